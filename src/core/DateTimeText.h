@@ -1,0 +1,15 @@
+#pragma once
+// Date-time text by the pattern letters the program uses: d dd ddd dddd, m mm mmm mmmm,
+// yy yyyy, h hh, n nn, s ss, z zzz; text in double or single quotes and every other
+// character is copied literally. Month and weekday names are Polish. "m" right after an
+// hour ("h"/"hh") means minutes, as in the classic format strings.
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+QString FormatDateTime(const QString& pattern, const QDateTime& value);
+
+// A film time (milliseconds from the start of the film) as a time of day; hours wrap after
+// 24 h.
+QString FormatFilmTime(const QString& pattern, int64_t milliseconds);

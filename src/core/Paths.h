@@ -1,0 +1,20 @@
+#pragma once
+// Where Kinetra's files live on this system. Every folder returned ends with "/".
+
+#include <QString>
+
+// The per-user application data folder: $XDG_DATA_HOME (default ~/.local/share) +
+// "Brevon/Kinetra/". With create, the folder is made with all missing parents.
+QString GetAppDataFolder(bool create);
+
+// The folder of the running executable.
+QString GetExecutableFolder();
+
+// The folder of the factory data ("effects.xml", "layout.xml", "Demo/", "Icons/"): beside the
+// executable, or ../share/kinetra/ when the program runs installed from a bin/ folder. The
+// environment variable KINETRA_PROGRAM_DIR overrides it.
+QString GetProgramFolder();
+
+// Where the logs go: beside the program when its folder is writable, else the application
+// data folder.
+QString GetLogFolder();

@@ -1,0 +1,32 @@
+#pragma once
+// Typed values of the program's XML files. A value named N of an element P is the text of
+// P's first child element named exactly N; values are never attributes. Reads never throw
+// and fall back to the caller's default; writes reuse the first element of that name.
+
+#include <QString>
+#include <cstdint>
+#include <pugixml.hpp>
+
+void WriteNodeText(pugi::xml_node owner, const char* name, const QString& text);
+void WriteXmlString(pugi::xml_node owner, const char* name, const QString& text);
+void WriteXmlInteger(pugi::xml_node owner, const char* name, int32_t value);
+void WriteXmlBoolean(pugi::xml_node owner, const char* name, bool value);
+
+QString ReadNodeText(pugi::xml_node owner, const char* name);
+QString ReadXmlString(pugi::xml_node owner, const char* name, const QString& defaultValue);
+int32_t ReadXmlInteger(pugi::xml_node owner, const char* name, int32_t defaultValue);
+bool ReadXmlBoolean(pugi::xml_node owner, const char* name, bool defaultValue);
+
+// Font style flags of the screen elements; text form "Bold", "Italic", "Underline",
+// "StrikeOut" concatenated in that order.
+struct TFontStyles
+{
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    friend bool operator==(const TFontStyles&, const TFontStyles&) = default;
+};
+
+QString FontStyleToText(TFontStyles styles);
+TFontStyles TextToFontStyle(const QString& text);

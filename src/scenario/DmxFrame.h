@@ -1,0 +1,39 @@
+#pragma once
+// DMX values of sections at a film time.
+
+#include "TimeLineTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+inline constexpr int kDmxChannelCount = 512;
+using TDmxFrame = std::array<uint8_t, kDmxChannelCount>; // channel n is byte n-1
+
+// The value of one section at film time t, 0 when the section is not active then. Pure.
+int64_t EvaluateSection(const TTimeLineSection& section, int64_t t);
+
+// Overwrites all 512 channels with the values of the sections active at t: the low byte of
+// a value on the section's first channel, later sections win, sections whose channels do
+// not fit 1..512 are skipped. A plain pass over the whole list.
+void ComposeDmxFrame(const TSectionList& sections, int64_t t, TDmxFrame& frame);
+
+// The same frames as ComposeDmxFrame, byte for byte, at a cost that grows with the sections
+// active at t rather than with the whole list: an index is built once when the list is
+// handed over. Immutable after construction, so one instance may be shared across threads.
+class TDmxComposer
+{
+public:
+    explicit TDmxComposer(TSectionList sections);
+    ~TDmxComposer();
+    TDmxComposer(const TDmxComposer&) = delete;
+    TDmxComposer& operator=(const TDmxComposer&) = delete;
+
+    void Compose(int64_t t, TDmxFrame& frame) const;
+    const TSectionList& Sections() const { return m_sections; }
+
+private:
+    struct TIndex;
+    TSectionList m_sections;
+    std::unique_ptr<const TIndex> m_index;
+};

@@ -1,0 +1,38 @@
+# Fails when a source file includes a header of a higher layer or, below the user
+# interface, a Qt Gui/Widgets header. Window sources of src/show (names with "Wnd")
+# belong to the user interface target.
+set(gui_pattern "#include[ \t]*<(QtGui|QtWidgets|QtOpenGL|QtOpenGLWidgets|QWidget|QApplication|QGuiApplication|QPainter|QImage|QPixmap|QColor|QFont|QScreen|QWindow|QOpenGL[A-Za-z]*)[/>]")
+
+# folder -> folders whose headers it must not include
+set(forbidden_core "scenario;show;cli;app;timeline;editor;screen")
+set(forbidden_scenario "show;cli;app;timeline;editor;screen")
+set(forbidden_show "cli;app;timeline;editor;screen")
+set(forbidden_cli "app;timeline;editor;screen")
+
+set(failures "")
+foreach(layer core scenario show cli)
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
+  foreach(f IN LISTS files)
+    get_filename_component(name "${f}" NAME)
+    if(layer STREQUAL "show" AND name MATCHES "Wnd")
+      continue()
+    endif()
+    file(STRINGS "${f}" includes REGEX "^[ \t]*#include")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "${gui_pattern}")
+        list(APPEND failures "${f}: user-interface header below the UI: ${line}")
+      endif()
+      foreach(up IN LISTS forbidden_${layer})
+        if(line MATCHES "#include[ \t]*\"(\\.\\./)*${up}/")
+          list(APPEND failures "${f}: includes the higher layer '${up}': ${line}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "Layering violations:\n${text}")
+endif()
+message(STATUS "layering: ok")
