@@ -8,7 +8,8 @@
 #include <QString>
 
 // Button results, numbered as the classic message-box results.
-enum TDialogResult : int {
+enum TDialogResult : int
+{
     drOk = 1,
     drCancel = 2,
     drYes = 6,
@@ -16,7 +17,8 @@ enum TDialogResult : int {
 };
 
 // Button sets and icons of ShowMessageBox, as message-box flags (buttons + icon).
-enum TMessageBoxFlags : int {
+enum TMessageBoxFlags : int
+{
     mbOk = 0,
     mbOkCancel = 1,
     mbYesNo = 4,
@@ -33,8 +35,8 @@ public:
     virtual void ShowNotice(const QString& title, const QString& text) = 0;
     virtual void ShowMessageDialog(const QString& title, const QString& text) = 0;
     virtual bool AskYesNo(const QString& title, const QString& text) = 0;
-    virtual int ShowErrorDialog(QObject* owner, const QString& instruction,
-                                const QString& content, const QString& details) = 0;
+    virtual int ShowErrorDialog(QObject* owner, const QString& instruction, const QString& content,
+                                const QString& details) = 0;
     virtual int AskWithCheckBox(QObject* owner, const QString& title, const QString& instruction,
                                 const QString& content, const QString& details,
                                 const QString& checkBoxText, const QString& footer,

@@ -10,7 +10,8 @@
 void InitXmlDocument(pugi::xml_document& doc);
 
 // Parses the whole file. On failure returns false and sets error (missing file, a
-// directory, unreadable, malformed XML with its offset).
+// directory, unreadable, malformed XML with its offset). A well-formed file without a root
+// element (an empty file too) loads as a document without one; the caller checks the root.
 bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, QString* error);
 
 // Writes the document over the file atomically: after a crash or a full disk the old file

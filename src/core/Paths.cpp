@@ -1,0 +1,61 @@
+#include "Paths.h"
+
+#include "MemRegistry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString withSlash(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
+
+QString GetAppDataFolder(bool create)
+{
+    // Relative values are invalid for the XDG variables and are ignored, as the standard says.
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QLatin1String("/.local/share");
+    const QString folder = withSlash(QDir::cleanPath(base)) + QLatin1String("Brevon/") +
+                           QLatin1String(kApplicationTitle) + QLatin1Char('/');
+    if (create)
+        QDir().mkpath(folder);
+    return folder;
+}
+
+QString GetExecutableFolder()
+{
+    if (QCoreApplication::instance())
+        return withSlash(QCoreApplication::applicationDirPath());
+    const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    return withSlash(QFileInfo(executable).absolutePath());
+}
+
+QString GetProgramFolder()
+{
+    const QString overridden = qEnvironmentVariable("KINETRA_PROGRAM_DIR");
+    if (!overridden.isEmpty())
+        return withSlash(QDir::cleanPath(QDir(overridden).absolutePath()));
+    const QString executableFolder = GetExecutableFolder();
+    if (QDir(executableFolder).dirName() == QLatin1String("bin")) {
+        const QString installed =
+            QDir::cleanPath(executableFolder + QLatin1String("../share/kinetra"));
+        if (QFileInfo(installed).isDir())
+            return withSlash(installed);
+    }
+    return executableFolder;
+}
+
+QString GetLogFolder()
+{
+    const QString executableFolder = GetExecutableFolder();
+    if (QFileInfo(executableFolder).isWritable())
+        return executableFolder;
+    return GetAppDataFolder(true);
+}

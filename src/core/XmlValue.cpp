@@ -1,0 +1,164 @@
+#include "XmlValue.h"
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+namespace {
+
+pugi::xml_node firstElement(pugi::xml_node owner, const char* name)
+{
+    for (pugi::xml_node child = owner.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element && std::strcmp(child.name(), name) == 0)
+            return child;
+    }
+    return {};
+}
+
+// The text content of the value element. Returns nullptr when the element is missing or holds
+// elements. A single text node (the usual case) is returned in place; mixed text and CDATA
+// nodes are joined in buffer.
+const char* valueText(pugi::xml_node owner, const char* name, std::string& buffer)
+{
+    const pugi::xml_node element = firstElement(owner, name);
+    if (!element)
+        return nullptr;
+    const char* single = "";
+    int textNodes = 0;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        switch (child.type()) {
+        case pugi::node_element:
+            return nullptr;
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            if (++textNodes == 1) {
+                single = child.value();
+            } else {
+                if (textNodes == 2)
+                    buffer = single;
+                buffer += child.value();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return textNodes > 1 ? buffer.c_str() : single;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Decimal int32 with optional sign and surrounding ASCII blanks; nothing else is accepted.
+bool parseInt32(const char* text, int32_t& result)
+{
+    while (isBlank(*text))
+        ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-') {
+        negative = *text == '-';
+        ++text;
+    }
+    if (*text < '0' || *text > '9')
+        return false;
+    const int64_t limit = negative ? -int64_t(INT32_MIN) : int64_t(INT32_MAX);
+    int64_t value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        value = value * 10 + (*text - '0');
+        if (value > limit)
+            return false;
+    }
+    while (isBlank(*text))
+        ++text;
+    if (*text != '\0')
+        return false;
+    result = static_cast<int32_t>(negative ? -value : value);
+    return true;
+}
+
+} // namespace
+
+void WriteNodeText(pugi::xml_node owner, const char* name, const QString& text)
+{
+    pugi::xml_node element = firstElement(owner, name);
+    if (!element)
+        element = owner.append_child(name);
+    while (pugi::xml_node child = element.first_child())
+        element.remove_child(child);
+    if (!text.isEmpty())
+        element.append_child(pugi::node_pcdata).set_value(text.toUtf8().constData());
+}
+
+void WriteXmlString(pugi::xml_node owner, const char* name, const QString& text)
+{
+    WriteNodeText(owner, name, text);
+}
+
+void WriteXmlInteger(pugi::xml_node owner, const char* name, int32_t value)
+{
+    WriteNodeText(owner, name, QString::number(value));
+}
+
+void WriteXmlBoolean(pugi::xml_node owner, const char* name, bool value)
+{
+    WriteNodeText(owner, name, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString ReadNodeText(pugi::xml_node owner, const char* name)
+{
+    std::string buffer;
+    const char* text = valueText(owner, name, buffer);
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+QString ReadXmlString(pugi::xml_node owner, const char* name, const QString& defaultValue)
+{
+    const QString text = ReadNodeText(owner, name);
+    return text.isEmpty() ? defaultValue : text;
+}
+
+int32_t ReadXmlInteger(pugi::xml_node owner, const char* name, int32_t defaultValue)
+{
+    std::string buffer;
+    const char* text = valueText(owner, name, buffer);
+    int32_t value = 0;
+    return text && parseInt32(text, value) ? value : defaultValue;
+}
+
+bool ReadXmlBoolean(pugi::xml_node owner, const char* name, bool defaultValue)
+{
+    switch (ReadXmlInteger(owner, name, -1)) {
+    case 0:
+        return false;
+    case 1:
+        return true;
+    default:
+        return defaultValue;
+    }
+}
+
+QString FontStyleToText(TFontStyles styles)
+{
+    QString text;
+    if (styles.Bold)
+        text += QLatin1String("Bold");
+    if (styles.Italic)
+        text += QLatin1String("Italic");
+    if (styles.Underline)
+        text += QLatin1String("Underline");
+    if (styles.StrikeOut)
+        text += QLatin1String("StrikeOut");
+    return text;
+}
+
+TFontStyles TextToFontStyle(const QString& text)
+{
+    TFontStyles styles;
+    styles.Bold = text.contains(QLatin1String("Bold"));
+    styles.Italic = text.contains(QLatin1String("Italic"));
+    styles.Underline = text.contains(QLatin1String("Underline"));
+    styles.StrikeOut = text.contains(QLatin1String("StrikeOut"));
+    return styles;
+}

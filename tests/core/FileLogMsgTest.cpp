@@ -1,0 +1,143 @@
+#include "core/FileLogMsg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+class FileLogFixture : public testing::Test
+{
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    static QByteArray content(const QString& fileName)
+    {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The file's lines without their CR LF ends; fails when any line lacks one.
+    static QStringList lines(const QString& fileName)
+    {
+        const QByteArray bytes = content(fileName);
+        EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n"));
+        QStringList result = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+        result.removeLast();
+        return result;
+    }
+    static QString textOf(const QString& line) { return line.mid(26); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(FileLogFixture, LineIsTimeStampThreeBlanksTextWithCrLf)
+{
+    TFileLogMsg log(path("app_log.txt"));
+    log.Log("Application started");
+    log.Log(QString::fromUtf8("Zażółć gęślą jaźń"));
+    const QStringList all = lines(path("app_log.txt"));
+    ASSERT_EQ(all.size(), 2);
+    const QRegularExpression format(
+        QStringLiteral("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d\\.\\d{3}   (.*)$"));
+    const QRegularExpressionMatch first = format.match(all[0]);
+    ASSERT_TRUE(first.hasMatch()) << all[0].toStdString();
+    EXPECT_EQ(first.captured(1), "Application started");
+    EXPECT_EQ(textOf(all[1]), QString::fromUtf8("Zażółć gęślą jaźń"));
+    const QDateTime stamp =
+        QDateTime::fromString(all[0].left(23), QStringLiteral("dd-MM-yyyy hh:mm:ss.zzz"));
+    EXPECT_LT(qAbs(stamp.secsTo(QDateTime::currentDateTime())), 60);
+}
+
+TEST_F(FileLogFixture, KeepsOnlyTheNewestLines)
+{
+    TFileLogMsg log(path("small_log.txt"), 5);
+    for (int i = 1; i <= 7; ++i)
+        log.Log(QString::number(i));
+    QStringList texts;
+    for (const QString& line : lines(path("small_log.txt")))
+        texts << textOf(line);
+    EXPECT_EQ(texts, QStringList({"3", "4", "5", "6", "7"}));
+}
+
+TEST_F(FileLogFixture, DefaultWindowIs2000MessagesAndBreaksCountAsOne)
+{
+    TFileLogMsg log(path("big_log.txt"));
+    log.Log("first\r\nsecond half");
+    for (int i = 2; i <= 2000; ++i)
+        log.Log(QString::number(i));
+    QStringList all = lines(path("big_log.txt"));
+    ASSERT_EQ(all.size(), 2001); // the first message spans two lines of the file
+    EXPECT_EQ(textOf(all[0]), "first");
+    log.Log("2001");
+    all = lines(path("big_log.txt"));
+    ASSERT_EQ(all.size(), 2000);
+    EXPECT_EQ(textOf(all.first()), "2");
+    EXPECT_EQ(textOf(all.last()), "2001");
+}
+
+TEST_F(FileLogFixture, NewRunStartsAFreshFileInANewFolder)
+{
+    const QString fileName = path("deep/er/run_log.txt");
+    {
+        TFileLogMsg log(fileName);
+        log.Log("old run");
+    }
+    ASSERT_TRUE(QFile::exists(fileName));
+    TFileLogMsg log(fileName);
+    EXPECT_FALSE(QFile::exists(fileName));
+    log.Log("new run");
+    const QStringList all = lines(fileName);
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_EQ(textOf(all[0]), "new run");
+}
+
+TEST_F(FileLogFixture, ConcurrentWritersLeaveCompleteLines)
+{
+    TFileLogMsg log(path("threads_log.txt"));
+    const int perThread = 150;
+    auto writer = [&log](const QString& prefix) {
+        for (int i = 0; i < perThread; ++i)
+            log.Log(prefix + QString::number(i) + QString(40, QLatin1Char('x')));
+    };
+    std::thread a(writer, QStringLiteral("A"));
+    std::thread b(writer, QStringLiteral("B"));
+    a.join();
+    b.join();
+    const QStringList all = lines(path("threads_log.txt"));
+    ASSERT_EQ(all.size(), 2 * perThread);
+    int nextA = 0;
+    int nextB = 0;
+    const QRegularExpression format(QStringLiteral("^[\\d:. -]{23}   ([AB])(\\d+)x{40}$"));
+    for (const QString& line : all) {
+        const QRegularExpressionMatch m = format.match(line);
+        ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+        int& next = m.captured(1) == "A" ? nextA : nextB;
+        EXPECT_EQ(m.captured(2).toInt(), next++); // each writer's lines stay in order
+    }
+}
+
+TEST_F(FileLogFixture, UnwritableFolderIsSilentAndLaterWritesCatchUp)
+{
+    // A plain file where the folder should be: nothing can be created below it.
+    const QString blocker = path("blocked");
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString fileName = blocker + "/log.txt";
+    TFileLogMsg log(fileName);
+    log.Log("one");
+    log.Log("two");
+    EXPECT_FALSE(QFile::exists(fileName));
+
+    ASSERT_TRUE(QFile::remove(blocker));
+    ASSERT_TRUE(QDir().mkpath(blocker));
+    log.Log("three");
+    QStringList texts;
+    for (const QString& line : lines(fileName))
+        texts << textOf(line);
+    EXPECT_EQ(texts, QStringList({"one", "two", "three"}));
+}
+
+} // namespace

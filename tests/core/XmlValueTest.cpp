@@ -1,0 +1,171 @@
+#include "core/XmlValue.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An owner element whose child "V" holds the given XML fragment.
+class XmlValueFixture : public testing::Test
+{
+protected:
+    pugi::xml_node ownerWith(const char* valueXml)
+    {
+        const std::string text = std::string("<P>") + valueXml + "</P>";
+        EXPECT_TRUE(m_doc.load_string(text.c_str())) << text;
+        return m_doc.child("P");
+    }
+    pugi::xml_document m_doc;
+};
+
+struct TIntegerCase
+{
+    const char* xml;
+    int32_t expected;
+};
+
+TEST_F(XmlValueFixture, ReadIntegerAcceptsOnlyPlainDecimalInt32)
+{
+    const int32_t def = 77;
+    const TIntegerCase cases[] = {
+        {"<V>-5</V>", -5},
+        {"<V>0</V>", 0},
+        {"<V>+12</V>", 12},
+        {"<V>  42\t</V>", 42},
+        {"<V>007</V>", 7},
+        {"<V>2147483647</V>", 2147483647},
+        {"<V>-2147483648</V>", INT32_MIN},
+        {"<V>2147483648</V>", def},
+        {"<V>-2147483649</V>", def},
+        {"<V>99999999999999999999</V>", def},
+        {"<V>12abc</V>", def},
+        {"<V>abc</V>", def},
+        {"<V></V>", def},
+        {"<V/>", def},
+        {"<V>   </V>", def},
+        {"<V>1e3</V>", def},
+        {"<V>0x10</V>", def},
+        {"<V>1 2</V>", def},
+        {"<V>-</V>", def},
+        {"<V>+-1</V>", def},
+        {"<V>1.0</V>", def},
+        {"<V><X>5</X></V>", def},
+        {"<W>5</W>", def},
+        {"<v>5</v>", def},
+        {"<V>4<!-- note -->2</V>", 42},
+        {"<V><![CDATA[13]]></V>", 13},
+        {"<V>8</V><V>9</V>", 8},
+    };
+    for (const TIntegerCase& c : cases)
+        EXPECT_EQ(ReadXmlInteger(ownerWith(c.xml), "V", def), c.expected) << c.xml;
+}
+
+TEST_F(XmlValueFixture, ReadBooleanTakesOnlyZeroAndOne)
+{
+    const struct
+    {
+        const char* xml;
+        bool defaultValue;
+        bool expected;
+    } cases[] = {
+        {"<V>1</V>", false, true},  {"<V>0</V>", true, false},     {"<V>2</V>", true, true},
+        {"<V>2</V>", false, false}, {"<V>true</V>", false, false}, {"<V>-1</V>", false, false},
+        {"<W>1</W>", true, true},   {"<V> 1 </V>", false, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadXmlBoolean(ownerWith(c.xml), "V", c.defaultValue), c.expected) << c.xml;
+}
+
+TEST_F(XmlValueFixture, ReadStringFallsBackOnlyWhenEmpty)
+{
+    const struct
+    {
+        const char* xml;
+        QString expected;
+    } cases[] = {
+        {"<V>abc</V>", "abc"},
+        {"<V></V>", "def"},
+        {"<V/>", "def"},
+        {"<V>a &amp; &lt;b&gt;</V>", "a & <b>"},
+        {"<V>zażółć</V>", QString::fromUtf8("zażółć")},
+        {"<V><X>text</X></V>", "def"},
+        {"<V>x<X/>y</V>", "def"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadXmlString(ownerWith(c.xml), "V", "def"), c.expected) << c.xml;
+}
+
+TEST(XmlValue, AbsentOwnerReadsDefaultsAndWritesNothing)
+{
+    const pugi::xml_node none;
+    EXPECT_EQ(ReadNodeText(none, "V"), QString());
+    EXPECT_EQ(ReadXmlInteger(none, "V", 3), 3);
+    EXPECT_TRUE(ReadXmlBoolean(none, "V", true));
+    WriteXmlInteger(none, "V", 5);
+}
+
+TEST(XmlValue, WritesReuseTheFirstElementAndRoundTrip)
+{
+    pugi::xml_document doc;
+    pugi::xml_node owner = doc.append_child("P");
+    owner.append_child("Other");
+    WriteXmlInteger(owner, "V", 1);
+    WriteXmlInteger(owner, "V", -2147483647 - 1);
+    WriteXmlBoolean(owner, "B", true);
+    WriteXmlString(owner, "S", QString::fromUtf8("<Łódź> & \"x\""));
+    WriteXmlString(owner, "E", QString());
+
+    int count = 0;
+    for (pugi::xml_node child : owner.children("V")) {
+        (void)child;
+        ++count;
+    }
+    EXPECT_EQ(count, 1);
+    EXPECT_STREQ(owner.last_child().name(), "E");
+    EXPECT_STREQ(owner.child("V").child_value(), "-2147483648");
+    EXPECT_STREQ(owner.child("B").child_value(), "1");
+    EXPECT_EQ(ReadXmlInteger(owner, "V", 0), INT32_MIN);
+    EXPECT_TRUE(ReadXmlBoolean(owner, "B", false));
+    EXPECT_EQ(ReadXmlString(owner, "S", ""), QString::fromUtf8("<Łódź> & \"x\""));
+    EXPECT_EQ(ReadXmlString(owner, "E", "def"), "def");
+}
+
+TEST(XmlValue, WriteReplacesNestedContent)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string("<P><V><X>1</X>old</V></P>"));
+    WriteXmlString(doc.child("P"), "V", "new");
+    EXPECT_FALSE(doc.child("P").child("V").child("X"));
+    EXPECT_EQ(ReadNodeText(doc.child("P"), "V"), "new");
+}
+
+TEST(FontStyle, TextFormsBothWays)
+{
+    const struct
+    {
+        TFontStyles styles;
+        const char* text;
+    } toText[] = {
+        {{}, ""},
+        {{true, false, true, false}, "BoldUnderline"},
+        {{true, true, true, true}, "BoldItalicUnderlineStrikeOut"},
+        {{false, true, false, true}, "ItalicStrikeOut"},
+    };
+    for (const auto& c : toText)
+        EXPECT_EQ(FontStyleToText(c.styles), c.text);
+
+    const struct
+    {
+        const char* text;
+        TFontStyles styles;
+    } fromText[] = {
+        {"ItalicBold", {true, true, false, false}},
+        {"bold", {}},
+        {"Bold Underline", {true, false, true, false}},
+        {"xStrikeOutx", {false, false, false, true}},
+        {"", {}},
+    };
+    for (const auto& c : fromText)
+        EXPECT_EQ(TextToFontStyle(c.text), c.styles) << c.text;
+}
+
+} // namespace
