@@ -1,0 +1,76 @@
+// One DMX frame from n sections of which about 1% are active at any time: the plain pass
+// over the whole list against the indexed composer.
+
+#include "DmxFrame.h"
+#include "RatioReporter.h"
+
+#include <random>
+
+namespace {
+
+constexpr int64_t kActivePercent = 1;
+
+// Sections of equal length spread over a film long enough that ~1% are active at once;
+// channels over the whole universe, widths 1-2, eight points, one in ten in copy mode.
+TSectionList RandomShow(int count)
+{
+    std::mt19937 rng(count);
+    const int64_t length = 20000;
+    const int64_t film = length * 100 / kActivePercent;
+    std::uniform_int_distribution<int64_t> start(0, film - length);
+    std::uniform_int_distribution<int> channel(1, 511), width(1, 2), value(0, 255), mode(0, 9);
+    TSectionList list(count);
+    for (TTimeLineSection& s : list) {
+        s.StartPosition = start(rng);
+        s.EndPosition = s.StartPosition + length;
+        s.OriginalLength = mode(rng) == 0 ? 2500 : length;
+        s.StretchMode = s.OriginalLength == length ? smStretch : smCopy;
+        s.DmxChannel = channel(rng);
+        s.DmxChannelWidth = width(rng);
+        for (int p = 0; p <= 8; ++p)
+            s.PointList.push_back({int32_t(p * s.OriginalLength / 8), value(rng)});
+    }
+    return list;
+}
+
+// Film times of consecutive frames at 40 ms, starting well inside the film.
+int64_t FrameTime(int64_t frame)
+{
+    return 100000 + (frame * 40) % 1000000;
+}
+
+void BM_PlainPass(benchmark::State& state)
+{
+    const TSectionList sections = RandomShow(int(state.range(0)));
+    TDmxFrame frame;
+    int64_t n = 0;
+    for (auto _ : state) {
+        ComposeDmxFrame(sections, FrameTime(n++), frame);
+        benchmark::DoNotOptimize(frame.data());
+    }
+}
+
+void BM_Indexed(benchmark::State& state)
+{
+    const TDmxComposer composer(RandomShow(int(state.range(0))));
+    TDmxFrame frame;
+    int64_t n = 0;
+    for (auto _ : state) {
+        composer.Compose(FrameTime(n++), frame);
+        benchmark::DoNotOptimize(frame.data());
+    }
+}
+
+BENCHMARK(BM_PlainPass)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Indexed)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWithRatios(
+        argc, argv,
+        {{"compose plain/indexed 1k", "BM_PlainPass/1000", "BM_Indexed/1000"},
+         {"compose plain/indexed 10k", "BM_PlainPass/10000", "BM_Indexed/10000"},
+         {"compose plain/indexed 100k", "BM_PlainPass/100000", "BM_Indexed/100000"}});
+}
