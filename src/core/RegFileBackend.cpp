@@ -1,0 +1,144 @@
+#include "RegFileBackend.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <sys/stat.h>
+
+namespace {
+
+// Two runs saving at the same moment take turns; a lock left by a crashed run expires.
+constexpr int kLockWaitMs = 3000;
+constexpr int kStaleLockMs = 10000;
+
+} // namespace
+
+TRegFileBackend::TRegFileBackend(const QString& fileName) : m_fileName(fileName) {}
+
+std::optional<uint32_t> TRegFileBackend::ReadDword(const QString& key, const QString& name)
+{
+    ensureLoaded();
+    const TRegValue* value = m_model.find(key, name);
+    if (!value || !std::holds_alternative<uint32_t>(value->data))
+        return std::nullopt;
+    return std::get<uint32_t>(value->data);
+}
+
+std::optional<QString> TRegFileBackend::ReadString(const QString& key, const QString& name)
+{
+    ensureLoaded();
+    const TRegValue* value = m_model.find(key, name);
+    if (!value || !std::holds_alternative<QString>(value->data))
+        return std::nullopt;
+    return std::get<QString>(value->data);
+}
+
+bool TRegFileBackend::OpenKey(const QString& key)
+{
+    ensureLoaded();
+    m_model.openKey(key);
+    m_pending.push_back({key, std::nullopt});
+    return true;
+}
+
+bool TRegFileBackend::WriteDword(const QString& key, const QString& name, uint32_t value)
+{
+    ensureLoaded();
+    const TRegValue entry{name, value};
+    m_model.setValue(key, entry);
+    m_pending.push_back({key, entry});
+    return true;
+}
+
+bool TRegFileBackend::WriteString(const QString& key, const QString& name, const QString& value)
+{
+    ensureLoaded();
+    const TRegValue entry{name, value};
+    m_model.setValue(key, entry);
+    m_pending.push_back({key, entry});
+    return true;
+}
+
+bool TRegFileBackend::Commit()
+{
+    ensureLoaded();
+    const QString folder = QFileInfo(m_fileName).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    QLockFile lock(m_fileName + QLatin1String(".lock"));
+    lock.setStaleLockTime(kStaleLockMs);
+    if (!lock.tryLock(kLockWaitMs))
+        return false;
+    TRegFileModel merged;
+    if (!readFile(merged))
+        return false;
+    for (const TPendingWrite& write : m_pending) {
+        if (write.value)
+            merged.setValue(write.key, *write.value);
+        else
+            merged.openKey(write.key);
+    }
+    if (!writeFile(merged))
+        return false;
+    m_model = std::move(merged);
+    m_pending.clear();
+    return true;
+}
+
+void TRegFileBackend::ensureLoaded()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    readFile(m_model);
+}
+
+bool TRegFileBackend::readFile(TRegFileModel& model) const
+{
+    QFile file(m_fileName);
+    if (!file.exists()) {
+        model = TRegFileModel();
+        return true;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        model = TRegFileModel();
+        return false;
+    }
+    const QByteArray text = file.readAll();
+    file.close();
+    if (model.parse(text))
+        return true;
+    // Keep the damaged file for the operator to inspect; replace an older copy.
+    const QString aside = m_fileName + QLatin1String(".bad");
+    QFile::remove(aside);
+    return QFile::rename(m_fileName, aside);
+}
+
+bool TRegFileBackend::writeFile(const TRegFileModel& model) const
+{
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // Only the owner may read the settings (the password hash is among them).
+    if (::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
+        file.cancelWriting();
+        return false;
+    }
+    const QByteArray text = model.toText();
+    if (file.write(text) != text.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+std::shared_ptr<IRegistryBackend> CreateDefaultRegistryBackend()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QLatin1String("/.config");
+    return std::make_shared<TRegFileBackend>(QDir::cleanPath(base) +
+                                             QLatin1String("/Brevon/Kinetra.reg"));
+}
