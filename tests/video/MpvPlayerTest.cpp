@@ -1,0 +1,215 @@
+// The libmpv adapter against the real library, without picture, on a generated 3 s film
+// (25 fps, 75 frames).
+
+#include "MpvPlayer.h"
+#include "WaitFor.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <clocale>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+constexpr int64_t kFrame = kPositionUnitsPerSecond / 25;
+
+struct TFrame
+{
+    uint32_t number;
+    int64_t time;
+};
+
+class MpvPlayerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "test_video";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        player = std::make_unique<TMpvPlayer>(TMpvPlayerOptions{},
+                                              [this](const QString& l) { logLines << l; });
+        ASSERT_TRUE(player->IsValid());
+        player->OnPlayerOpened = [this](TVideoPlayer&) { ++opened; };
+        player->OnPlayerStateChanged = [this](TVideoPlayer&, TPlayerState, TPlayerState s) {
+            states.push_back(s);
+        };
+        player->OnFrameProgress = [this](TVideoPlayer&, uint32_t n, int64_t t, int64_t) {
+            frames.push_back({n, t});
+        };
+        player->OnPlayerEndOfStream = [this](TVideoPlayer&) { ++ended; };
+        player->OnPlayerError = [this](TVideoPlayer&, const QString&) { ++errors; };
+    }
+
+    void openFilm(const QString& file = QStringLiteral(KINETRA_TEST_FILM))
+    {
+        player->AutoStartPlayer = false;
+        player->PlayerFileName = file;
+        ASSERT_TRUE(player->OpenPlayer());
+        ASSERT_TRUE(WaitFor([this] { return opened > 0; }, 5000));
+    }
+
+    void playUntil(int64_t time)
+    {
+        player->RunPlayer();
+        ASSERT_TRUE(WaitFor([&] { return !frames.empty() && frames.back().time >= time; }, 5000));
+    }
+
+    std::unique_ptr<TMpvPlayer> player;
+    QStringList logLines;
+    int opened = 0;
+    int ended = 0;
+    int errors = 0;
+    std::vector<TPlayerState> states;
+    std::vector<TFrame> frames;
+};
+
+TEST_F(MpvPlayerTest, OpeningWithoutAutoStartKeepsTheFirstFrame)
+{
+    openFilm();
+    EXPECT_EQ(player->PlayerState(), ps_Stopped);
+    EXPECT_NEAR(player->Duration(), 3 * kPositionUnitsPerSecond, kFrame);
+    EXPECT_EQ(player->FrameCount(), 75);
+    RunEventsFor(300);
+    for (const TFrame& f : frames)
+        EXPECT_EQ(f.time, 0) << "the film moved without being run";
+    EXPECT_EQ(states, std::vector<TPlayerState>{ps_Stopped});
+}
+
+TEST_F(MpvPlayerTest, RunReportsEveryFrameOnceInOrder)
+{
+    openFilm();
+    frames.clear();
+    playUntil(kPositionUnitsPerSecond);
+    ASSERT_GE(frames.size(), 20u);
+    for (size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_NEAR(frames[i].time - frames[i - 1].time, kFrame, kFrame / 100) << "at " << i;
+        EXPECT_EQ(frames[i].number, frames[i - 1].number + 1) << "at " << i;
+    }
+    EXPECT_EQ(player->PlayerState(), ps_Playing);
+}
+
+TEST_F(MpvPlayerTest, PauseFreezesAndRunResumes)
+{
+    openFilm();
+    playUntil(kPositionUnitsPerSecond / 2);
+    player->PausePlayer();
+    EXPECT_EQ(player->PlayerState(), ps_Paused);
+    RunEventsFor(100); // a frame already on its way may still arrive
+    const size_t reported = frames.size();
+    RunEventsFor(300);
+    EXPECT_EQ(frames.size(), reported);
+
+    const int64_t pausedAt = frames.back().time;
+    playUntil(pausedAt + 5 * kFrame);
+    EXPECT_EQ(states, (std::vector<TPlayerState>{ps_Stopped, ps_Playing, ps_Paused, ps_Playing}));
+}
+
+TEST_F(MpvPlayerTest, ExactSeekLandsOnTheFrameAtThePosition)
+{
+    openFilm();
+    for (int64_t target : {int64_t{38} * kFrame, int64_t{12} * kFrame + kFrame / 2}) {
+        frames.clear();
+        player->SeekPlayer(target);
+        ASSERT_TRUE(WaitFor([&] { return !frames.empty(); }, 3000));
+        // Between two frames the picture is the frame that covers the position.
+        EXPECT_NEAR(frames.back().time, target, kFrame / 100);
+        EXPECT_EQ(frames.back().number, target / kFrame);
+    }
+    EXPECT_EQ(player->PlayerState(), ps_Stopped);
+}
+
+TEST_F(MpvPlayerTest, EndOfStreamIsReportedOnceAndStopsPlayback)
+{
+    openFilm();
+    player->SeekPlayer(2 * kPositionUnitsPerSecond + kPositionUnitsPerSecond / 2);
+    player->RunPlayer();
+    ASSERT_TRUE(WaitFor([this] { return ended > 0; }, 5000));
+    RunEventsFor(200);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(player->PlayerState(), ps_Stopped);
+    EXPECT_GE(frames.back().time, 3 * kPositionUnitsPerSecond - 2 * kFrame);
+
+    player->StopComponent();
+    EXPECT_EQ(player->PlayerState(), ps_Closed);
+    EXPECT_EQ(player->Duration(), 0);
+}
+
+TEST_F(MpvPlayerTest, FilmsThatCannotBePlayedAreReportedNotOpened)
+{
+    QTemporaryDir dir;
+    QFile garbage(dir.filePath(QStringLiteral("garbage.mp4")));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(4096, 'x'));
+    garbage.close();
+
+    for (const QString& file : {dir.filePath(QStringLiteral("missing.mp4")), garbage.fileName()}) {
+        SCOPED_TRACE(file.toStdString());
+        errors = 0;
+        logLines.clear();
+        player->PlayerFileName = file;
+        player->OpenPlayer();
+        ASSERT_TRUE(WaitFor([this] { return errors > 0; }, 5000));
+        RunEventsFor(100);
+        EXPECT_EQ(opened, 0);
+        EXPECT_EQ(player->PlayerState(), ps_Closed);
+        EXPECT_TRUE(logLines.join('\n').contains(file));
+    }
+    player->PlayerFileName.clear();
+    EXPECT_FALSE(player->OpenPlayer());
+}
+
+TEST_F(MpvPlayerTest, AForcedDecoderThatIsNotUsedIsLogged)
+{
+    player->PlayerForcedCodec = QStringLiteral("no-such-decoder");
+    openFilm();
+    EXPECT_TRUE(logLines.join('\n').contains(QStringLiteral("no-such-decoder")));
+    EXPECT_TRUE(logLines.join('\n').contains(QStringLiteral("h264"), Qt::CaseInsensitive));
+
+    logLines.clear();
+    player->PlayerForcedCodec = QStringLiteral("lavc:h264");
+    opened = 0;
+    openFilm();
+    EXPECT_FALSE(logLines.join('\n').contains(QStringLiteral("zamiast")));
+}
+
+TEST_F(MpvPlayerTest, ReopeningClosesThePreviousFilm)
+{
+    openFilm();
+    playUntil(kPositionUnitsPerSecond / 2);
+    opened = 0;
+    states.clear();
+    openFilm();
+    EXPECT_EQ(states.front(), ps_Closed);
+    EXPECT_EQ(player->PlayerState(), ps_Stopped);
+}
+
+} // namespace
+
+namespace {
+
+// libmpv refuses to start under a numeric locale with a decimal comma; the player restores
+// "C" itself, whatever the process set before.
+TEST_F(MpvPlayerTest, WorksWhenTheProcessUsesADecimalComma)
+{
+    qputenv("LOCPATH", KINETRA_TEST_LOCALES);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no de_DE locale could be built here";
+    player.reset();
+    SetUp();
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    openFilm();
+    player->SeekPlayer(kPositionUnitsPerSecond + kPositionUnitsPerSecond / 2);
+    ASSERT_TRUE(WaitFor([&] { return !frames.empty() && frames.back().time > 0; }, 3000));
+    EXPECT_EQ(frames.back().time, kPositionUnitsPerSecond + kPositionUnitsPerSecond / 2);
+}
+
+} // namespace
