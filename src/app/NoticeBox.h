@@ -1,0 +1,62 @@
+#pragma once
+// Notifications that do not stop the work: each is a small translucent card at the centre of
+// the screen that fades in, stays a while and fades out by itself (a click dismisses it at
+// once). Cards that arrive while others are shown are stacked, the stack kept centred.
+
+#include <QFrame>
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+class QLabel;
+class QPropertyAnimation;
+
+inline constexpr int kNoticeOpacity = 200; // of 255
+
+// The markup of one notice: the title bold at size 12, a rule, the text bold at size 10.
+QString NoticeMarkup(const QString& title, const QString& text);
+
+// Top-left corners of cards of the given sizes stacked top to bottom with a gap, the stack
+// centred in area.
+QList<QPoint> StackNoticePositions(const QRect& area, const QList<QSize>& sizes, int gap);
+
+class TNoticeToast : public QFrame
+{
+    Q_OBJECT
+public:
+    TNoticeToast(const QString& markup, int lifetimeMs);
+    QString Markup() const;
+    void Start();
+
+signals:
+    void Finished(TNoticeToast* toast);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void fadeOut();
+
+    QLabel* m_label = nullptr;
+    QPropertyAnimation* m_fade = nullptr;
+    int m_lifetimeMs;
+    bool m_fadingOut = false;
+};
+
+class TNoticeBox : public QObject
+{
+public:
+    explicit TNoticeBox(int lifetimeMs = 4500);
+    ~TNoticeBox() override;
+
+    void Show(const QString& title, const QString& text);
+    QList<TNoticeToast*> Toasts() const;
+
+private:
+    void remove(TNoticeToast* toast);
+    void restack();
+
+    QList<QPointer<TNoticeToast>> m_toasts;
+    int m_lifetimeMs;
+};

@@ -1,0 +1,18 @@
+#include "SettingsLock.h"
+
+#include "core/Messages.h"
+#include "core/PasswordHash.h"
+
+bool PassSettingsLock(const QString& storedPassword, IPasswordPrompt& prompt)
+{
+    if (storedPassword.isEmpty())
+        return true;
+    const std::optional<QString> typed = prompt.AskPassword();
+    if (!typed)
+        return false;
+    if (CheckPassword(*typed, storedPassword))
+        return true;
+    ShowNotice(QStringLiteral("Nieprawidłowe hasło"),
+               QStringLiteral("Wprowadzone hasło jest niepoprawne."));
+    return false;
+}

@@ -1,0 +1,239 @@
+#include "QtTestApp.h"
+
+#include "app/PasswordDialog.h"
+#include "app/QtMessagePresenter.h"
+#include "app/StandardDialogs.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void press(QWidget* dialog, const char* objectName)
+{
+    auto* button = dialog->findChild<QAbstractButton*>(QString::fromLatin1(objectName));
+    ASSERT_NE(button, nullptr) << objectName;
+    button->click();
+}
+
+// Ends the dialog the way a test case names: a button, Escape or the caption's close button.
+void answer(QWidget* dialog, const char* how)
+{
+    if (QString::fromLatin1(how) == QLatin1String("Escape"))
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    else
+        press(dialog, how);
+}
+
+class PresenterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_previous = SetMessagePresenter(&m_presenter); }
+    void TearDown() override { SetMessagePresenter(m_previous); }
+
+    TQtMessagePresenter m_presenter;
+    IMessagePresenter* m_previous = nullptr;
+};
+
+struct YesNoCase
+{
+    const char* how;
+    bool expected;
+};
+
+class AskYesNoTest : public PresenterTest, public ::testing::WithParamInterface<YesNoCase>
+{
+};
+
+TEST_P(AskYesNoTest, OnlyTakGivesTrue)
+{
+    QString title, text;
+    WhenModalShown([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        text = static_cast<TMessageDialog*>(dialog)->Text();
+        answer(dialog, GetParam().how);
+    });
+    EXPECT_EQ(AskYesNo(QStringLiteral("Pytanie"), QStringLiteral("Czy na pewno?")),
+              GetParam().expected);
+    EXPECT_EQ(title, QStringLiteral("Pytanie"));
+    EXPECT_EQ(text, QStringLiteral("<FONT size=\"10\">Czy na pewno?</FONT>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AskYesNoTest,
+                         ::testing::Values(YesNoCase{"btnYes", true}, YesNoCase{"btnNo", false},
+                                           YesNoCase{"Escape", false},
+                                           YesNoCase{"captionClose", false}));
+
+TEST(YesNoDialog, CaptionsArePolish)
+{
+    auto dialog = CreateYesNoDialog(nullptr, QStringLiteral("Pytanie"), QStringLiteral("x"));
+    EXPECT_EQ(dialog->findChild<QAbstractButton*>("btnYes")->text(), QStringLiteral("Tak"));
+    EXPECT_EQ(dialog->findChild<QAbstractButton*>("btnNo")->text(), QStringLiteral("Nie"));
+    auto message = CreateMessageDialog(nullptr, QStringLiteral("Info"), QStringLiteral("x"));
+    EXPECT_EQ(message->findChild<QAbstractButton*>("btnOk")->text(), QStringLiteral("Ok"));
+}
+
+TEST(ErrorDialog, ExpanderTogglesTheDetails)
+{
+    auto dialog = CreateErrorDialog(nullptr, QStringLiteral("Nie można otworzyć pliku"),
+                                    QStringLiteral("Brak dostępu"), QStringLiteral("ścieżka"));
+    dialog->show();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Błąd"));
+    EXPECT_NE(dialog->findChild<QLabel*>("icon"), nullptr);
+    auto* expander = dialog->findChild<QAbstractButton*>("expander");
+    ASSERT_NE(expander, nullptr);
+    EXPECT_EQ(expander->text(), QStringLiteral("Pokaż szczegóły"));
+    EXPECT_FALSE(dialog->DetailsExpanded());
+    expander->click();
+    EXPECT_EQ(expander->text(), QStringLiteral("Ukryj szczegóły"));
+    EXPECT_TRUE(dialog->DetailsExpanded());
+    expander->click();
+    EXPECT_FALSE(dialog->DetailsExpanded());
+}
+
+TEST(ErrorDialog, NoExpanderWithoutDetails)
+{
+    auto dialog = CreateErrorDialog(nullptr, QStringLiteral("Błąd zapisu"),
+                                    QStringLiteral("Dysk pełny"), QString());
+    EXPECT_EQ(dialog->findChild<QAbstractButton*>("expander"), nullptr);
+    EXPECT_EQ(dialog->findChild<QLabel*>("details"), nullptr);
+}
+
+struct CheckBoxCase
+{
+    bool tick;
+    const char* how;
+    int result;
+};
+
+class AskWithCheckBoxTest : public PresenterTest, public ::testing::WithParamInterface<CheckBoxCase>
+{
+};
+
+TEST_P(AskWithCheckBoxTest, ReportsTheTickWhicheverButtonClosedIt)
+{
+    WhenModalShown([](QWidget* dialog) {
+        auto* box = dialog->findChild<QCheckBox*>("checkBox");
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isChecked());
+        box->setChecked(GetParam().tick);
+        answer(dialog, GetParam().how);
+    });
+    bool ticked = !GetParam().tick;
+    const int result = AskWithCheckBox(
+        nullptr, QStringLiteral("Pytanie"), QStringLiteral("Edytor ekranu roboczego"),
+        QStringLiteral("Czy chcesz?"), QString(),
+        QStringLiteral("Nie pokazuj więcej tej wiadomości"), QString(), ticked);
+    EXPECT_EQ(result, GetParam().result);
+    EXPECT_EQ(ticked, GetParam().tick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AskWithCheckBoxTest,
+                         ::testing::Values(CheckBoxCase{true, "btnNo", drNo},
+                                           CheckBoxCase{false, "btnYes", drYes},
+                                           CheckBoxCase{true, "btnYes", drYes},
+                                           CheckBoxCase{true, "Escape", drNo}));
+
+struct MessageBoxCase
+{
+    int flags;
+    const char* how;
+    int result;
+};
+
+class MessageBoxTest : public PresenterTest, public ::testing::WithParamInterface<MessageBoxCase>
+{
+};
+
+TEST_P(MessageBoxTest, CaptionIsTheTitleAndButtonsGiveTheirResults)
+{
+    QString caption;
+    WhenModalShown([&](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        answer(dialog, GetParam().how);
+    });
+    EXPECT_EQ(ShowMessageBox(QStringLiteral("Treść"), GetParam().flags), GetParam().result);
+    EXPECT_EQ(caption, QStringLiteral("Kinetra"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, MessageBoxTest,
+    ::testing::Values(MessageBoxCase{mbOk | mbIconInformation, "btnOk", drOk},
+                      MessageBoxCase{mbOkCancel | mbIconWarning, "btnCancel", drCancel},
+                      MessageBoxCase{mbOkCancel, "Escape", drCancel},
+                      MessageBoxCase{mbYesNo | mbIconQuestion, "btnYes", drYes},
+                      MessageBoxCase{mbYesNo | mbIconError, "captionClose", drNo}));
+
+TEST_F(PresenterTest, AskYesNoBoxOffersYesAndNo)
+{
+    WhenModalShown([](QWidget* dialog) { press(dialog, "btnNo"); });
+    EXPECT_EQ(AskYesNoBox(QStringLiteral("Usunąć?")), drNo);
+}
+
+TEST_F(PresenterTest, NoticesStackAtTheScreenCentre)
+{
+    ShowNotice(QStringLiteral("Bez treści"), QString());
+    ASSERT_EQ(m_presenter.NoticeBox(), nullptr); // an empty text shows nothing at all
+
+    ShowNotice(QStringLiteral("Nieprawidłowe hasło"),
+               QStringLiteral("Wprowadzone hasło jest niepoprawne."));
+    ShowNotice(QStringLiteral("Druga"), QStringLiteral("Tekst"));
+    ASSERT_NE(m_presenter.NoticeBox(), nullptr);
+    const QList<TNoticeToast*> toasts = m_presenter.NoticeBox()->Toasts();
+    ASSERT_EQ(toasts.size(), 2);
+    EXPECT_EQ(toasts[0]->Markup(),
+              QStringLiteral("<FONT size=\"12\"><b>Nieprawidłowe hasło</b></FONT><br /><hr /><br />"
+                             "<FONT size=\"10\"><b>Wprowadzone hasło jest niepoprawne.</b>"
+                             "</FONT><br />"));
+    const QRect first = toasts[0]->geometry(), second = toasts[1]->geometry();
+    EXPECT_TRUE(toasts[0]->isVisible() && toasts[1]->isVisible());
+    EXPECT_FALSE(first.intersects(second));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_NEAR(first.center().x(), screen.center().x(), 1);
+    EXPECT_NEAR((first.top() + second.bottom()) / 2, screen.center().y(), 2);
+}
+
+TEST(NoticeBox, CardsFadeAwayAndTheRestCloseUp)
+{
+    TNoticeBox box(50);
+    box.Show(QStringLiteral("A"), QStringLiteral("pierwsza"));
+    QTest::qWait(20);
+    box.Show(QStringLiteral("B"), QStringLiteral("druga"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.Toasts().size() == 1; }, 5000));
+    EXPECT_EQ(box.Toasts()[0]->Markup(),
+              NoticeMarkup(QStringLiteral("B"), QStringLiteral("druga")));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_NEAR(box.Toasts()[0]->geometry().center().y(), screen.center().y(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.Toasts().isEmpty(); }, 5000));
+}
+
+TEST(PasswordDialog, MaskedInputAndOnlyOkGivesTheText)
+{
+    TPasswordDialog dialog(nullptr);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zabezpieczenie"));
+    EXPECT_EQ(dialog.findChild<QLabel*>("instruction")->text(), QStringLiteral("Wprowadź hasło:"));
+    EXPECT_EQ(dialog.findChild<QLabel*>("footer")->text(),
+              QStringLiteral("Wejście do tej opcji zostało zabezpieczone hasłem"));
+
+    WhenModalShown([&](QWidget*) {
+        dialog.Input()->insert(QStringLiteral("Łódź1")); // as typed; QTest types ASCII only
+        EXPECT_EQ(dialog.Input()->displayText(), QStringLiteral("*****"));
+        press(&dialog, "btnOk");
+    });
+    EXPECT_EQ(dialog.AskPassword(), std::optional<QString>(QStringLiteral("Łódź1")));
+
+    WhenModalShown([&](QWidget*) {
+        EXPECT_TRUE(dialog.Input()->text().isEmpty()); // cleared for every question
+        QTest::keyClicks(dialog.Input(), QStringLiteral("abc"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.AskPassword(), std::nullopt);
+}
+
+} // namespace
