@@ -6,6 +6,7 @@
 
 #include <QString>
 
+// Empty only when hashing failed (libsodium unavailable, memory exhausted): never store that.
 QString HashPassword(const QString& password);
 bool IsPasswordHash(const QString& stored);
 // An empty stored value means no password: everything matches.

@@ -1,0 +1,83 @@
+#include "core/DateTimeText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DateTimeText, PatternsOfTheProgram)
+{
+    // Thursday 19 December 2024, 05:07:02.045
+    const QDateTime value(QDate(2024, 12, 19), QTime(5, 7, 2, 45));
+    const struct
+    {
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {"dd-mm-yyyy hh:nn:ss.zzz", "19-12-2024 05:07:02.045"},
+        {"dd mmmm yyyy", "19 grudzień 2024"},
+        {"ddd d mmm yy", "czw 19 gru 24"},
+        {"dddd", "czwartek"},
+        {"d.m.yyyy h:n:s.z", "19.12.2024 5:7:2.45"},
+        {"hh:mm", "05:07"},
+        {"h' godz. 'mm", "5 godz. 07"},
+        {"mm/dd", "12/19"},
+        {"hh mmmm", "05 grudzień"},
+        {"\"dd-mm\" dd", "dd-mm 19"},
+        {"'unterminated dd", "unterminated dd"},
+        {"[hh]", "[05]"},
+        {"zzzz", "04545"},
+        {"ąę", "ąę"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDateTime(QString::fromUtf8(c.pattern), value),
+                  QString::fromUtf8(c.expected))
+            << c.pattern;
+}
+
+TEST(DateTimeText, PolishNamesOfEveryMonthAndWeekday)
+{
+    const char* months[] = {"styczeń",  "luty",        "marzec",   "kwiecień",
+                            "maj",      "czerwiec",    "lipiec",   "sierpień",
+                            "wrzesień", "październik", "listopad", "grudzień"};
+    const char* shortMonths[] = {"sty", "lut", "mar", "kwi", "maj", "cze",
+                                 "lip", "sie", "wrz", "paź", "lis", "gru"};
+    for (int m = 1; m <= 12; ++m) {
+        const QDateTime value(QDate(2023, m, 1), QTime(0, 0));
+        EXPECT_EQ(FormatDateTime("mmmm|mmm", value),
+                  QString::fromUtf8(months[m - 1]) + "|" + QString::fromUtf8(shortMonths[m - 1]));
+    }
+    // 1 January 2023 was a Sunday.
+    const char* days[] = {"niedziela|nie", "poniedziałek|pon", "wtorek|wto", "środa|śro",
+                          "czwartek|czw",  "piątek|pią",       "sobota|sob"};
+    for (int d = 0; d < 7; ++d) {
+        const QDateTime value(QDate(2023, 1, 1 + d), QTime(0, 0));
+        EXPECT_EQ(FormatDateTime("dddd|ddd", value), QString::fromUtf8(days[d]));
+    }
+    EXPECT_EQ(FormatDateTime("dddd mmmm dd", QDateTime()), "  00"); // no date: no names
+}
+
+TEST(DateTimeText, FilmTimes)
+{
+    const int64_t min = 60 * 1000;
+    const struct
+    {
+        const char* pattern;
+        int64_t ms;
+        const char* expected;
+    } cases[] = {
+        {"hh : nn : ss . zzz", 3723004, "01 : 02 : 03 . 004"},
+        {"nn:ss", 75 * min + 3000, "15:03"},
+        {"nnn:ss", 75 * min + 3000, "075:03"},
+        {"nnnn", 75 * min, "0075"},
+        {"nnn:ss", 1500 * min, "1500:00"},
+        {"hh:nn", 25 * 60 * min + 5 * min, "01:05"},
+        {"nn:ss.zzz", 59999, "00:59.999"},
+        {"hh:nn:ss", -5000, "00:00:00"},
+        {"hh:nn:ss", 0, "00:00:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFilmTime(c.pattern, c.ms), c.expected) << c.pattern << " " << c.ms;
+}
+
+} // namespace
