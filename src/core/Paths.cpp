@@ -42,14 +42,18 @@ QString GetProgramFolder()
     const QString overridden = qEnvironmentVariable("KINETRA_PROGRAM_DIR");
     if (!overridden.isEmpty())
         return withSlash(QDir::cleanPath(QDir(overridden).absolutePath()));
-    const QString executableFolder = GetExecutableFolder();
-    if (QDir(executableFolder).dirName() == QLatin1String("bin")) {
-        const QString installed =
-            QDir::cleanPath(executableFolder + QLatin1String("../share/kinetra"));
+    return ProgramFolderOf(GetExecutableFolder());
+}
+
+QString ProgramFolderOf(const QString& executableFolder)
+{
+    const QString folder = withSlash(executableFolder);
+    if (QDir(folder).dirName() == QLatin1String("bin")) {
+        const QString installed = QDir::cleanPath(folder + QLatin1String("../share/kinetra"));
         if (QFileInfo(installed).isDir())
             return withSlash(installed);
     }
-    return executableFolder;
+    return folder;
 }
 
 QString GetLogFolder()

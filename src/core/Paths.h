@@ -15,6 +15,10 @@ QString GetExecutableFolder();
 // environment variable KINETRA_PROGRAM_DIR overrides it.
 QString GetProgramFolder();
 
+// The rule GetProgramFolder applies to an executable in the given folder, without the
+// environment override.
+QString ProgramFolderOf(const QString& executableFolder);
+
 // Where the logs go: beside the program when its folder is writable, else the application
 // data folder.
 QString GetLogFolder();

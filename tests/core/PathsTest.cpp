@@ -73,6 +73,19 @@ TEST(Paths, ProgramFolderOverrideAndDefault)
     }
 }
 
+TEST(Paths, InstalledLayoutTakesFactoryDataFromShare)
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.path();
+    ASSERT_TRUE(QDir().mkpath(prefix + "/bin"));
+    ASSERT_TRUE(QDir().mkpath(prefix + "/tools"));
+    EXPECT_EQ(ProgramFolderOf(prefix + "/bin"), prefix + "/bin/"); // no share/kinetra yet
+    ASSERT_TRUE(QDir().mkpath(prefix + "/share/kinetra"));
+    EXPECT_EQ(ProgramFolderOf(prefix + "/bin/"), prefix + "/share/kinetra/");
+    EXPECT_EQ(ProgramFolderOf(prefix + "/bin"), prefix + "/share/kinetra/");
+    EXPECT_EQ(ProgramFolderOf(prefix + "/tools/"), prefix + "/tools/"); // not a bin folder
+}
+
 TEST(Paths, LogFolderIsBesideTheWritableProgram)
 {
     ASSERT_TRUE(QFileInfo(GetExecutableFolder()).isWritable());
