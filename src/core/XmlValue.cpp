@@ -6,10 +6,15 @@
 
 namespace {
 
+// pugixml's own lookup runs its loop inside the library; only a non-element node of the same
+// name (a processing instruction, never made by our loader) needs the slow walk.
 pugi::xml_node firstElement(pugi::xml_node owner, const char* name)
 {
-    for (pugi::xml_node child = owner.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element && std::strcmp(child.name(), name) == 0)
+    const pugi::xml_node found = owner.child(name);
+    if (!found || found.type() == pugi::node_element)
+        return found;
+    for (pugi::xml_node child = found.next_sibling(name); child; child = child.next_sibling(name)) {
+        if (child.type() == pugi::node_element)
             return child;
     }
     return {};
@@ -23,6 +28,11 @@ const char* valueText(pugi::xml_node owner, const char* name, std::string& buffe
     const pugi::xml_node element = firstElement(owner, name);
     if (!element)
         return nullptr;
+    const pugi::xml_node first = element.first_child();
+    if (!first)
+        return "";
+    if (first.type() == pugi::node_pcdata && !first.next_sibling())
+        return first.value();
     const char* single = "";
     int textNodes = 0;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {

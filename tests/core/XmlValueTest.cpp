@@ -129,6 +129,15 @@ TEST(XmlValue, WritesReuseTheFirstElementAndRoundTrip)
     EXPECT_EQ(ReadXmlString(owner, "E", "def"), "def");
 }
 
+TEST(XmlValue, OnlyElementsAreValues)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string("<P><?V 5?><V>7</V></P>", pugi::parse_default | pugi::parse_pi));
+    EXPECT_EQ(ReadXmlInteger(doc.child("P"), "V", 0), 7);
+    WriteXmlInteger(doc.child("P"), "V", 8);
+    EXPECT_STREQ(doc.child("P").last_child().child_value(), "8");
+}
+
 TEST(XmlValue, WriteReplacesNestedContent)
 {
     pugi::xml_document doc;
