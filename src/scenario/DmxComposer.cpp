@@ -1,21 +1,30 @@
 // The indexed composer. A centred interval tree over the sections with a usable channel
 // range answers "which sections are active at t" in O(log n + active). Of the active
 // sections only the last one in list order decides each channel, so every channel keeps
-// the highest list index that covers it and only those winners are evaluated.
+// the highest list index that covers it and only those winners are evaluated. Stretch
+// sections keep their point times worked out once, so evaluating one is a short scan.
 
 #include "DmxFrame.h"
 
 #include "DmxChannels.h"
+#include "SectionCurve.h"
 
 #include <algorithm>
 
 namespace {
 
+// What a frame needs of one section, kept together so a pass touches few cache lines.
+// Stretch sections keep their point times in curve[curveBegin, curveEnd); curveBegin -1
+// marks a section that EvaluateSection handles itself.
 struct TSpan
 {
     int64_t start;
     int64_t end;
     int32_t index; // into the section list
+    int32_t curveBegin;
+    int32_t curveEnd;
+    int16_t firstChannel;
+    int16_t width;
 };
 
 struct TNode
@@ -34,13 +43,42 @@ struct TDmxComposer::TIndex
     std::vector<TNode> nodes;
     std::vector<TSpan> byStart; // per node, ascending start
     std::vector<TSpan> byEnd;   // per node, descending end
-    std::vector<int16_t> firstChannel;
-    std::vector<int16_t> width;
+    std::vector<TCurvePoint> curve;
     int32_t root = -1;
 
     int32_t build(std::vector<TSpan>& spans);
     template <class Visit> void query(int64_t t, Visit&& visit) const;
+    void addCurve(const TTimeLineSection& section, TSpan& span);
+    int64_t evaluate(const TSectionList& sections, const TSpan& span, int64_t t) const;
 };
+
+void TDmxComposer::TIndex::addCurve(const TTimeLineSection& section, TSpan& span)
+{
+    span.curveBegin = span.curveEnd = -1;
+    int64_t length;
+    if (section.StretchMode != smStretch || section.OriginalLength <= 0 ||
+        !SectionSpan(section, length))
+        return;
+    span.curveBegin = int32_t(curve.size());
+    for (const TSectionPoint& p : section.PointList)
+        curve.push_back({StretchedPointTime(section, length, p.Position), p.Value});
+    span.curveEnd = int32_t(curve.size());
+}
+
+// The stretch scan of EvaluateSection over the stored point times; t lies in the section.
+int64_t TDmxComposer::TIndex::evaluate(const TSectionList& sections, const TSpan& span,
+                                       int64_t t) const
+{
+    if (span.curveBegin < 0)
+        return EvaluateSection(sections[span.index], t);
+    TCurvePoint prev{span.start, 0};
+    for (int32_t k = span.curveBegin; k < span.curveEnd; ++k) {
+        if (curve[k].time > t)
+            return InterpolateCurve(prev, curve[k], t);
+        prev = curve[k];
+    }
+    return InterpolateCurve(prev, {span.end, 0}, t);
+}
 
 int32_t TDmxComposer::TIndex::build(std::vector<TSpan>& spans)
 {
@@ -92,15 +130,15 @@ template <class Visit> void TDmxComposer::TIndex::query(int64_t t, Visit&& visit
         const int32_t end = node.begin + node.count;
         if (t < node.center) {
             for (int32_t i = node.begin; i < end && byStart[i].start <= t; ++i)
-                visit(byStart[i].index);
+                visit(byStart[i]);
             id = node.left;
         } else if (t > node.center) {
             for (int32_t i = node.begin; i < end && byEnd[i].end >= t; ++i)
-                visit(byEnd[i].index);
+                visit(byEnd[i]);
             id = node.right;
         } else {
             for (int32_t i = node.begin; i < end; ++i)
-                visit(byStart[i].index);
+                visit(byStart[i]);
             break;
         }
     }
@@ -110,16 +148,15 @@ TDmxComposer::TDmxComposer(TSectionList sections) : m_sections(std::move(section
 {
     auto index = std::make_unique<TIndex>();
     std::vector<TSpan> spans;
-    index->firstChannel.resize(m_sections.size());
-    index->width.resize(m_sections.size());
     for (size_t i = 0; i < m_sections.size(); ++i) {
         const TTimeLineSection& s = m_sections[i];
         const int first = FirstChannelIndex(s);
         if (first < 0 || s.StartPosition > s.EndPosition)
             continue;
-        index->firstChannel[i] = int16_t(first);
-        index->width[i] = int16_t(s.DmxChannelWidth);
-        spans.push_back({s.StartPosition, s.EndPosition, int32_t(i)});
+        TSpan span{s.StartPosition,           s.EndPosition, int32_t(i), -1, -1, int16_t(first),
+                   int16_t(s.DmxChannelWidth)};
+        index->addCurve(s, span);
+        spans.push_back(span);
     }
     index->root = index->build(spans);
     m_index = std::move(index);
@@ -129,28 +166,33 @@ TDmxComposer::~TDmxComposer() = default;
 
 void TDmxComposer::Compose(int64_t t, TDmxFrame& frame) const
 {
-    std::array<int32_t, kDmxChannelCount> winner;
-    winner.fill(-1);
+    std::array<const TSpan*, kDmxChannelCount> winner{};
     const TIndex& index = *m_index;
-    index.query(t, [&](int32_t i) {
-        const int first = index.firstChannel[i];
-        const int last = first + index.width[i];
-        for (int c = first; c < last; ++c)
-            winner[c] = std::max(winner[c], i);
+    index.query(t, [&](const TSpan& span) {
+        const int last = span.firstChannel + span.width;
+        for (int c = span.firstChannel; c < last; ++c) {
+            if (!winner[c] || winner[c]->index < span.index)
+                winner[c] = &span;
+        }
     });
+    // Start loading every winner's curve before the first one is needed.
+    for (const TSpan* span : winner) {
+        if (span && span->curveBegin >= 0)
+            __builtin_prefetch(&index.curve[span->curveBegin]);
+    }
 
-    int32_t evaluated = -1;
+    const TSpan* evaluated = nullptr;
     int64_t value = 0;
     for (int c = 0; c < kDmxChannelCount; ++c) {
-        const int32_t i = winner[c];
-        if (i < 0) {
+        const TSpan* span = winner[c];
+        if (!span) {
             frame[c] = 0;
             continue;
         }
-        if (i != evaluated) {
-            value = EvaluateSection(m_sections[i], t);
-            evaluated = i;
+        if (span != evaluated) {
+            value = index.evaluate(m_sections, *span, t);
+            evaluated = span;
         }
-        frame[c] = ValueByte(value, c - index.firstChannel[i]);
+        frame[c] = ValueByte(value, c - span->firstChannel);
     }
 }

@@ -5,6 +5,7 @@
 // 64-bit range, so crafted values give an odd curve but never undefined behaviour.
 
 #include "DmxFrame.h"
+#include "SectionCurve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +17,6 @@ __extension__ typedef __int128 TWide;
 
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
-
-struct TCurvePoint
-{
-    int64_t time;
-    int64_t value;
-};
 
 int64_t saturate(TWide x)
 {
@@ -39,71 +34,57 @@ int64_t roundToInt64(double x)
     return int64_t(r);
 }
 
-TWide floorDiv(TWide a, TWide b)
+template <class T> T floorDiv(T a, T b)
 {
-    TWide q = a / b;
+    T q = a / b;
     if (a % b != 0 && a < 0)
         --q;
     return q;
 }
 
-int64_t interpolate(const TCurvePoint& prev, const TCurvePoint& next, int64_t t)
-{
-    if (prev.value == next.value)
-        return prev.value;
-    if (next.time == prev.time)
-        return prev.value;
-    const double q = double(TWide(t) - prev.time) / double(TWide(next.time) - prev.time);
-    return prev.value + roundToInt64(q * double(next.value - prev.value));
-}
-
-// Stretch mode: round(Position * span / L), the product exact before the division.
 int64_t evaluateStretch(const TTimeLineSection& s, int64_t span, int64_t t)
 {
     TCurvePoint prev{s.StartPosition, 0};
     for (const TSectionPoint& p : s.PointList) {
-        const TWide product = TWide(p.Position) * span;
-        const int64_t offset = roundToInt64(double(product) / double(s.OriginalLength));
-        const int64_t time = saturate(TWide(s.StartPosition) + offset);
+        const int64_t time = StretchedPointTime(s, span, p.Position);
         if (time > t)
-            return interpolate(prev, {time, p.Value}, t);
+            return InterpolateCurve(prev, {time, p.Value}, t);
         prev = {time, p.Value};
     }
-    return interpolate(prev, {s.EndPosition, 0}, t);
+    return InterpolateCurve(prev, {s.EndPosition, 0}, t);
 }
 
 // Copy mode. Point i is taken in repetition j (0..last) when j*L + P <= span, and stops the
 // scan there when its time is also later than t. Both conditions are ranges of j, so the
 // first repetition where each point stops is a division; the earliest (repetition, point)
 // pair is where the scan ends, and the previous point is the last one taken before it.
-int64_t evaluateCopy(const TTimeLineSection& s, int64_t span, int64_t t)
+// T is int64_t when every intermediate value fits it, else the 128-bit type.
+template <class T> int64_t evaluateCopy(const TTimeLineSection& s, int64_t span, int64_t t)
 {
     const TSectionPointList& points = s.PointList;
-    const TWide length = s.OriginalLength;
-    const TWide last = span / length;
-    const TWide rel = TWide(t) - s.StartPosition;
-    auto takenUpTo = [&](const TSectionPoint& p) {
-        return floorDiv(span - TWide(p.Position), length);
-    };
+    const T length = s.OriginalLength;
+    const T last = span / length;
+    const T rel = T(t) - s.StartPosition;
+    auto takenUpTo = [&](const TSectionPoint& p) { return floorDiv(span - T(p.Position), length); };
 
-    TWide stopRep = -1;
+    T stopRep = -1;
     size_t stopPoint = 0;
-    TWide maxTaken = -1;
+    T maxTaken = -1;
     for (size_t i = 0; i < points.size(); ++i) {
-        const TWide taken = std::min(takenUpTo(points[i]), last);
+        const T taken = std::min(takenUpTo(points[i]), last);
         maxTaken = std::max(maxTaken, taken);
-        const TWide firstStop = std::max<TWide>(floorDiv(rel - points[i].Position, length) + 1, 0);
+        const T firstStop = std::max<T>(floorDiv(rel - points[i].Position, length) + 1, 0);
         if (firstStop <= taken && (stopRep < 0 || firstStop < stopRep)) {
             stopRep = firstStop;
             stopPoint = i;
         }
     }
-    auto pointAt = [&](TWide rep, size_t i) {
-        const TWide offset = rep * length + points[i].Position;
-        return TCurvePoint{saturate(s.StartPosition + offset), points[i].Value};
+    auto pointAt = [&](T rep, size_t i) {
+        const T offset = rep * length + points[i].Position;
+        return TCurvePoint{saturate(TWide(s.StartPosition) + offset), points[i].Value};
     };
     // The last point taken in repetition rep among the first count points.
-    auto lastTaken = [&](TWide rep, size_t count, TCurvePoint& out) {
+    auto lastTaken = [&](T rep, size_t count, TCurvePoint& out) {
         for (size_t i = count; i-- > 0;) {
             if (takenUpTo(points[i]) >= rep) {
                 out = pointAt(rep, i);
@@ -115,29 +96,68 @@ int64_t evaluateCopy(const TTimeLineSection& s, int64_t span, int64_t t)
 
     TCurvePoint prev{s.StartPosition, 0};
     TCurvePoint next{s.EndPosition, 0};
-    TWide prevRep = std::min(last, maxTaken);
+    T prevRep = std::min(last, maxTaken);
     if (stopRep >= 0) {
         next = pointAt(stopRep, stopPoint);
         if (lastTaken(stopRep, stopPoint, prev))
-            return interpolate(prev, next, t);
+            return InterpolateCurve(prev, next, t);
         prevRep = std::min(stopRep - 1, maxTaken);
     }
     if (prevRep >= 0)
         lastTaken(prevRep, points.size(), prev);
-    return interpolate(prev, next, t);
+    return InterpolateCurve(prev, next, t);
 }
 
 } // namespace
+
+bool SectionSpan(const TTimeLineSection& section, int64_t& span)
+{
+    const TWide wide = TWide(section.EndPosition) - section.StartPosition;
+    if (wide > kMax || wide < kMin)
+        return false;
+    span = int64_t(wide);
+    return true;
+}
+
+// The product is exact (128-bit) before the division in floating point.
+int64_t StretchedPointTime(const TTimeLineSection& section, int64_t span, int32_t position)
+{
+    int64_t product;
+    const double exact = __builtin_mul_overflow(int64_t(position), span, &product)
+                             ? double(TWide(position) * span)
+                             : double(product);
+    const int64_t offset = roundToInt64(exact / double(section.OriginalLength));
+    int64_t time;
+    if (__builtin_add_overflow(section.StartPosition, offset, &time))
+        return offset > 0 ? kMax : kMin;
+    return time;
+}
+
+int64_t InterpolateCurve(const TCurvePoint& prev, const TCurvePoint& next, int64_t t)
+{
+    if (prev.value == next.value)
+        return prev.value;
+    if (next.time == prev.time)
+        return prev.value;
+    int64_t done, whole;
+    const bool narrow = !__builtin_sub_overflow(t, prev.time, &done) &&
+                        !__builtin_sub_overflow(next.time, prev.time, &whole);
+    const double q = narrow ? double(done) / double(whole)
+                            : double(TWide(t) - prev.time) / double(TWide(next.time) - prev.time);
+    return prev.value + roundToInt64(q * double(next.value - prev.value));
+}
 
 int64_t EvaluateSection(const TTimeLineSection& section, int64_t t)
 {
     if (t < section.StartPosition || t > section.EndPosition || section.OriginalLength <= 0)
         return 0;
-    const TWide wideSpan = TWide(section.EndPosition) - section.StartPosition;
-    if (wideSpan > kMax)
+    int64_t span;
+    if (!SectionSpan(section, span))
         return 0;
-    const auto span = int64_t(wideSpan);
     if (section.StretchMode == smStretch)
         return evaluateStretch(section, span, t);
-    return evaluateCopy(section, span, t);
+    constexpr int64_t kNarrow = int64_t(1) << 61;
+    if (span < kNarrow && section.StartPosition < kNarrow && section.StartPosition > -kNarrow)
+        return evaluateCopy<int64_t>(section, span, t);
+    return evaluateCopy<TWide>(section, span, t);
 }
