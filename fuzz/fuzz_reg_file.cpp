@@ -1,0 +1,19 @@
+// Any bytes as a settings file: parsing never crashes, and whatever parses writes back to a
+// text that parses to the same content.
+#include "core/RegFileModel.h"
+
+#include <QByteArray>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    TRegFileModel model;
+    if (!model.parse(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))))
+        return 0;
+    const QByteArray text = model.toText();
+    TRegFileModel again;
+    if (!again.parse(text) || again.toText() != text)
+        std::abort();
+    return 0;
+}
