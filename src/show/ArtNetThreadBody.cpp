@@ -1,0 +1,147 @@
+// The thread bodies of TArtNetThread: the worker's frame cycles and the receiving thread.
+
+#include "ArtNetThread.h"
+
+#include "ArtNetEchoFilter.h"
+#include "ArtNetHandOver.h"
+#include "ArtNetInput.h"
+#include "ArtNetSendDecision.h"
+#include "core/FileLogMsg.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr auto kDisabledWait = std::chrono::milliseconds(1000);
+constexpr auto kSocketRetryPeriod = std::chrono::milliseconds(1000);
+
+QString CurrentFailureText()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown failure");
+    }
+}
+
+} // namespace
+
+void TArtNetThread::execute()
+{
+    TFileLogMsg log(m_logFileName);
+    openSocket(log, true);
+    TArtNetSendDecision decision;
+    IArtNetClock::TTimePoint deadline = m_clock->Now();
+    for (;;) {
+        TCycle cycle;
+        {
+            std::lock_guard guard(m_lock);
+            if (m_terminated)
+                break;
+            cycle = {m_enabled, m_playing, m_universe, m_filmTime, m_composer};
+        }
+        if (!m_socket && m_clock->Now() >= m_nextSocketAttempt)
+            openSocket(log, false);
+        if (!cycle.enabled) {
+            std::unique_lock lock(m_lock);
+            m_clock->WaitUntil(lock, m_wake, m_clock->Now() + kDisabledWait,
+                               [this] { return m_terminated || m_enabled; });
+            deadline = m_clock->Now(); // a new schedule starts when output is switched on
+            continue;
+        }
+        const auto cycleStart = m_clock->Now();
+        runCycle(cycle, decision, log);
+        cycle.composer.reset(); // not held across the wait
+        waitForNextCycle(deadline, cycleStart);
+    }
+    if (m_receiver.joinable()) {
+        m_socket->Shutdown();
+        m_receiver.join();
+    }
+    m_socket.reset();
+    log.Log("Thread finished");
+}
+
+bool TArtNetThread::openSocket(TFileLogMsg& log, bool first)
+{
+    // The line goes before the attempt, as the log has always shown it; a retry that fails
+    // again adds nothing, one that succeeds says so.
+    const QString created = QStringLiteral("UDP port created: %1").arg(m_port);
+    if (first)
+        log.Log(created);
+    try {
+        m_socket = m_socketFactory(m_port, m_bindAddress);
+    } catch (...) {
+        m_nextSocketAttempt = m_clock->Now() + kSocketRetryPeriod;
+        logFailure(log, m_lastSocketFailure, "UDP port create exception: " + CurrentFailureText());
+        return false;
+    }
+    if (!first)
+        log.Log(created);
+    m_lastSocketFailure.clear();
+    if (m_input)
+        m_receiver = std::thread(&TArtNetThread::receive, this);
+    return true;
+}
+
+void TArtNetThread::runCycle(const TCycle& cycle, TArtNetSendDecision& decision, TFileLogMsg& log)
+{
+    try {
+        TDmxFrame channels{};
+        if (cycle.playing && cycle.composer)
+            cycle.composer->Compose(cycle.filmTime, channels);
+        const TArtDmxBytes frame = BuildArtDmxFrame(cycle.universe, channels);
+        const auto now = m_clock->Now();
+        if (!decision.ShouldSend(frame, now))
+            return;
+        if (!m_socket)
+            throw std::runtime_error("UDP port not open");
+        m_echo->Remember(frame); // before the send: the echo may come back at once
+        m_socket->SendTo(frame, m_destination, m_port);
+        decision.Sent(frame, now);
+        m_lastCycleFailure.clear();
+    } catch (...) {
+        logFailure(log, m_lastCycleFailure, "Art-Net thread exception: " + CurrentFailureText());
+    }
+}
+
+// The same failure in every cycle (or every retry of the port) is written once, not a line
+// per interval until the 2000 lines of the log hold nothing else; it is written again once
+// the operation has succeeded in between.
+void TArtNetThread::logFailure(TFileLogMsg& log, QString& last, const QString& text)
+{
+    if (text == last)
+        return;
+    last = text;
+    log.Log(text);
+}
+
+void TArtNetThread::waitForNextCycle(IArtNetClock::TTimePoint& deadline,
+                                     IArtNetClock::TTimePoint cycleStart)
+{
+    std::unique_lock lock(m_lock);
+    const auto interval = std::chrono::milliseconds(m_interval);
+    deadline += interval;
+    const auto now = m_clock->Now();
+    // A cycle that started more than an interval late restarts the schedule from its own
+    // start: no burst of cycles to catch up, and a cycle slower than the interval is
+    // followed at once by the next.
+    if (deadline < now)
+        deadline = std::max(cycleStart + interval, now);
+    m_clock->WaitUntil(lock, m_wake, deadline, [this] { return m_terminated; });
+}
+
+void TArtNetThread::receive()
+{
+    TUdpDatagram datagram;
+    while (m_socket->Receive(datagram)) {
+        if (m_echo->IsEcho(datagram, *m_socket) || !ParseArtDmx(datagram.Bytes))
+            continue;
+        auto job = [input = m_input, bytes = std::move(datagram.Bytes)] { input->Handle(bytes); };
+        if (!m_handOver->Deliver(std::move(job)))
+            return;
+    }
+}
