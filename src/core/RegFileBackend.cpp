@@ -13,6 +13,13 @@ namespace {
 constexpr int kLockWaitMs = 3000;
 constexpr int kStaleLockMs = 10000;
 
+// A key is written bare inside [ ] on a line of its own, so it cannot be empty or hold a
+// line break.
+bool isWritableKey(const QString& key)
+{
+    return !key.isEmpty() && !key.contains(QLatin1Char('\n')) && !key.contains(QLatin1Char('\r'));
+}
+
 } // namespace
 
 TRegFileBackend::TRegFileBackend(const QString& fileName) : m_fileName(fileName) {}
@@ -37,6 +44,8 @@ std::optional<QString> TRegFileBackend::ReadString(const QString& key, const QSt
 
 bool TRegFileBackend::OpenKey(const QString& key)
 {
+    if (!isWritableKey(key))
+        return false;
     ensureLoaded();
     m_model.openKey(key);
     m_pending.push_back({key, std::nullopt});
@@ -45,6 +54,8 @@ bool TRegFileBackend::OpenKey(const QString& key)
 
 bool TRegFileBackend::WriteDword(const QString& key, const QString& name, uint32_t value)
 {
+    if (!isWritableKey(key))
+        return false;
     ensureLoaded();
     const TRegValue entry{name, value};
     m_model.setValue(key, entry);
@@ -54,6 +65,8 @@ bool TRegFileBackend::WriteDword(const QString& key, const QString& name, uint32
 
 bool TRegFileBackend::WriteString(const QString& key, const QString& name, const QString& value)
 {
+    if (!isWritableKey(key))
+        return false;
     ensureLoaded();
     const TRegValue entry{name, value};
     m_model.setValue(key, entry);

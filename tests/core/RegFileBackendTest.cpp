@@ -145,6 +145,18 @@ TEST_F(RegFileFixture, DamageFoundAtCommitIsMovedAsideToo)
     EXPECT_EQ(TRegFileBackend(fileName()).ReadString(kRoot, "Password"), QString("x"));
 }
 
+TEST_F(RegFileFixture, KeysTheFileCannotHoldAreRefused)
+{
+    TRegFileBackend backend(fileName());
+    EXPECT_FALSE(backend.OpenKey(""));
+    EXPECT_FALSE(backend.WriteDword("", "A", 1));
+    EXPECT_FALSE(backend.WriteString("S\nT", "A", "x"));
+    ASSERT_TRUE(backend.WriteString("S", "multi\nline \"name\"", "x"));
+    ASSERT_TRUE(backend.Commit());
+    EXPECT_EQ(TRegFileBackend(fileName()).ReadString("S", "multi\nline \"name\""), QString("x"));
+    EXPECT_FALSE(QFile::exists(fileName() + ".bad"));
+}
+
 TEST_F(RegFileFixture, CommitFailsWhenTheFolderCannotBeMade)
 {
     QFile blocker(m_dir.filePath("Brevon"));
