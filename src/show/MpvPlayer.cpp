@@ -46,6 +46,10 @@ int64_t toPosition(double seconds)
 TMpvPlayer::TMpvPlayer(TMpvPlayerOptions options, TLogSink log)
     : m_context(std::make_unique<QObject>()), m_log(std::move(log)), m_output(options.Output)
 {
+    ImageOverlays().OnChanged = [this] {
+        if (m_surface)
+            m_surface->OverlaysChanged();
+    };
     std::setlocale(LC_NUMERIC, "C");
     m_mpv = mpv_create();
     if (!m_mpv) {
@@ -187,6 +191,7 @@ bool TMpvPlayer::OpenPlayer()
         return false;
     }
     m_loading = true;
+    m_runOnLoad = AutoStartPlayer;
     m_ended = false;
     m_frameId = 0;
     return true;
@@ -202,7 +207,7 @@ void TMpvPlayer::fileLoaded()
     logDecoder();
     if (OnPlayerOpened)
         OnPlayerOpened(*this);
-    setState(AutoStartPlayer ? ps_Playing : ps_Stopped);
+    setState(m_runOnLoad ? ps_Playing : ps_Stopped);
 }
 
 void TMpvPlayer::fileEnded(int reason, int error)
@@ -255,6 +260,12 @@ void TMpvPlayer::logDecoder()
 
 void TMpvPlayer::RunPlayer()
 {
+    if (m_mpv && m_loading) {
+        // Run before the film is ready: it starts as soon as it opens.
+        m_runOnLoad = true;
+        setPause(false);
+        return;
+    }
     if (!m_mpv || m_state == ps_Closed || m_state == ps_Playing)
         return;
     if (m_ended) {
@@ -268,6 +279,11 @@ void TMpvPlayer::RunPlayer()
 
 void TMpvPlayer::PausePlayer()
 {
+    if (m_mpv && m_loading) {
+        m_runOnLoad = false;
+        setPause(true);
+        return;
+    }
     if (!m_mpv || m_state != ps_Playing)
         return;
     setPause(true);

@@ -84,8 +84,9 @@ private:
     TVideoOutput m_output;
 
     TPlayerState m_state = ps_Closed;
-    bool m_loading = false; // loadfile sent, file-loaded not yet seen
-    bool m_ended = false;   // end of stream already reported for this film
+    bool m_loading = false;   // loadfile sent, file-loaded not yet seen
+    bool m_runOnLoad = false; // the state to report when it is: playing or stopped
+    bool m_ended = false;     // end of stream already reported for this film
     int64_t m_duration = 0;
     int64_t m_frameCount = 0;
     int64_t m_frameId = 0;

@@ -213,3 +213,18 @@ TEST_F(MpvPlayerTest, WorksWhenTheProcessUsesADecimalComma)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MpvPlayerTest, RunBeforeTheFilmIsReadyStartsItWhenItOpens)
+{
+    player->AutoStartPlayer = false;
+    player->PlayerFileName = QStringLiteral(KINETRA_TEST_FILM);
+    ASSERT_TRUE(player->OpenPlayer());
+    player->RunPlayer();
+    ASSERT_TRUE(WaitFor([&] { return !frames.empty() && frames.back().time >= 4 * kFrame; }, 5000));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(states, std::vector<TPlayerState>{ps_Playing});
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// The Art-Net engine as the output of a show.
+
+#include "ArtNetThread.h"
+#include "ShowOutput.h"
+
+class TArtNetShowOutput final : public IShowOutput
+{
+public:
+    explicit TArtNetShowOutput(TArtNetThread& engine) : m_engine(engine) {}
+
+    void SetPlaying(bool playing) override { m_engine.SetPlaying(playing); }
+    void ResetOutput() override { m_engine.ResetOutput(); }
+    void SetSections(TSectionList sections) override { m_engine.SetSections(std::move(sections)); }
+    void SetFilmTime(int64_t filmTime) override { m_engine.SetFilmTime(filmTime); }
+
+private:
+    TArtNetThread& m_engine;
+};
