@@ -1,0 +1,76 @@
+#include "EffectsLibrary.h"
+
+#include "ScenarioFile.h"
+#include "core/Messages.h"
+#include "core/Paths.h"
+#include "core/XmlFile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString libraryFileName()
+{
+    return GetAppDataFolder(true) + QLatin1String("effects.xml");
+}
+
+bool isEffect(pugi::xml_node node)
+{
+    return node.type() == pugi::node_element &&
+           QString::fromUtf8(node.name()).compare(QLatin1String("Effect"), Qt::CaseInsensitive) ==
+               0;
+}
+
+} // namespace
+
+TSectionList LoadEffects()
+{
+    return LoadEffects(libraryFileName());
+}
+
+TSectionList LoadEffects(const QString& fileName)
+{
+    TSectionList effects;
+    if (!QFileInfo::exists(fileName))
+        return effects;
+    pugi::xml_document doc;
+    QString error;
+    if (!LoadXmlDocument(doc, fileName, &error)) {
+        ShowErrorDialog(nullptr, QStringLiteral("Błąd wczytywania efektów"), error);
+        return effects;
+    }
+    for (pugi::xml_node node = doc.document_element().first_child(); node;
+         node = node.next_sibling()) {
+        if (isEffect(node))
+            effects.push_back(ReadSection(node));
+    }
+    return effects;
+}
+
+void SaveEffects(const TSectionList& effects)
+{
+    SaveEffects(libraryFileName(), effects);
+}
+
+bool SaveEffects(const QString& fileName, const TSectionList& effects)
+{
+    QString error;
+    try {
+        pugi::xml_document doc;
+        InitXmlDocument(doc);
+        pugi::xml_node root = doc.append_child("Effects");
+        for (const TTimeLineSection& effect : effects)
+            WriteSection(root.append_child("Effect"), effect);
+        if (SaveXmlDocument(doc, fileName, &error))
+            return true;
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    ShowErrorDialog(nullptr, QStringLiteral("Błąd zapisu efektów"), error);
+    return false;
+}
+
+QString EffectListInfo(const TTimeLineSection& effect)
+{
+    return QStringLiteral("DMX kanał: %1 (%2)").arg(effect.DmxChannel).arg(effect.DmxChannelWidth);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The scenario file (.scr): an XML document with the root "Scenario". Every value is a
+// child element holding text; times are stored as 32-bit decimal numbers.
+
+#include "TimeLineTypes.h"
+
+#include <QString>
+#include <pugixml.hpp>
+
+// Fills the scenario from the file; true when it was read to the end. A missing file gives
+// false silently; an unreadable or malformed one shows "Błąd odczytu pliku".
+bool ReadScenario(const QString& fileName, TScenario& scenario);
+
+// Replaces the file atomically; true when written, with the notice "Scenariusz został
+// zapisany.". On failure shows "Błąd zapisu pliku" and leaves the old file as it was. A time
+// outside the 32-bit range of the format is such a failure: nothing is written.
+bool WriteScenario(const QString& fileName, const TScenario& scenario);
+
+// The file's title, or defaultTitle when it has none or cannot be read; never shows anything.
+QString ReadScenarioTitle(const QString& fileName, const QString& defaultTitle);
+
+// The element readers apply the defaults of the format and drop what has a negative time:
+// sections of a track, points of a section (the caller drops indicators).
+TTimeLinePanelData ReadTrackData(pugi::xml_node node);
+TTimeLineSection ReadSection(pugi::xml_node node);
+TIndicator ReadIndicator(pugi::xml_node node);
+
+// The element writers fill an empty element. A time that does not fit 32 bits throws
+// std::out_of_range rather than being stored wrapped.
+void WriteTrackData(pugi::xml_node node, const TTimeLinePanelData& track);
+void WriteSection(pugi::xml_node node, const TTimeLineSection& section);
+void WriteIndicator(pugi::xml_node node, const TIndicator& indicator);

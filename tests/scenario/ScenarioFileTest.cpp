@@ -1,0 +1,327 @@
+#include "ScenarioFile.h"
+#include "SectionBuilder.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& fileName, const QByteArray& data)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+class ScenarioFileTest : public testing::Test
+{
+protected:
+    TRecordingPresenter m_presenter;
+    QString m_folder = NewTestFolder();
+};
+
+// Everything the format holds, with values that catch narrowing, sign and order mistakes.
+TScenario RichScenario(const QString& folder)
+{
+    TScenario s;
+    s.Title = QStringLiteral("Pokaz <&> \"zażółć\" 🎬");
+    s.LeftFileName = folder + "/lewy.mp4";
+    s.RightFileName = "/inne/miejsce/prawy.mkv";
+    s.PreviewFileName = folder + "/podgląd.mp4";
+    s.ForceCodecName = "h264";
+    s.Indicators = {{5000, "Start", 255}, {100, QString(), 0}, {2147483647, "koniec", 0xFFFFFF}};
+    TTimeLinePanelData wind;
+    wind.Caption = "Wiatr";
+    wind.Height = 120;
+    wind.Collapsed = true;
+    TTimeLineSection gust =
+        MakeSection(1000, 3000, 1000, {{0, 0}, {500, 65535}, {1000, -7}}, smCopy, 511, 2);
+    gust.EfectName = "Podmuch";
+    gust.OutputType = 0;
+    gust.MinValue = -10;
+    gust.MaxValue = 65535;
+    gust.ImageFileName = TestProgramFolder() + "Icons/wind.png";
+    wind.Sections = {gust, MakeSection(0, 0, 0, {})};
+    TTimeLinePanelData seats;
+    seats.Caption = "Fotele";
+    seats.Mute = true;
+    seats.Lock = true;
+    seats.Sections = {MakeSection(0, 2147483647, 2147483647, {{2147483647, -2147483647}})};
+    s.TimeLinePanels = {wind, seats, TTimeLinePanelData()};
+    return s;
+}
+
+TEST_F(ScenarioFileTest, RichScenarioReadsBackEqual)
+{
+    WriteAll(TestProgramFolder() + "Icons/wind.png", "png");
+    const QString fileName = m_folder + "/pokaz.scr";
+    const TScenario written = RichScenario(m_folder);
+    ASSERT_TRUE(WriteScenario(fileName, written));
+    ASSERT_EQ(m_presenter.messages.size(), 1u);
+    EXPECT_EQ(m_presenter.messages[0].kind, "notice");
+    EXPECT_EQ(m_presenter.messages[0].title, "Informacja");
+    EXPECT_EQ(m_presenter.messages[0].text, "Scenariusz został zapisany.");
+
+    TScenario read;
+    read.Title = "stale";
+    ASSERT_TRUE(ReadScenario(fileName, read));
+    EXPECT_EQ(read, written);
+    EXPECT_EQ(m_presenter.messages.size(), 1u);
+}
+
+TEST_F(ScenarioFileTest, WritesElementsInFormatOrder)
+{
+    const QString fileName = m_folder + "/order.scr";
+    ASSERT_TRUE(WriteScenario(fileName, RichScenario(m_folder)));
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileName.toUtf8().constData(),
+                              pugi::parse_default | pugi::parse_declaration));
+    auto names = [](pugi::xml_node node) {
+        QStringList list;
+        for (pugi::xml_node child : node.children())
+            list << child.name();
+        return list.join(',');
+    };
+    const pugi::xml_node root = doc.child("Scenario");
+    EXPECT_EQ(names(root), "Title,LeftFileName,RightFileName,PreviewFileName,ForceCodecName,"
+                           "Indicators,TimeLinePanels");
+    EXPECT_EQ(names(root.child("Indicators").first_child()), "Time,Desc,Color");
+    const pugi::xml_node panel = root.child("TimeLinePanels").first_child();
+    EXPECT_EQ(names(panel), "Caption,Mute,Lock,Height,Collapsed,Sections");
+    EXPECT_EQ(names(panel.child("Sections").first_child()),
+              "StartPosition,EndPosition,EfectName,OutputType,DmxChannel,DmxChannelWidth,"
+              "MinValue,MaxValue,OriginalLength,StretchMode,ImageFileName,PointList");
+    EXPECT_EQ(names(panel.child("Sections").first_child().child("PointList").first_child()),
+              "Position,Value");
+    // Empty lists are written too.
+    EXPECT_TRUE(root.child("TimeLinePanels").last_child().child("Sections"));
+    EXPECT_STREQ(doc.first_child().attribute("version").value(), "1.0");
+}
+
+TEST_F(ScenarioFileTest, MissingValuesGetTheirDefaults)
+{
+    TScenario s;
+    ASSERT_TRUE(ReadScenario(FixturePath("defaults.scr"), s));
+    EXPECT_EQ(s.Title, "Domyślne");
+    EXPECT_EQ(s.LeftFileName, QDir::cleanPath(FixturePath(".")) + "/film.mp4");
+    EXPECT_TRUE(s.RightFileName.isEmpty());
+    EXPECT_EQ(s.Indicators, (TIndicatorList{{1500, QString(), kDefaultIndicatorColor}}));
+    ASSERT_EQ(s.TimeLinePanels.size(), 2u);
+    const TTimeLinePanelData& track = s.TimeLinePanels[0];
+    EXPECT_EQ(track.Height, 80);
+    EXPECT_FALSE(track.Mute || track.Lock || track.Collapsed);
+    ASSERT_EQ(track.Sections.size(), 1u);
+    TTimeLineSection expected = MakeSection(1000, 4000, 3000, {{10, -1}}, smStretch, 0, 1);
+    EXPECT_EQ(track.Sections[0], expected);
+    EXPECT_EQ(s.TimeLinePanels[1], TTimeLinePanelData());
+    EXPECT_TRUE(m_presenter.messages.empty());
+}
+
+TEST_F(ScenarioFileTest, NegativeAndMalformedItemsAreDropped)
+{
+    TScenario s;
+    ASSERT_TRUE(ReadScenario(FixturePath("filters.scr"), s));
+    EXPECT_EQ(s.Indicators, (TIndicatorList{{2147483647, QString(), 255}}));
+    ASSERT_EQ(s.TimeLinePanels.size(), 1u);
+    const TTimeLinePanelData& track = s.TimeLinePanels[0];
+    EXPECT_EQ(track.Caption, "Ścieżka");
+    EXPECT_TRUE(track.Mute);
+    EXPECT_FALSE(track.Lock);    // "true" is not a Boolean of the format
+    EXPECT_EQ(track.Height, 80); // beyond 32 bits
+    ASSERT_EQ(track.Sections.size(), 1u);
+    const TTimeLineSection& section = track.Sections[0];
+    EXPECT_EQ(section.DmxChannel, 0);
+    EXPECT_EQ(section.OriginalLength, 2147483647);
+    EXPECT_EQ(section.PointList, (TSectionPointList{{0, 7}, {3, -1}}));
+    EXPECT_EQ(ReadScenarioTitle(FixturePath("filters.scr"), "<bez tytuły>"), "<bez tytuły>");
+    EXPECT_TRUE(m_presenter.messages.empty());
+}
+
+TEST_F(ScenarioFileTest, EmptyRootIsAnEmptyScenario)
+{
+    const QString fileName = m_folder + "/empty.scr";
+    WriteAll(fileName, "<?xml version=\"1.0\"?><Scenario/>");
+    TScenario s = RichScenario(m_folder);
+    EXPECT_TRUE(ReadScenario(fileName, s));
+    EXPECT_EQ(s, TScenario());
+}
+
+TEST_F(ScenarioFileTest, VideosMoveWithTheScenario)
+{
+    const QString first = m_folder + "/a";
+    const QString second = m_folder + "/b";
+    ASSERT_TRUE(QDir().mkpath(first));
+    TScenario s;
+    s.LeftFileName = first + "/film.mp4";
+    s.PreviewFileName = first + "/sub/film.mp4";
+    s.RightFileName = m_folder + "/A/film.mp4"; // another folder here, only the case differs
+    ASSERT_TRUE(WriteScenario(first + "/s.scr", s));
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((first + "/s.scr").toUtf8().constData()));
+    EXPECT_STREQ(doc.child("Scenario").child_value("LeftFileName"), "film.mp4");
+    EXPECT_EQ(QString::fromUtf8(doc.child("Scenario").child_value("PreviewFileName")),
+              s.PreviewFileName);
+    EXPECT_EQ(QString::fromUtf8(doc.child("Scenario").child_value("RightFileName")),
+              s.RightFileName);
+
+    ASSERT_TRUE(QDir().rename(first, second));
+    TScenario moved;
+    ASSERT_TRUE(ReadScenario(second + "/s.scr", moved));
+    EXPECT_EQ(moved.LeftFileName, second + "/film.mp4");
+    EXPECT_EQ(moved.PreviewFileName, s.PreviewFileName);
+}
+
+TEST_F(ScenarioFileTest, BarePicturesResolveOnlyWhenInIcons)
+{
+    WriteAll(TestProgramFolder() + "Icons/present.png", "png");
+    const QString fileName = m_folder + "/p.scr";
+    WriteAll(fileName, "<Scenario><TimeLinePanels><TimeLinePanel><Sections>"
+                       "<Section><StartPosition>0</StartPosition><EndPosition>1</EndPosition>"
+                       "<ImageFileName>present.png</ImageFileName></Section>"
+                       "<Section><StartPosition>0</StartPosition><EndPosition>1</EndPosition>"
+                       "<ImageFileName>absent.png</ImageFileName></Section>"
+                       "</Sections></TimeLinePanel></TimeLinePanels></Scenario>");
+    TScenario s;
+    ASSERT_TRUE(ReadScenario(fileName, s));
+    const TSectionList& sections = s.TimeLinePanels.at(0).Sections;
+    EXPECT_EQ(sections.at(0).ImageFileName, TestProgramFolder() + "Icons/present.png");
+    EXPECT_EQ(sections.at(1).ImageFileName, "absent.png");
+
+    pugi::xml_document doc;
+    WriteSection(doc.append_child("Section"), sections.at(0));
+    EXPECT_STREQ(doc.child("Section").child_value("ImageFileName"), "present.png");
+}
+
+TEST_F(ScenarioFileTest, DescriptionsKeepTheFirst255Characters)
+{
+    // Polish letters and characters beyond the basic plane count as one character each.
+    const QString unit = QStringLiteral("ąę🎬");
+    QString longText;
+    for (int i = 0; i < 100; ++i)
+        longText += unit;
+    TScenario s;
+    s.Indicators = {{10, longText, 1}};
+    const QString fileName = m_folder + "/desc.scr";
+    ASSERT_TRUE(WriteScenario(fileName, s));
+    TScenario read;
+    ASSERT_TRUE(ReadScenario(fileName, read));
+    const QString desc = read.Indicators.at(0).Desc;
+    EXPECT_EQ(desc.toUcs4().size(), 255);
+    EXPECT_TRUE(longText.startsWith(desc));
+    EXPECT_TRUE(desc.endsWith(QStringLiteral("🎬")));
+}
+
+TEST_F(ScenarioFileTest, TimesBeyondTheFormatAreRefused)
+{
+    const QString fileName = m_folder + "/big.scr";
+    TScenario original;
+    original.Title = "stary";
+    ASSERT_TRUE(WriteScenario(fileName, original));
+    const QByteArray before = ReadAll(fileName);
+    m_presenter.messages.clear();
+
+    for (int64_t bad : {int64_t(2147483648LL), int64_t(-2147483649LL), int64_t(1) << 40}) {
+        TScenario s = RichScenario(m_folder);
+        s.TimeLinePanels[0].Sections[0].EndPosition = bad;
+        EXPECT_FALSE(WriteScenario(fileName, s));
+        s = RichScenario(m_folder);
+        s.Indicators[0].Time = bad;
+        EXPECT_FALSE(WriteScenario(fileName, s));
+    }
+    EXPECT_EQ(ReadAll(fileName), before);
+    ASSERT_EQ(m_presenter.messages.size(), 6u);
+    for (const TRecordedMessage& m : m_presenter.messages) {
+        EXPECT_EQ(m.kind, "error");
+        EXPECT_EQ(m.title, "Błąd zapisu pliku");
+        EXPECT_TRUE(m.text.contains("2147483647")) << m.text.toStdString();
+    }
+}
+
+TEST_F(ScenarioFileTest, WriteFailureKeepsQuiet)
+{
+    EXPECT_FALSE(WriteScenario(m_folder + "/no/such/folder/s.scr", RichScenario(m_folder)));
+    EXPECT_FALSE(WriteScenario(m_folder, TScenario())); // a folder where the file should be
+    ASSERT_EQ(m_presenter.messages.size(), 2u);
+    EXPECT_EQ(m_presenter.messages[0].title, "Błąd zapisu pliku");
+    EXPECT_FALSE(m_presenter.messages[0].text.isEmpty());
+    EXPECT_EQ(m_presenter.messages[1].kind, "error");
+}
+
+struct TBadFile
+{
+    const char* name;
+    QByteArray content; // written to the file; empty: the path is a folder
+    bool showsError;
+};
+
+class BadScenarioFiles : public ScenarioFileTest, public testing::WithParamInterface<TBadFile>
+{
+};
+
+TEST_P(BadScenarioFiles, NeverCrash)
+{
+    const TBadFile& c = GetParam();
+    const QString fileName = m_folder + "/bad.scr";
+    if (c.content.isEmpty()) {
+        ASSERT_TRUE(QDir().mkpath(fileName));
+    } else {
+        WriteAll(fileName, c.content);
+    }
+    TScenario s = RichScenario(m_folder);
+    EXPECT_FALSE(ReadScenario(fileName, s));
+    EXPECT_EQ(s.TimeLinePanels.size(), 0u);
+    ASSERT_EQ(m_presenter.messages.size(), c.showsError ? 1u : 0u);
+    if (c.showsError) {
+        EXPECT_EQ(m_presenter.messages[0].title, "Błąd odczytu pliku");
+    }
+    EXPECT_EQ(ReadScenarioTitle(fileName, "x"), "x");
+    EXPECT_EQ(m_presenter.messages.size(), c.showsError ? 1u : 0u);
+}
+
+QByteArray DeepNesting()
+{
+    QByteArray text = "<Scenario><Title>głęboko</Title>";
+    for (int i = 0; i < 100000; ++i)
+        text += "<a>";
+    for (int i = 0; i < 100000; ++i)
+        text += "</a>";
+    return text + "<Title>drugi</Title></Scenario>";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadScenarioFiles,
+    testing::Values(TBadFile{"malformed", "<Scenario><Title>x</Scenario>", true},
+                    TBadFile{"binary", "\x89PNG\r\n<\x1a\n\x01>", true},
+                    TBadFile{"text_only", "just text, no element", false},
+                    TBadFile{"comment_only", "<?xml version=\"1.0\"?><!-- nic -->", false},
+                    TBadFile{"folder", QByteArray(), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScenarioFileTest, MissingFileIsFalseWithoutMessage)
+{
+    TScenario s = RichScenario(m_folder);
+    EXPECT_FALSE(ReadScenario(m_folder + "/none.scr", s));
+    EXPECT_EQ(s, TScenario());
+    EXPECT_EQ(ReadScenarioTitle(m_folder + "/none.scr", "<bez tytuły>"), "<bez tytuły>");
+    EXPECT_TRUE(m_presenter.messages.empty());
+}
+
+TEST_F(ScenarioFileTest, DeepNestingReadsTheFirstTitle)
+{
+    const QString fileName = m_folder + "/deep.scr";
+    WriteAll(fileName, DeepNesting());
+    TScenario s;
+    EXPECT_TRUE(ReadScenario(fileName, s));
+    EXPECT_EQ(s.Title, "głęboko");
+    EXPECT_EQ(ReadScenarioTitle(fileName, "x"), "głęboko");
+}
+
+} // namespace
