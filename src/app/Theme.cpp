@@ -47,8 +47,9 @@ QLineEdit { background: #262a30; border: 1px solid #454c55; border-radius: 3px;
             padding: 5px; selection-background-color: #4a9fd8; }
 QLineEdit:focus { border-color: #4a9fd8; }
 QCheckBox { spacing: 8px; }
-QToolButton#captionButton { background: transparent; border: none; }
-QToolButton#captionButton:hover { background: #3a4048; }
+QToolButton[captionButton="true"] { background: transparent; border: none; }
+QToolButton[captionButton="true"]:hover { background: #3a4048; }
+QToolButton#captionClose { background: transparent; border: none; }
 QToolButton#btnClose:hover, QToolButton#captionClose:hover { background: #c0392b; }
 QWidget#AdvToolBarPager1 { background: #1d2024; border-bottom: 1px solid #454c55; }
 QLabel#caption { font-size: 13pt; font-weight: bold; color: #e8eaed; }

@@ -199,18 +199,26 @@ TEST_F(PresenterTest, NoticesStackAtTheScreenCentre)
     EXPECT_NEAR((first.top() + second.bottom()) / 2, screen.center().y(), 2);
 }
 
-TEST(NoticeBox, CardsFadeAwayAndTheRestCloseUp)
+TEST(NoticeBox, ACardFadesAwayByItself)
 {
-    TNoticeBox box(50);
+    TNoticeBox box(30);
     box.Show(QStringLiteral("A"), QStringLiteral("pierwsza"));
-    QTest::qWait(20);
+    ASSERT_EQ(box.Toasts().size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.Toasts().isEmpty(); }, 5000));
+}
+
+TEST(NoticeBox, AClickDismissesACardAndTheRestCloseUp)
+{
+    TNoticeBox box(60000);
+    box.Show(QStringLiteral("A"), QStringLiteral("pierwsza"));
     box.Show(QStringLiteral("B"), QStringLiteral("druga"));
+    ASSERT_EQ(box.Toasts().size(), 2);
+    QTest::mouseClick(box.Toasts()[0], Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return box.Toasts().size() == 1; }, 5000));
     EXPECT_EQ(box.Toasts()[0]->Markup(),
               NoticeMarkup(QStringLiteral("B"), QStringLiteral("druga")));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_NEAR(box.Toasts()[0]->geometry().center().y(), screen.center().y(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box.Toasts().isEmpty(); }, 5000));
 }
 
 TEST(PasswordDialog, MaskedInputAndOnlyOkGivesTheText)

@@ -5,6 +5,13 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <ostream>
+
+// Readable values in the failure messages of GoogleTest.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // The temporary root holding this run's XDG folders.
 QString TestRoot();

@@ -1,0 +1,305 @@
+// The plain rules behind the main window, driven without a display.
+#include "MemoryBackend.h"
+#include "QtTestApp.h"
+
+#include "app/AppMenuModel.h"
+#include "app/DataFolderSeed.h"
+#include "app/FrameRules.h"
+#include "app/RecentFiles.h"
+#include "app/SettingsLock.h"
+#include "app/Theme.h"
+#include "core/Messages.h"
+#include "core/PasswordHash.h"
+#include "screen/LayoutProbe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content = "x")
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList listFolder(const QString& path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+TEST(RecentFiles, AddRules)
+{
+    TRecentFiles recent;
+    recent.Add(QString());
+    EXPECT_EQ(recent.Count(), 0);
+    recent.Add(QStringLiteral("/pokazy/a.scr"));
+    recent.Add(QStringLiteral("/pokazy/b.scr"));
+    recent.Add(QStringLiteral("/POKAZY/A.scr")); // the same file in other letter case
+    EXPECT_EQ(recent.Items(), QStringList({"/POKAZY/A.scr", "/pokazy/b.scr"}));
+
+    for (int i = 0; i < 10; ++i)
+        recent.Add(QStringLiteral("/f%1.scr").arg(i));
+    ASSERT_EQ(recent.Count(), TRecentFiles::kMaxCount);
+    EXPECT_EQ(recent.Item(0), QStringLiteral("/f9.scr"));
+    EXPECT_EQ(recent.Item(9), QStringLiteral("/f0.scr")); // both older ones pushed out
+}
+
+TEST(RecentFiles, StoredAsNumberedValuesAndReadBack)
+{
+    TMemoryBackend backend;
+    const QString key = QStringLiteral("Software\\Brevon\\Kinetra\\RecentFiles");
+    TRecentFiles recent;
+    recent.Add(QStringLiteral("/a/stary.scr"));
+    recent.Add(QStringLiteral("/a/nowy ż.scr"));
+    ASSERT_TRUE(recent.Save(backend, key));
+    const TMemoryBackend::TKey stored = backend.Committed(key);
+    EXPECT_EQ(stored.value("mru1").toString(), QStringLiteral("/a/nowy ż.scr"));
+    EXPECT_EQ(stored.value("mru2").toString(), QStringLiteral("/a/stary.scr"));
+    EXPECT_FALSE(stored.contains("mru3"));
+
+    TRecentFiles loaded;
+    loaded.Add(QStringLiteral("/forgotten.scr"));
+    loaded.Load(backend, key);
+    EXPECT_EQ(loaded.Items(), recent.Items());
+
+    backend.SetFailing(true);
+    EXPECT_FALSE(recent.Save(backend, key));
+}
+
+TEST(RecentFiles, LoadSkipsGapsAndDuplicates)
+{
+    TMemoryBackend backend;
+    const QString key = QStringLiteral("K");
+    backend.OpenKey(key);
+    backend.WriteString(key, "MRU1", "/x.scr");
+    backend.WriteString(key, "MRU2", "");
+    backend.WriteString(key, "MRU3", "/X.SCR");
+    backend.WriteString(key, "MRU5", "/y.scr");
+    backend.WriteDword(key, "MRU6", 7);
+    backend.Commit();
+    TRecentFiles recent;
+    recent.Load(backend, key);
+    EXPECT_EQ(recent.Items(), QStringList({"/x.scr", "/y.scr"}));
+}
+
+class SeedTest : public ::testing::Test
+{
+protected:
+    QString program(const QString& name) const { return m_program.filePath(name); }
+    QString data(const QString& name) const { return m_data.filePath(name); }
+    void seed() { SeedDataFolder(m_program.path() + "/", m_data.path() + "/"); }
+
+    QTemporaryDir m_program;
+    QTemporaryDir m_data;
+};
+
+TEST_F(SeedTest, FirstStartCopiesFactoryFilesAndPlainDemoFiles)
+{
+    writeFile(program("effects.xml"), "<Effects/>");
+    writeFile(program("layout.xml"), "<Screen/>");
+    writeFile(program("Demo/Demo.scr"), "scenario");
+    writeFile(program("Demo/Demo.mp4"), "film");
+    writeFile(program("Demo/.hidden"));
+    writeFile(program("Demo/Sub/inner.scr"));
+    seed();
+    EXPECT_EQ(readFile(data("effects.xml")), "<Effects/>");
+    EXPECT_EQ(readFile(data("layout.xml")), "<Screen/>");
+    EXPECT_EQ(listFolder(data("Demo")), QStringList({"Demo.mp4", "Demo.scr"}));
+}
+
+TEST_F(SeedTest, SecondStartRestoresMissingFilesButNeverRefillsDemo)
+{
+    writeFile(program("effects.xml"), "factory");
+    writeFile(program("layout.xml"), "factory");
+    writeFile(program("Demo/Demo.scr"));
+    seed();
+    QFile::remove(data("effects.xml"));
+    writeFile(data("layout.xml"), "edited by the operator");
+    writeFile(program("Demo/Later.scr"));
+    seed();
+    EXPECT_EQ(readFile(data("effects.xml")), "factory");
+    EXPECT_EQ(readFile(data("layout.xml")), "edited by the operator");
+    EXPECT_EQ(listFolder(data("Demo")), QStringList({"Demo.scr"}));
+}
+
+TEST_F(SeedTest, WithoutFactoryFilesAnEmptyDemoIsMade)
+{
+    seed();
+    EXPECT_FALSE(QFileInfo::exists(data("effects.xml")));
+    EXPECT_FALSE(QFileInfo::exists(data("layout.xml")));
+    EXPECT_TRUE(QFileInfo(data("Demo")).isDir());
+    EXPECT_TRUE(listFolder(data("Demo")).isEmpty());
+}
+
+TEST_F(SeedTest, AnUnwritableDataFolderIsIgnored)
+{
+    writeFile(program("effects.xml"));
+    writeFile(program("Demo/Demo.scr"));
+    writeFile(data("Demo"), "a file where the folder should be");
+    seed(); // nothing to assert beyond surviving: the copies fail quietly
+    EXPECT_TRUE(QFileInfo(data("Demo")).isFile());
+    EXPECT_TRUE(QFileInfo::exists(data("effects.xml")));
+}
+
+TEST(LayoutProbe, AnyChildElementCounts)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* xml;
+        bool expected;
+    } cases[] = {
+        {"<?xml version=\"1.0\"?><Screen/>", false},
+        {"<?xml version=\"1.0\"?><Screen>\n  <!-- nothing -->\n</Screen>", false},
+        {"<?xml version=\"1.0\"?><Screen><ClientWidth>800</ClientWidth></Screen>", true},
+        {"<?xml version=\"1.0\"?><Screen><TLabel/></Screen>", true},
+        {"<Screen><unclosed></Screen>", false},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath("layout.xml");
+        writeFile(path, c.xml);
+        EXPECT_EQ(LayoutHadElements(path), c.expected) << c.xml;
+    }
+    EXPECT_FALSE(LayoutHadElements(dir.filePath("missing.xml")));
+}
+
+TEST(FrameRules, BorderOnlyWhileRestored)
+{
+    EXPECT_EQ(FrameBorderWidth(Qt::WindowNoState), kResizeBorder);
+    EXPECT_EQ(FrameBorderWidth(Qt::WindowMaximized), 0);
+    EXPECT_EQ(FrameBorderWidth(Qt::WindowMinimized | Qt::WindowMaximized), 0);
+    EXPECT_EQ(FrameBorderWidth(Qt::WindowFullScreen), 0);
+
+    const QSize size(800, 600);
+    EXPECT_EQ(FrameEdgesAt({0, 0}, size, 6), Qt::LeftEdge | Qt::TopEdge);
+    EXPECT_EQ(FrameEdgesAt({799, 300}, size, 6), Qt::RightEdge);
+    EXPECT_EQ(FrameEdgesAt({400, 595}, size, 6), Qt::BottomEdge);
+    EXPECT_EQ(FrameEdgesAt({400, 300}, size, 6), Qt::Edges());
+    EXPECT_EQ(FrameEdgesAt({0, 0}, size, 0), Qt::Edges()); // maximised: nothing to grab
+}
+
+TEST(FrameRules, OnlyPlainCtrlZShowsTheButtons)
+{
+    EXPECT_TRUE(IsShowControlButtonsKey(Qt::Key_Z, Qt::ControlModifier));
+    EXPECT_TRUE(IsShowControlButtonsKey(Qt::Key_Z, Qt::ControlModifier | Qt::KeypadModifier));
+    EXPECT_FALSE(IsShowControlButtonsKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier));
+    EXPECT_FALSE(IsShowControlButtonsKey(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier));
+    EXPECT_FALSE(IsShowControlButtonsKey(Qt::Key_Z, Qt::NoModifier));
+    EXPECT_FALSE(IsShowControlButtonsKey(Qt::Key_X, Qt::ControlModifier));
+}
+
+TEST(Theme, ColoursAreStoredBlueGreenRed)
+{
+    EXPECT_EQ(ColorFromBgr(0x0000ff), QColor(255, 0, 0));
+    EXPECT_EQ(ColorFromBgr(0x123456), QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(ColorFromBgr(3421236), QColor(0x34, 0x34, 0x34));
+}
+
+TEST(AppMenuModel, EntriesAndShortcuts)
+{
+    QStringList captions, shortcuts, separated;
+    for (const TAppMenuEntry& entry : AppMenuEntries()) {
+        captions << entry.caption;
+        shortcuts << entry.shortcut;
+        if (entry.separatorAfter)
+            separated << entry.caption;
+    }
+    EXPECT_EQ(captions, QStringList({"Odtwórz", "Nowy scenariusz", "Edytuj scenariusz",
+                                     "Edytor ekranu", "Opcje", "Zakończ"}));
+    EXPECT_EQ(shortcuts, QStringList({"Ctrl+O", "Ctrl+N", "Ctrl+E", "", "", "Ctrl+X"}));
+    EXPECT_EQ(separated, QStringList({"Odtwórz", "Edytuj scenariusz", "Edytor ekranu", "Opcje"}));
+}
+
+TEST(AppMenuModel, RecentItemsOnlyForExistingFiles)
+{
+    QTemporaryDir dir;
+    const QString titled = dir.filePath("a.scr"), untitled = dir.filePath("b.scr");
+    writeFile(titled);
+    writeFile(untitled);
+    const QStringList paths{titled, dir.filePath("gone.scr"), untitled, dir.path()};
+    QStringList asked;
+    const auto items =
+        BuildRecentMenuItems(paths, [&](const QString& file, const QString& fallback) {
+            asked << file;
+            return file == titled ? QStringLiteral("Pokaz") : fallback;
+        });
+    EXPECT_EQ(items, (QList<TRecentMenuItem>{{"Pokaz", titled}, {"<bez tytuły>", untitled}}));
+    EXPECT_EQ(asked, QStringList({titled, untitled}));
+}
+
+// Answers the password prompt from a script and records the notices shown.
+class ScriptedLock : public IPasswordPrompt, public IMessagePresenter
+{
+public:
+    std::optional<QString> typed;
+    int asked = 0;
+    QStringList notices;
+
+    std::optional<QString> AskPassword() override
+    {
+        ++asked;
+        return typed;
+    }
+    void ShowNotice(const QString& title, const QString& text) override
+    {
+        notices << title + "|" + text;
+    }
+    void ShowMessageDialog(const QString&, const QString&) override {}
+    bool AskYesNo(const QString&, const QString&) override { return false; }
+    int ShowErrorDialog(QObject*, const QString&, const QString&, const QString&) override
+    {
+        return drOk;
+    }
+    int AskWithCheckBox(QObject*, const QString&, const QString&, const QString&, const QString&,
+                        const QString&, const QString&, bool&) override
+    {
+        return drNo;
+    }
+    int ShowMessageBox(const QString&, const QString&, int) override { return drOk; }
+};
+
+TEST(SettingsLock, PasswordRules)
+{
+    const QString hashed = HashPassword(QStringLiteral("Żółw-Kino"));
+    const struct
+    {
+        QString stored;
+        std::optional<QString> typed;
+        bool passes;
+        bool asks;
+        bool notice;
+    } cases[] = {
+        {QString(), QString("anything"), true, false, false},
+        {hashed, QString("Żółw-Kino"), true, true, false},
+        {hashed, QString("ŻółW-kINO"), true, true, false}, // ASCII case ignored
+        {hashed, QString("żółw-kino"), false, true, true}, // a Polish letter's case is not
+        {hashed, QString(""), false, true, true},
+        {hashed, std::nullopt, false, true, false},                     // cancelled: nothing shown
+        {QStringLiteral("Stare"), QString("STARE"), true, true, false}, // plain older value
+    };
+    for (const auto& c : cases) {
+        ScriptedLock lock;
+        IMessagePresenter* previous = SetMessagePresenter(&lock);
+        lock.typed = c.typed;
+        EXPECT_EQ(PassSettingsLock(c.stored, lock), c.passes)
+            << c.typed.value_or("<cancel>").toStdString();
+        EXPECT_EQ(lock.asked, c.asks ? 1 : 0);
+        EXPECT_EQ(lock.notices,
+                  c.notice ? QStringList{"Nieprawidłowe hasło|Wprowadzone hasło jest niepoprawne."}
+                           : QStringList());
+        SetMessagePresenter(previous);
+    }
+}
+
+} // namespace
