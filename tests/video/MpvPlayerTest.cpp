@@ -1,7 +1,7 @@
 // The libmpv adapter against the real library, without picture, on a generated 3 s film
 // (25 fps, 75 frames).
 
-#include "MpvPlayer.h"
+#include "show/MpvPlayer.h"
 #include "WaitFor.h"
 
 #include <QCoreApplication>
