@@ -1,0 +1,48 @@
+#pragma once
+// The operator's desk during a show: title, Start, Pause, abort/close, the elapsed and total
+// time, the status text and the progress. It paints the player panel and hands its buttons to
+// the projection controller. While it is shown the main window is disabled.
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QLCDNumber;
+class QProgressBar;
+class QPushButton;
+class TPlayerPanel;
+class TProjectionController;
+
+class TwndPlayer final : public QWidget
+{
+public:
+    TwndPlayer(TPlayerPanel& panel, TProjectionController& controller, QWidget* mainWindow);
+    ~TwndPlayer() override;
+
+    QPushButton* PlayButton() const { return m_btPlay; }
+    QPushButton* PauseButton() const { return m_btPause; }
+    QPushButton* StopButton() const { return m_btStop; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Closing from outside (the window manager) is the stop button: it asks first.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void refresh();
+    void FormShow();
+    void FormClose();
+
+    TPlayerPanel& m_panel;
+    TProjectionController& m_controller;
+    QPointer<QWidget> m_mainWindow;
+    QLabel* m_lblTitle = nullptr;
+    QPushButton* m_btPlay = nullptr;
+    QPushButton* m_btPause = nullptr;
+    QPushButton* m_btStop = nullptr;
+    QLCDNumber* m_lblTimeCurr = nullptr;
+    QLabel* m_lblInfo = nullptr;
+    QLCDNumber* m_lblTimeAll = nullptr;
+    QProgressBar* m_pbTime = nullptr;
+};

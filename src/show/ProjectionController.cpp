@@ -1,0 +1,180 @@
+#include "ProjectionController.h"
+
+#include "core/MemRegistry.h"
+#include "core/Messages.h"
+#include "core/Paths.h"
+#include "scenario/ScenarioFile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool fileExists(const QString& name)
+{
+    return !name.isEmpty() && QFileInfo(name).isFile();
+}
+
+void placeOn(TVideoPlayer& player, int monitor, TDisplayLocation location)
+{
+    player.Display_Embedded = false;
+    player.Display_Monitor = monitor;
+    player.DisplayLocation = location;
+}
+
+} // namespace
+
+TProjectionController::TProjectionController(TVideoPlayer& left, TVideoPlayer& right,
+                                             TPlayerPanel& panel, IShowOutput& output,
+                                             const IMonitorList& monitors, TMemRegistry& settings)
+    : m_left(left), m_right(right), m_panel(panel), m_output(output), m_monitors(monitors),
+      m_settings(settings)
+{
+    m_left.OnPlayerOpened = [this](TVideoPlayer&) { VideoGrabberLPlayerOpened(); };
+    m_left.OnPlayerStateChanged = [this](TVideoPlayer&, TPlayerState, TPlayerState state) {
+        VideoGrabberLPlayerStateChanged(state);
+    };
+    m_left.OnFrameProgress = [this](TVideoPlayer&, uint32_t number, int64_t time, int64_t) {
+        VideoGrabberLFrameProgress(number, time);
+    };
+    m_left.OnPlayerEndOfStream = [this](TVideoPlayer&) { VideoGrabberLPlayerEndOfStream(); };
+}
+
+void TProjectionController::OpenProjection(const QString& fileName, bool startAtOnce)
+{
+    QString name = fileName;
+    if (!name.isEmpty() && !fileExists(name)) {
+        const QString demo =
+            GetAppDataFolder(true) + QStringLiteral("Demo/") + QFileInfo(name).fileName();
+        if (fileExists(demo))
+            name = demo;
+    }
+    if (!fileExists(name)) {
+        ShowMessageDialog(QStringLiteral("Błąd!"),
+                          QStringLiteral("Nie znaleziono pliku:") + QChar(13) + name);
+        return;
+    }
+    TScenario scenario;
+    if (!ReadScenario(name, scenario))
+        return;
+    if (OnAddRecentFile)
+        OnAddRecentFile(name);
+    if (!placePlayers())
+        return;
+
+    ArmShowOutput(m_output, scenario);
+    m_armed = true;
+
+    m_panel.ResetWindow();
+    m_panel.SetTitle(scenario.Title);
+    m_panel.ShowWindow();
+
+    m_left.AutoStartPlayer = false;
+    m_left.PlayerFileName = scenario.LeftFileName;
+    m_left.PlayerForcedCodec = scenario.ForceCodecName;
+    m_left.SynchronizationRole = sr_Master;
+    m_left.Synchronized = true;
+    m_left.OpenPlayer();
+    if (startAtOnce)
+        btPlayClick();
+}
+
+bool TProjectionController::placePlayers()
+{
+    const int left = m_settings.ReadInteger(QStringLiteral("LeftScreenMonitor"), 1, QString());
+    const int right = m_settings.ReadInteger(QStringLiteral("RightScreenMonitor"), 2, QString());
+    const bool found = left >= 0 && left < m_monitors.MonitorCount();
+    if (!found) {
+        ShowNotice(left == right ? QStringLiteral("Błąd monitora")
+                                 : QStringLiteral("Błąd monitora lewego"),
+                   QStringLiteral("Nie znaleziono monitora o numerze: ") +
+                       QString::number(static_cast<int64_t>(left) + 1));
+        return false;
+    }
+    const int width = m_monitors.MonitorWidth(left);
+    const int height = m_monitors.MonitorHeight(left);
+    if (left == right) {
+        const int half = width / 2;
+        placeOn(m_left, left, {0, 0, half, height});
+        placeOn(m_right, left, {half, 0, half, height});
+    } else {
+        placeOn(m_left, left, {0, 0, width, height});
+    }
+    return true;
+}
+
+void TProjectionController::StopProjection()
+{
+    m_left.StopComponent();
+    m_panel.ResetWindow();
+    DisarmShowOutput(m_output);
+    m_armed = false;
+}
+
+void TProjectionController::btPlayClick()
+{
+    m_left.RunPlayer();
+}
+
+void TProjectionController::btPauseClick()
+{
+    m_left.PausePlayer();
+}
+
+void TProjectionController::btStopClick()
+{
+    if (m_panel.StopMode() == sbClose) {
+        m_panel.CloseWindow();
+        m_panel.ResetWindow();
+        return;
+    }
+    if (!AskYesNo(QStringLiteral("Potwierdź"),
+                  QStringLiteral("Czy na pewno chcesz przerwać projekcję?")))
+        return;
+    StopProjection();
+    m_panel.CloseWindow();
+}
+
+void TProjectionController::VideoGrabberLPlayerOpened()
+{
+    const double seconds = static_cast<double>(m_left.Duration()) / kPositionUnitsPerSecond;
+    m_panel.SetTimeAll((seconds + 1.0) / 86'400.0);
+    m_panel.SetProgressMax(m_left.FrameCount());
+    m_panel.SetPlayEnabled(true);
+}
+
+void TProjectionController::VideoGrabberLPlayerStateChanged(TPlayerState newState)
+{
+    switch (newState) {
+    case ps_Closed:
+        m_panel.SetPlayEnabled(false);
+        m_panel.SetPauseEnabled(false);
+        m_panel.SetInfo(QStringLiteral("Zamknięto"));
+        break;
+    case ps_Stopped:
+    case ps_Paused:
+        m_panel.SetPlayEnabled(true);
+        m_panel.SetPauseEnabled(false);
+        m_panel.SetInfo(QStringLiteral("Naciśnij START"));
+        break;
+    case ps_Playing:
+        m_panel.SetPlayEnabled(false);
+        m_panel.SetPauseEnabled(true);
+        m_panel.SetInfo(QStringLiteral("Trwa projekcja"));
+        break;
+    }
+}
+
+void TProjectionController::VideoGrabberLFrameProgress(uint32_t frameNumber, int64_t frameTime)
+{
+    m_panel.SetProgressPosition(frameNumber);
+    m_panel.SetTimeCurr(DaysOfPosition(frameTime));
+    m_output.SetFilmTime(FilmTimeOfPosition(frameTime));
+}
+
+void TProjectionController::VideoGrabberLPlayerEndOfStream()
+{
+    StopProjection();
+    m_panel.SetStopMode(sbClose);
+    m_panel.SetInfo(QStringLiteral("Projekcja zakończona"));
+    m_panel.SetTimeCurr(m_panel.TimeAll());
+}

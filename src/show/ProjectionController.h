@@ -1,0 +1,54 @@
+#pragma once
+// Runs a show: reads the scenario, places the film on the projection monitor, arms the DMX
+// output with the unmuted tracks, opens the film in the left player and drives the player
+// window from the player's events until the film ends or the operator aborts. Main thread.
+//
+// The right player is only placed (on the right half of a shared monitor); it is never given
+// a film.
+
+#include "MonitorList.h"
+#include "PlayerPanel.h"
+#include "ShowOutput.h"
+#include "VideoPlayer.h"
+
+#include <QString>
+#include <functional>
+
+class TMemRegistry;
+
+class TProjectionController
+{
+public:
+    // Takes over the left player's events. Nothing is owned.
+    TProjectionController(TVideoPlayer& left, TVideoPlayer& right, TPlayerPanel& panel,
+                          IShowOutput& output, const IMonitorList& monitors,
+                          TMemRegistry& settings);
+
+    void OpenProjection(const QString& fileName, bool startAtOnce);
+    void StopProjection();
+    // From OpenProjection's arming until StopProjection.
+    bool IsArmed() const { return m_armed; }
+
+    // The player window's buttons.
+    void btPlayClick();
+    void btPauseClick();
+    void btStopClick();
+
+    // Called with every scenario opened for a show (the recent-files list).
+    std::function<void(const QString& fileName)> OnAddRecentFile;
+
+private:
+    bool placePlayers();
+    void VideoGrabberLPlayerOpened();
+    void VideoGrabberLPlayerStateChanged(TPlayerState newState);
+    void VideoGrabberLFrameProgress(uint32_t frameNumber, int64_t frameTime);
+    void VideoGrabberLPlayerEndOfStream();
+
+    TVideoPlayer& m_left;
+    TVideoPlayer& m_right;
+    TPlayerPanel& m_panel;
+    IShowOutput& m_output;
+    const IMonitorList& m_monitors;
+    TMemRegistry& m_settings;
+    bool m_armed = false;
+};

@@ -1,0 +1,316 @@
+// The projection controller against a scripted player, a recording output and fixed
+// monitors, on scenario files written into a temporary folder.
+
+#include "show/ProjectionController.h"
+#include "ScriptedPlayer.h"
+#include "ShowFakes.h"
+
+#include "scenario/DmxFrame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+constexpr int64_t kSecond = kPositionUnitsPerSecond;
+
+// One track on channel 1 holding 100 from 0 to 5 s, one muted track on channel 2.
+QString scenarioXml(bool firstMuted = false)
+{
+    const QString section = QStringLiteral(
+        "<Section><StartPosition>%1</StartPosition><EndPosition>5000</EndPosition>"
+        "<DmxChannel>%2</DmxChannel><OriginalLength>5000</OriginalLength><PointList>"
+        "<Point><Position>0</Position><Value>100</Value></Point>"
+        "<Point><Position>5000</Position><Value>100</Value></Point></PointList></Section>");
+    return QStringLiteral("<?xml version=\"1.0\"?><Scenario><Title>Pokaz</Title>"
+                          "<LeftFileName>film.mp4</LeftFileName>"
+                          "<ForceCodecName>h264</ForceCodecName><TimeLinePanels>"
+                          "<TimeLinePanel><Mute>%1</Mute><Sections>%2</Sections></TimeLinePanel>"
+                          "<TimeLinePanel><Mute>1</Mute><Sections>%3</Sections></TimeLinePanel>"
+                          "</TimeLinePanels></Scenario>")
+        .arg(firstMuted ? 1 : 0)
+        .arg(section.arg(0).arg(1), section.arg(0).arg(2));
+}
+
+class ProjectionControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data.isValid());
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", data.path().toUtf8());
+        monitors.sizes = {{1920, 1080}, {1280, 720}};
+        settings = std::make_unique<TMemRegistry>(TMemRegistry::GetKeyPath(QString()),
+                                                  std::make_shared<TEmptyBackend>());
+        controller = std::make_unique<TProjectionController>(left, right, panel, output, monitors,
+                                                             *settings);
+        controller->OnAddRecentFile = [this](const QString& f) { recent << f; };
+        panel.OnShow = [this] { ++shows; };
+        panel.OnClose = [this] { ++closes; };
+        scenario = writeScenario(folder.filePath(QStringLiteral("show.scr")), scenarioXml());
+    }
+
+    static QString writeScenario(const QString& path, const QString& xml)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(xml.toUtf8());
+        return path;
+    }
+
+    void setMonitors(int leftMonitor, int rightMonitor)
+    {
+        settings->WriteInteger(QStringLiteral("LeftScreenMonitor"), leftMonitor, QString());
+        settings->WriteInteger(QStringLiteral("RightScreenMonitor"), rightMonitor, QString());
+    }
+
+    QTemporaryDir data;
+    QTemporaryDir folder;
+    TScriptedPlayer left;
+    TScriptedPlayer right;
+    TPlayerPanel panel;
+    TRecordingOutput output;
+    TFixedMonitors monitors;
+    TRecordingPresenter presenter;
+    std::unique_ptr<TMemRegistry> settings;
+    std::unique_ptr<TProjectionController> controller;
+    QStringList recent;
+    QString scenario;
+    int shows = 0;
+    int closes = 0;
+};
+
+TEST_F(ProjectionControllerTest, OpeningArmsTheOutputShowsTheWindowAndOpensTheFilm)
+{
+    controller->OpenProjection(scenario, false);
+
+    EXPECT_EQ(recent, QStringList{scenario});
+    EXPECT_EQ(output.calls,
+              (QStringList{"disarm", "reset", "sections 1", "play"})); // the muted track is out
+    EXPECT_TRUE(controller->IsArmed());
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(panel.Title(), QStringLiteral("Pokaz"));
+    EXPECT_FALSE(panel.PlayEnabled());
+    EXPECT_EQ(panel.StopCaption(), QStringLiteral("Przerwij"));
+
+    EXPECT_EQ(left.calls, QStringList{QStringLiteral("open ") + folder.filePath("film.mp4")});
+    EXPECT_FALSE(left.AutoStartPlayer);
+    EXPECT_EQ(left.PlayerForcedCodec, QStringLiteral("h264"));
+    EXPECT_EQ(left.SynchronizationRole, sr_Master);
+    EXPECT_TRUE(left.Synchronized);
+    EXPECT_TRUE(right.calls.isEmpty());
+    EXPECT_TRUE(presenter.shown.isEmpty());
+
+    // Before Start the output already carries the values at film time 0.
+    TDmxFrame frame{};
+    ComposeDmxFrame(output.sections, output.filmTime, frame);
+    EXPECT_EQ(output.filmTime, 0);
+    EXPECT_EQ(frame[0], 100);
+    EXPECT_EQ(frame[1], 0);
+}
+
+TEST_F(ProjectionControllerTest, PlayerEventsDriveTheWindowAndTheFilmTime)
+{
+    controller->OpenProjection(scenario, false);
+    left.FilmOpened(90 * kSecond, 2250);
+    EXPECT_EQ(FormatLedTime(panel.TimeAll()), QStringLiteral("001:31")); // length + 1 s
+    EXPECT_EQ(panel.ProgressMax(), 2250);
+    EXPECT_TRUE(panel.PlayEnabled());
+
+    controller->btPlayClick();
+    left.Frame(30, 12'345'678);
+    EXPECT_EQ(output.filmTime, 1234);
+    EXPECT_EQ(panel.ProgressPosition(), 30);
+    EXPECT_EQ(FormatLedTime(panel.TimeCurr()), QStringLiteral("000:01"));
+
+    left.Frame(31, -12'345'678); // truncation goes towards zero
+    EXPECT_EQ(output.filmTime, -1234);
+}
+
+TEST_F(ProjectionControllerTest, TheWindowFollowsThePlayerState)
+{
+    struct TCase
+    {
+        TPlayerState state;
+        bool play;
+        bool pause;
+        const char* info;
+    };
+    const TCase cases[] = {
+        {ps_Playing, false, true, "Trwa projekcja"},
+        {ps_Paused, true, false, "Naciśnij START"},
+        {ps_Stopped, true, false, "Naciśnij START"},
+        {ps_Closed, false, false, "Zamknięto"},
+    };
+    controller->OpenProjection(scenario, false);
+    for (const TCase& c : cases) {
+        left.setState(c.state);
+        EXPECT_EQ(panel.PlayEnabled(), c.play) << c.info;
+        EXPECT_EQ(panel.PauseEnabled(), c.pause) << c.info;
+        EXPECT_EQ(panel.Info(), QString::fromUtf8(c.info));
+    }
+    panel.SetInfo(QStringLiteral("x"));
+    left.setState(static_cast<TPlayerState>(7)); // unknown states change nothing
+    EXPECT_EQ(panel.Info(), QStringLiteral("x"));
+}
+
+TEST_F(ProjectionControllerTest, StartAtOnceRunsTheFilmWithoutTheOperator)
+{
+    controller->OpenProjection(scenario, true);
+    EXPECT_EQ(left.calls.last(), QStringLiteral("run"));
+}
+
+TEST_F(ProjectionControllerTest, AllTracksMutedArmsWithAnEmptyList)
+{
+    const QString muted =
+        writeScenario(folder.filePath(QStringLiteral("muted.scr")), scenarioXml(true));
+    controller->OpenProjection(muted, false);
+    EXPECT_EQ(output.calls, (QStringList{"disarm", "reset", "sections 0", "play"}));
+}
+
+TEST_F(ProjectionControllerTest, MonitorPlacement)
+{
+    struct TCase
+    {
+        int count, leftMonitor, rightMonitor;
+        const char* notice; // empty: placed
+        TDisplayLocation leftAt, rightAt;
+        int leftOn;
+    };
+    const TCase cases[] = {
+        {2, 1, 2, "", {0, 0, 1280, 720}, {}, 1},
+        {2, 0, 0, "", {0, 0, 960, 1080}, {960, 0, 960, 1080}, 0},
+        {1, 1, 2, "Błąd monitora lewego | Nie znaleziono monitora o numerze: 2", {}, {}, 0},
+        {2, -1, 2, "Błąd monitora lewego | Nie znaleziono monitora o numerze: 0", {}, {}, 0},
+        {1, 3, 3, "Błąd monitora | Nie znaleziono monitora o numerze: 4", {}, {}, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.notice);
+        left.calls.clear();
+        right.DisplayLocation = {};
+        right.Display_Embedded = true;
+        recent.clear();
+        presenter.shown.clear();
+        output.calls.clear();
+        shows = 0;
+        monitors.sizes.resize(static_cast<size_t>(c.count));
+        setMonitors(c.leftMonitor, c.rightMonitor);
+        controller->OpenProjection(scenario, false);
+        EXPECT_EQ(recent, QStringList{scenario}); // listed before the monitors are looked at
+        if (*c.notice) {
+            EXPECT_EQ(presenter.shown, QStringList{QStringLiteral("notice ") + c.notice});
+            EXPECT_TRUE(output.calls.isEmpty());
+            EXPECT_EQ(shows, 0);
+            EXPECT_TRUE(left.calls.isEmpty());
+            continue;
+        }
+        EXPECT_FALSE(left.Display_Embedded);
+        EXPECT_EQ(left.Display_Monitor, c.leftOn);
+        EXPECT_EQ(left.DisplayLocation, c.leftAt);
+        EXPECT_EQ(right.DisplayLocation, c.rightAt);
+        EXPECT_EQ(right.Display_Embedded, c.rightAt.Width == 0);
+    }
+}
+
+TEST_F(ProjectionControllerTest, AMissingScenarioIsLookedForInTheDemoFolder)
+{
+    const QString demo =
+        writeScenario(data.filePath(QStringLiteral("Brevon/Kinetra/Demo/Demo.scr")), scenarioXml());
+    controller->OpenProjection(QStringLiteral("/no/such/folder/Demo.scr"), false);
+    EXPECT_EQ(recent, QStringList{demo});
+    EXPECT_EQ(shows, 1);
+
+    const QString missing = QStringLiteral("/no/such/folder/other.scr");
+    controller->OpenProjection(missing, false);
+    EXPECT_EQ(presenter.shown,
+              QStringList{QStringLiteral("message Błąd! | Nie znaleziono pliku:\r") + missing});
+    EXPECT_EQ(recent.size(), 1);
+}
+
+TEST_F(ProjectionControllerTest, AnUnreadableScenarioChangesNothing)
+{
+    const QString broken =
+        writeScenario(folder.filePath(QStringLiteral("broken.scr")), QStringLiteral("<Scen"));
+    controller->OpenProjection(broken, false);
+    ASSERT_EQ(presenter.shown.size(), 1);
+    EXPECT_TRUE(presenter.shown.first().startsWith(QStringLiteral("error Błąd odczytu pliku")));
+    EXPECT_TRUE(recent.isEmpty());
+    EXPECT_TRUE(output.calls.isEmpty());
+    EXPECT_EQ(shows, 0);
+}
+
+TEST_F(ProjectionControllerTest, TheEndOfTheFilmDisarmsAndTurnsAbortIntoClose)
+{
+    controller->OpenProjection(scenario, false);
+    left.FilmOpened(90 * kSecond, 2250);
+    controller->btPlayClick();
+    output.calls.clear();
+    left.EndOfStream();
+
+    EXPECT_EQ(left.calls.last(), QStringLiteral("close"));
+    EXPECT_EQ(output.calls, (QStringList{"disarm", "reset"}));
+    EXPECT_FALSE(controller->IsArmed());
+    EXPECT_EQ(panel.StopCaption(), QStringLiteral("Zamknij"));
+    EXPECT_EQ(panel.Info(), QStringLiteral("Projekcja zakończona"));
+    EXPECT_EQ(panel.TimeCurr(), panel.TimeAll());
+
+    controller->btStopClick(); // no question once the film has ended
+    EXPECT_TRUE(presenter.shown.isEmpty());
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(panel.StopCaption(), QStringLiteral("Przerwij"));
+
+    controller->OpenProjection(scenario, true); // a trigger right after the end
+    EXPECT_EQ(panel.StopCaption(), QStringLiteral("Przerwij"));
+    EXPECT_EQ(FormatLedTime(panel.TimeCurr()), QStringLiteral("000:00"));
+}
+
+TEST_F(ProjectionControllerTest, AbortAsksFirstAndNoKeepsTheFilmRunning)
+{
+    controller->OpenProjection(scenario, true);
+    presenter.answer = false;
+    controller->btStopClick();
+    EXPECT_EQ(presenter.shown,
+              QStringList{"ask Potwierdź | Czy na pewno chcesz przerwać projekcję?"});
+    EXPECT_EQ(left.PlayerState(), ps_Playing);
+    EXPECT_TRUE(controller->IsArmed());
+    EXPECT_EQ(closes, 0);
+
+    presenter.answer = true;
+    controller->btStopClick();
+    EXPECT_EQ(left.PlayerState(), ps_Closed);
+    EXPECT_FALSE(controller->IsArmed());
+    EXPECT_FALSE(output.playing);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(ProjectionControllerTest, PauseThenStartResumes)
+{
+    controller->OpenProjection(scenario, false);
+    left.FilmOpened(10 * kSecond, 250);
+    controller->btPlayClick();
+    controller->btPauseClick();
+    EXPECT_FALSE(panel.PauseEnabled());
+    EXPECT_TRUE(panel.PlayEnabled());
+    controller->btPlayClick();
+    EXPECT_EQ(left.PlayerState(), ps_Playing);
+    EXPECT_TRUE(panel.PauseEnabled());
+}
+
+TEST(PlayerDisplayText, TimesAndPercentages)
+{
+    EXPECT_EQ(FormatLedTime(0), QStringLiteral("000:00"));
+    EXPECT_EQ(FormatLedTime(DaysOfPosition(59'999'999)), QStringLiteral("000:05"));
+    EXPECT_EQ(FormatLedTime(91.0 / 86'400), QStringLiteral("001:31"));
+    EXPECT_EQ(FormatLedTime(7530.0 / 86'400), QStringLiteral("125:30")); // past an hour
+    EXPECT_EQ(FormatProgress(0, 0), QStringLiteral("0%"));
+    EXPECT_EQ(FormatProgress(1, 3), QStringLiteral("33%"));
+    EXPECT_EQ(FormatProgress(2, 3), QStringLiteral("67%"));
+    EXPECT_EQ(FormatProgress(75, 75), QStringLiteral("100%"));
+}
+
+} // namespace

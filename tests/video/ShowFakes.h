@@ -1,0 +1,108 @@
+#pragma once
+// Recording stand-ins for what the projection controller talks to.
+
+#include "core/MemRegistry.h"
+#include "core/Messages.h"
+#include "show/MonitorList.h"
+#include "show/ShowOutput.h"
+
+#include <QSize>
+#include <QStringList>
+#include <vector>
+
+class TRecordingOutput final : public IShowOutput
+{
+public:
+    void SetPlaying(bool playing) override
+    {
+        calls << (playing ? QStringLiteral("play") : QStringLiteral("disarm"));
+        this->playing = playing;
+    }
+    void ResetOutput() override
+    {
+        calls << QStringLiteral("reset");
+        filmTime = 0;
+        sections.clear();
+    }
+    void SetSections(TSectionList list) override
+    {
+        calls << QStringLiteral("sections %1").arg(list.size());
+        sections = std::move(list);
+    }
+    void SetFilmTime(int64_t time) override { filmTime = time; }
+
+    QStringList calls;
+    bool playing = false;
+    int64_t filmTime = -1;
+    TSectionList sections;
+};
+
+class TFixedMonitors final : public IMonitorList
+{
+public:
+    int MonitorCount() const override { return static_cast<int>(sizes.size()); }
+    int MonitorWidth(int i) const override { return sizes.at(static_cast<size_t>(i)).width(); }
+    int MonitorHeight(int i) const override { return sizes.at(static_cast<size_t>(i)).height(); }
+    std::vector<QSize> sizes;
+};
+
+// Nothing stored: every setting starts at its default; tests write what they need.
+class TEmptyBackend final : public IRegistryBackend
+{
+public:
+    std::optional<uint32_t> ReadDword(const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> ReadString(const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+    bool OpenKey(const QString&) override { return true; }
+    bool WriteDword(const QString&, const QString&, uint32_t) override { return true; }
+    bool WriteString(const QString&, const QString&, const QString&) override { return true; }
+    bool Commit() override { return true; }
+};
+
+class TRecordingPresenter final : public IMessagePresenter
+{
+public:
+    TRecordingPresenter() : m_previous(SetMessagePresenter(this)) {}
+    ~TRecordingPresenter() override { SetMessagePresenter(m_previous); }
+
+    void ShowNotice(const QString& title, const QString& text) override
+    {
+        shown << QStringLiteral("notice ") + title + QStringLiteral(" | ") + text;
+    }
+    void ShowMessageDialog(const QString& title, const QString& text) override
+    {
+        shown << QStringLiteral("message ") + title + QStringLiteral(" | ") + text;
+    }
+    bool AskYesNo(const QString& title, const QString& text) override
+    {
+        shown << QStringLiteral("ask ") + title + QStringLiteral(" | ") + text;
+        return answer;
+    }
+    int ShowErrorDialog(QObject*, const QString& instruction, const QString& content,
+                        const QString&) override
+    {
+        shown << QStringLiteral("error ") + instruction + QStringLiteral(" | ") + content;
+        return drOk;
+    }
+    int AskWithCheckBox(QObject*, const QString&, const QString&, const QString&, const QString&,
+                        const QString&, const QString&, bool&) override
+    {
+        return drNo;
+    }
+    int ShowMessageBox(const QString& caption, const QString& text, int) override
+    {
+        shown << QStringLiteral("box ") + caption + QStringLiteral(" | ") + text;
+        return drOk;
+    }
+
+    QStringList shown;
+    bool answer = false;
+
+private:
+    IMessagePresenter* m_previous;
+};
