@@ -126,10 +126,11 @@ void TArtNetThread::waitForNextCycle(IArtNetClock::TTimePoint& deadline,
     const auto interval = std::chrono::milliseconds(m_interval);
     deadline += interval;
     const auto now = m_clock->Now();
-    // A cycle that started more than an interval late restarts the schedule from its own
-    // start: no burst of cycles to catch up, and a cycle slower than the interval is
-    // followed at once by the next.
-    if (deadline < now)
+    // Lateness of less than an interval keeps the grid (start + k * interval), so jitter
+    // never makes the output drift. Further behind than that (the worker was stalled, or a
+    // cycle takes longer than the interval) the schedule restarts from the start of the cycle
+    // that just ran: no burst of cycles to catch up, and a slow cycle is followed at once.
+    if (deadline + interval <= now)
         deadline = std::max(cycleStart + interval, now);
     m_clock->WaitUntil(lock, m_wake, deadline, [this] { return m_terminated; });
 }

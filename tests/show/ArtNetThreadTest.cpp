@@ -136,7 +136,17 @@ TEST_F(ArtNetThreadTest, SettersTakeEffectAtTheNextCycle)
     EXPECT_EQ(m_socket->Sent().back().Bytes[18], 0);
 }
 
-TEST_F(ArtNetThreadTest, LateCycleResyncsInsteadOfBursting)
+TEST_F(ArtNetThreadTest, JitterKeepsTheScheduleOfTheStart)
+{
+    Start(true, 100);
+    m_clock->Advance(190); // woke 90 ms after the deadline of 100 ms
+    ASSERT_TRUE(m_clock->WaitForWaits(2));
+    EXPECT_EQ(TFakeClock::Ms(m_clock->LastDeadline()), 200);
+    NextCycle();
+    EXPECT_EQ(TFakeClock::Ms(m_clock->LastDeadline()), 300);
+}
+
+TEST_F(ArtNetThreadTest, StalledCycleResyncsInsteadOfBursting)
 {
     Start(true, 100);
     m_clock->Advance(350); // the worker wakes 250 ms after its deadline of 100 ms

@@ -1,0 +1,239 @@
+#include "CadenceRun.h"
+
+#include "show/ArtNetThread.h"
+#include "show/UdpEndpoint.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+uint16_t FreePortOnBothLoopbacks()
+{
+    for (;;) {
+        const uint16_t port = TUdpEndpoint(0, "127.0.0.1").LocalPort();
+        try {
+            TUdpEndpoint probe(port, "127.0.0.2");
+            return port;
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+// The real endpoint, with the time of every send written down.
+class TTimedSocket : public IArtNetSocket
+{
+public:
+    TTimedSocket(std::unique_ptr<TUdpEndpoint> endpoint, std::vector<TClock::time_point>& times,
+                 std::atomic<int>& count)
+        : m_endpoint(std::move(endpoint)), m_times(times), m_count(count)
+    {
+    }
+    uint16_t LocalPort() const override { return m_endpoint->LocalPort(); }
+    void SendTo(std::span<const uint8_t> bytes, const QString& host, uint16_t port) override
+    {
+        m_endpoint->SendTo(bytes, host, port);
+        if (m_count < static_cast<int>(m_times.size()))
+            m_times[m_count] = TClock::now();
+        ++m_count;
+    }
+    bool Receive(TUdpDatagram& out) override { return m_endpoint->Receive(out); }
+    void Shutdown() override { m_endpoint->Shutdown(); }
+    bool IsLocalAddress(uint32_t address) override { return m_endpoint->IsLocalAddress(address); }
+
+private:
+    std::unique_ptr<TUdpEndpoint> m_endpoint;
+    std::vector<TClock::time_point>& m_times;
+    std::atomic<int>& m_count;
+};
+
+// Receives on its own thread and notes the arrival times, until stopped.
+class TArrivals
+{
+public:
+    explicit TArrivals(uint16_t port) : m_endpoint(port, "127.0.0.2")
+    {
+        m_times.reserve(1 << 16);
+        m_thread = std::thread([this] {
+            TUdpDatagram datagram;
+            while (m_endpoint.Receive(datagram) && m_times.size() < m_times.capacity())
+                m_times.push_back(TClock::now());
+        });
+    }
+    std::vector<TClock::time_point> Stop()
+    {
+        m_endpoint.Shutdown();
+        m_thread.join();
+        return m_times;
+    }
+
+private:
+    TUdpEndpoint m_endpoint;
+    std::vector<TClock::time_point> m_times;
+    std::thread m_thread;
+};
+
+class TCountingReceiver : public IArtNetTriggerReceiver
+{
+public:
+    void OnArtNetCommand(int, int) override { ++Count; }
+    long Count = 0;
+};
+
+// A section whose value is the film time in ms, so every cycle's frame is new.
+TSectionList RampSections()
+{
+    TTimeLineSection s;
+    s.EndPosition = s.OriginalLength = 10'000'000;
+    s.DmxChannel = 1;
+    s.DmxChannelWidth = 3;
+    s.MaxValue = 10'000'000;
+    s.PointList = {{0, 0}, {10'000'000, 10'000'000}};
+    return {s};
+}
+
+TCadenceFigures Figures(const std::vector<TClock::time_point>& sends, int cycles,
+                        std::chrono::milliseconds interval,
+                        const std::vector<TClock::time_point>& arrivals)
+{
+    TCadenceFigures f;
+    if (sends.empty())
+        return f;
+    std::vector<double> lateness;
+    for (int k = 0; k < cycles && k < static_cast<int>(sends.size()); ++k) {
+        const auto due = sends[0] + k * interval;
+        lateness.push_back(
+            std::max(0.0, std::chrono::duration<double, std::micro>(sends[k] - due).count()));
+    }
+    std::sort(lateness.begin(), lateness.end());
+    f.p50Us = lateness[lateness.size() / 2];
+    f.p99Us = lateness[std::min(lateness.size() - 1, lateness.size() * 99 / 100)];
+    f.maxUs = lateness.back();
+    const auto end = sends[0] + cycles * interval;
+    f.delivered = std::count_if(arrivals.begin(), arrivals.end(),
+                                [&](auto t) { return t >= sends[0] && t < end; });
+    f.expected = cycles;
+    return f;
+}
+
+// send, sleep_for(interval), again: what a simple timer loop does.
+std::vector<TClock::time_point> NaiveLoop(uint16_t port, std::chrono::milliseconds interval,
+                                          int cycles)
+{
+    TUdpEndpoint endpoint(0, "127.0.0.1");
+    std::vector<TClock::time_point> sends;
+    for (int k = 0; k < cycles + 1; ++k) {
+        TDmxFrame channels{};
+        channels[0] = static_cast<uint8_t>(k);
+        endpoint.SendTo(BuildArtDmxFrame(0, channels), "127.0.0.2", port);
+        sends.push_back(TClock::now());
+        std::this_thread::sleep_for(interval);
+    }
+    return sends;
+}
+
+// 20 datagrams every millisecond on absolute deadlines; every frame raises one channel.
+long Flood(uint16_t port, const std::atomic<bool>& stop, TClock::time_point until)
+{
+    TUdpEndpoint endpoint(0, "127.0.0.2");
+    long sent = 0;
+    auto next = TClock::now();
+    while (!stop && TClock::now() < until && sent < 20'000 * 200) {
+        for (int i = 0; i < 20; ++i, ++sent) {
+            TDmxFrame channels{};
+            channels[sent % kDmxChannelCount] = 255;
+            try {
+                endpoint.SendTo(BuildArtDmxFrame(1, channels), "127.0.0.1", port);
+            } catch (const std::exception&) {
+                // a full socket buffer: the datagram is lost, as on a real network
+            }
+        }
+        next += 1ms;
+        std::this_thread::sleep_until(next);
+    }
+    return sent;
+}
+
+} // namespace
+
+TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCadenceLoad load)
+{
+    const uint16_t enginePort = FreePortOnBothLoopbacks();
+    const uint16_t naivePort = FreePortOnBothLoopbacks();
+    const auto planned = cycles * interval;
+    TArrivals engineArrivals(enginePort);
+    TArrivals naiveArrivals(naivePort);
+
+    std::vector<TClock::time_point> sends(cycles + 8);
+    std::atomic<int> sendCount = 0;
+    QTemporaryDir logDir;
+    TCountingReceiver triggers;
+    TArtNetOptions options;
+    options.Port = enginePort;
+    options.Enabled = true;
+    options.Interval = static_cast<uint16_t>(interval.count());
+    options.Destination = "127.0.0.2";
+    options.BindAddress = "127.0.0.1";
+    options.Receiver = &triggers;
+    options.LogFileName = logDir.filePath("ArtNet_log.txt");
+    options.SocketFactory = [&](uint16_t port, const QString& bindAddress) {
+        return std::make_unique<TTimedSocket>(std::make_unique<TUdpEndpoint>(port, bindAddress),
+                                              sends, sendCount);
+    };
+
+    std::atomic<bool> stopLoad = false;
+    const auto start = TClock::now();
+    const auto deadline = start + 2 * planned + 5s;
+    std::thread loadThread;
+    long floodSent = 0;
+    if (load == TCadenceLoad::BusyCore) {
+        loadThread = std::thread([&] {
+            volatile uint64_t spin = 0;
+            while (!stopLoad && TClock::now() < deadline)
+                spin = spin + 1;
+        });
+    } else if (load == TCadenceLoad::Flood) {
+        loadThread = std::thread([&] { floodSent = Flood(enginePort, stopLoad, deadline); });
+    }
+
+    TArtNetThread engine(options);
+    engine.SetSections(RampSections());
+    engine.SetPlaying(true);
+    std::vector<TClock::time_point> naiveSends;
+    std::thread naive([&] { naiveSends = NaiveLoop(naivePort, interval, cycles); });
+
+    // The main thread serves the hand-overs and moves the film time on every millisecond.
+    QEventLoop loop;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const auto now = TClock::now();
+        engine.SetFilmTime(
+            std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count());
+        if (sendCount > cycles || now > deadline)
+            loop.quit();
+    });
+    ticker.start(1);
+    loop.exec();
+    engine.Stop();
+    naive.join();
+    stopLoad = true;
+    if (loadThread.joinable())
+        loadThread.join();
+
+    sends.resize(std::min<size_t>(sendCount, sends.size()));
+    TCadenceResult result;
+    result.engine = Figures(sends, cycles, interval, engineArrivals.Stop());
+    result.naive = Figures(naiveSends, cycles, interval, naiveArrivals.Stop());
+    result.floodSent = floodSent;
+    result.triggers = triggers.Count;
+    return result;
+}

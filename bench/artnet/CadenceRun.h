@@ -1,0 +1,36 @@
+#pragma once
+// One measured run of the engine's output cadence on loopback: the engine bound to 127.0.0.1
+// sends to a receiver on 127.0.0.2 while a naive loop (send, then sleep_for(interval)) sends
+// to a second receiver at the same time. Every frame differs from the one before, so every
+// cycle sends and the send times are the cycle times.
+
+#include <chrono>
+#include <vector>
+
+enum class TCadenceLoad
+{
+    Idle,
+    BusyCore, // another thread spins on a core for the whole run
+    Flood,    // 20,000 ArtDmx datagrams per second arrive on the engine's socket
+};
+
+struct TCadenceFigures
+{
+    double p50Us = 0;
+    double p99Us = 0;
+    double maxUs = 0;
+    long delivered = 0; // frames received within cycles * interval of the first
+    long expected = 0;
+};
+
+struct TCadenceResult
+{
+    TCadenceFigures engine;
+    TCadenceFigures naive;
+    long floodSent = 0;
+    long triggers = 0;
+};
+
+// Runs the main thread's event loop (the engine's hand-overs) until both loops made cycles
+// sends. Bounded: gives up after twice the planned time.
+TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCadenceLoad load);

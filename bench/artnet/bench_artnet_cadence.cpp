@@ -1,0 +1,64 @@
+// Output cadence of the Art-Net engine: lateness of each send against the schedule of the
+// first (start + k * interval) and frames delivered over the run, beside a naive
+// sleep_for(interval) loop measured in the same run. Bounded: 1,000 cycles per case.
+
+#include "CadenceRun.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kCycles = 1000;
+
+void Cadence(benchmark::State& state, int intervalMs, TCadenceLoad load)
+{
+    TCadenceResult r;
+    for (auto _ : state)
+        r = RunCadence(std::chrono::milliseconds(intervalMs), kCycles, load);
+    state.counters["p50_us"] = r.engine.p50Us;
+    state.counters["p99_us"] = r.engine.p99Us;
+    state.counters["max_us"] = r.engine.maxUs;
+    state.counters["delivered"] = static_cast<double>(r.engine.delivered);
+    state.counters["expected"] = static_cast<double>(r.engine.expected);
+    state.counters["naive_p50_us"] = r.naive.p50Us;
+    state.counters["naive_p99_us"] = r.naive.p99Us;
+    state.counters["naive_max_us"] = r.naive.maxUs;
+    state.counters["naive_delivered"] = static_cast<double>(r.naive.delivered);
+    // How many times later the naive loop's p99 send is than the engine's.
+    state.counters["p99_naive/engine"] = r.naive.p99Us / std::max(1.0, r.engine.p99Us);
+    if (load == TCadenceLoad::Flood) {
+        state.counters["flood_sent"] = static_cast<double>(r.floodSent);
+        state.counters["triggers"] = static_cast<double>(r.triggers);
+    }
+}
+
+BENCHMARK_CAPTURE(Cadence, 10ms_idle, 10, TCadenceLoad::Idle)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Cadence, 10ms_busy_core, 10, TCadenceLoad::BusyCore)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Cadence, 10ms_input_flood, 10, TCadenceLoad::Flood)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Cadence, 100ms_idle, 100, TCadenceLoad::Idle)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv); // the engine hands datagrams to this thread
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
