@@ -1,0 +1,36 @@
+#pragma once
+// The command line of one subcommand: positional arguments and "--name value" (or
+// "--name=value") options, each option allowed once.
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class TCliArguments
+{
+public:
+    // valueOptions: the options that take a value, without the leading dashes. "--help" is
+    // always known. On a fault, error() tells what was wrong.
+    TCliArguments(const QStringList& args, const QStringList& valueOptions);
+
+    bool ok() const { return m_error.isEmpty(); }
+    const QString& error() const { return m_error; }
+    bool helpRequested() const { return m_help; }
+    const QStringList& positionals() const { return m_positionals; }
+    bool has(const QString& option) const { return m_values.contains(option); }
+    QString value(const QString& option) const { return m_values.value(option); }
+
+private:
+    QStringList m_positionals;
+    QMap<QString, QString> m_values;
+    QString m_error;
+    bool m_help = false;
+};
+
+// A whole non-negative number of milliseconds, or nothing.
+std::optional<int64_t> ParseMilliseconds(const QString& text);
+
+// A channel list such as "1-8,12": channels 1..512 in the order given, without repeats.
+std::optional<std::vector<int>> ParseChannelList(const QString& text);

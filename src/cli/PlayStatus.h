@@ -1,0 +1,23 @@
+#pragma once
+// The terminal status of a running show: title, progress bar, elapsed and total time, and the
+// channels that carry a value.
+
+#include "scenario/DmxFrame.h"
+
+#include <QString>
+#include <cstdint>
+
+struct TPlayStatus
+{
+    QString Title;
+    int64_t FilmTime = 0;  // ms
+    int64_t TotalTime = 0; // ms, 0 while unknown
+    QString State;         // "odtwarzanie", "pauza", ...
+};
+
+// One line, at most width characters wide.
+QString FormatPlayStatus(const TPlayStatus& status, const TDmxFrame& frame, int width);
+// "mmm:ss" of milliseconds.
+QString FormatStatusTime(int64_t ms);
+// "1=128 2=12 ..." of the non-zero channels, in channel order.
+QString FormatActiveChannels(const TDmxFrame& frame);

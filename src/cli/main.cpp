@@ -1,0 +1,55 @@
+// kinetra-cli: the program's file tools for operators and scripts. Each subcommand lives in
+// its own files with a run function and its own --help; adding one is one line below.
+
+#include "CliSupport.h"
+#include "ValidateCommand.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <clocale>
+#include <cstdio>
+
+namespace {
+
+struct TSubcommand
+{
+    const char* name;
+    const char* summary;
+    int (*run)(const QStringList& args);
+};
+
+const TSubcommand kSubcommands[] = {
+    {"validate", "check a scenario file and list what will not play as expected", runValidate},
+};
+
+QString usage()
+{
+    QString text = QStringLiteral("usage: kinetra-cli COMMAND [ARGUMENTS]\n\ncommands:\n");
+    for (const TSubcommand& command : kSubcommands)
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(QLatin1String(command.name), -10)
+                    .arg(QString::fromUtf8(command.summary));
+    text += QStringLiteral("\n'kinetra-cli COMMAND --help' describes one command.\n"
+                           "Exit codes: 0 done, 1 input unreadable, 2 bad arguments.\n");
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty())
+        return UsageError(QStringLiteral("no command given"), usage());
+    const QString& name = args.front();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
+        name == QLatin1String("help"))
+        return ShowHelp(usage());
+    for (const TSubcommand& command : kSubcommands) {
+        if (name == QLatin1String(command.name))
+            return command.run(args.mid(1));
+    }
+    return UsageError(QStringLiteral("unknown command %1").arg(name), usage());
+}
