@@ -1,12 +1,14 @@
 // The plain rules behind the main window, driven without a display.
 #include "MemoryBackend.h"
 #include "QtTestApp.h"
+#include "ScriptedPresenter.h"
 
 #include "app/AppMenuModel.h"
 #include "app/DataFolderSeed.h"
 #include "app/FrameRules.h"
 #include "app/RecentFiles.h"
 #include "app/SettingsLock.h"
+#include "app/StartUp.h"
 #include "app/Theme.h"
 #include "core/Messages.h"
 #include "core/PasswordHash.h"
@@ -238,37 +240,6 @@ TEST(AppMenuModel, RecentItemsOnlyForExistingFiles)
     EXPECT_EQ(asked, QStringList({titled, untitled}));
 }
 
-// Answers the password prompt from a script and records the notices shown.
-class ScriptedLock : public IPasswordPrompt, public IMessagePresenter
-{
-public:
-    std::optional<QString> typed;
-    int asked = 0;
-    QStringList notices;
-
-    std::optional<QString> AskPassword() override
-    {
-        ++asked;
-        return typed;
-    }
-    void ShowNotice(const QString& title, const QString& text) override
-    {
-        notices << title + "|" + text;
-    }
-    void ShowMessageDialog(const QString&, const QString&) override {}
-    bool AskYesNo(const QString&, const QString&) override { return false; }
-    int ShowErrorDialog(QObject*, const QString&, const QString&, const QString&) override
-    {
-        return drOk;
-    }
-    int AskWithCheckBox(QObject*, const QString&, const QString&, const QString&, const QString&,
-                        const QString&, const QString&, bool&) override
-    {
-        return drNo;
-    }
-    int ShowMessageBox(const QString&, const QString&, int) override { return drOk; }
-};
-
 TEST(SettingsLock, PasswordRules)
 {
     const QString hashed = HashPassword(QStringLiteral("Żółw-Kino"));
@@ -289,17 +260,33 @@ TEST(SettingsLock, PasswordRules)
         {QStringLiteral("Stare"), QString("STARE"), true, true, false}, // plain older value
     };
     for (const auto& c : cases) {
-        ScriptedLock lock;
-        IMessagePresenter* previous = SetMessagePresenter(&lock);
-        lock.typed = c.typed;
+        TScriptedPresenter lock;
+        lock.typedPassword = c.typed;
         EXPECT_EQ(PassSettingsLock(c.stored, lock), c.passes)
             << c.typed.value_or("<cancel>").toStdString();
-        EXPECT_EQ(lock.asked, c.asks ? 1 : 0);
+        EXPECT_EQ(lock.passwordPrompts, c.asks ? 1 : 0);
         EXPECT_EQ(lock.notices,
                   c.notice ? QStringList{"Nieprawidłowe hasło|Wprowadzone hasło jest niepoprawne."}
                            : QStringList());
-        SetMessagePresenter(previous);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(StartUp, RootKeyFromTheProgramFileName)
+{
+    EXPECT_EQ(InitialRootKey("/opt/kinetra/bin/kinetra"), "Software\\Brevon\\kinetra");
+    EXPECT_EQ(InitialRootKey("./KINETRA.bin.old"), "Software\\Brevon\\Kinetra");
+}
+
+TEST(StartUp, SplashPauseSkippedOnlyWhenAsked)
+{
+    EXPECT_FALSE(SkipSplashPause({"kinetra"}, QString()));
+    EXPECT_FALSE(SkipSplashPause({"kinetra"}, "0"));
+    EXPECT_TRUE(SkipSplashPause({"kinetra", "--no-splash"}, QString()));
+    EXPECT_TRUE(SkipSplashPause({"kinetra"}, "1"));
 }
 
 } // namespace

@@ -10,13 +10,13 @@
 
 namespace {
 
-// The offscreen platform warns at every fade step of a notice; nothing to learn from it.
+// The offscreen platform warns at every fade step of a notice and every raise or grab of a
+// pop-up; nothing to learn from it.
 QtMessageHandler g_defaultHandler = nullptr;
 
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("does not support setting window opacity")) ||
-        message.contains(QLatin1String("does not support propagateSizeHints")))
+    if (message.startsWith(QLatin1String("This plugin does not support")))
         return;
     if (g_defaultHandler)
         g_defaultHandler(type, context, message);

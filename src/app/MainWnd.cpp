@@ -1,0 +1,241 @@
+#include "MainWnd.h"
+
+#include "AppMenu.h"
+#include "DataFolderSeed.h"
+#include "FrameRules.h"
+#include "PasswordDialog.h"
+#include "Theme.h"
+#include "TitleBar.h"
+#include "resources/Glyphs.h"
+
+#include "core/FileLogMsg.h"
+#include "core/MemRegistry.h"
+#include "core/Paths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+constexpr int kClosePictureSize = 64;
+constexpr int kClosePictureMargin = 16;
+
+} // namespace
+
+TMainWindowSetup DefaultMainWindowSetup()
+{
+    TMainWindowSetup setup;
+    setup.logFileName = GetLogFolder() +
+                        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
+                        QStringLiteral("_log.txt");
+    setup.programFolder = GetProgramFolder();
+    setup.createEngine = [](TArtNetOptions options) {
+        return std::make_unique<TArtNetThread>(std::move(options));
+    };
+    return setup;
+}
+
+TwndMain::TwndMain(TMemRegistry& store, TMainWindowSetup setup)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_store(store),
+      m_setup(std::move(setup))
+{
+    setObjectName(QStringLiteral("wndMain"));
+    buildWindow();
+    buildActions();
+    FormCreate();
+}
+
+TwndMain::~TwndMain()
+{
+    qApp->removeEventFilter(this);
+    m_recentFiles.Save(m_store.Backend(), TMemRegistry::GetKeyPath(QStringLiteral("RecentFiles")));
+}
+
+void TwndMain::FormCreate()
+{
+    setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    m_titleBar->SetCaption(windowTitle());
+
+    m_log = std::make_unique<TFileLogMsg>(m_setup.logFileName);
+    m_log->Log(QStringLiteral("Application started"));
+
+    SeedDataFolder(m_setup.programFolder, GetAppDataFolder(true));
+    startArtNet();
+
+    qApp->installEventFilter(this); // key preview: the window sees keys before its controls
+    m_layoutHadElements = false;
+
+    m_openDialog = new QFileDialog(this);
+    m_openDialog->setDefaultSuffix(QStringLiteral("scr"));
+    m_openDialog->setNameFilter(QStringLiteral("*.scr (*.scr)"));
+    m_openDialog->setFileMode(QFileDialog::ExistingFile);
+
+    m_recentFiles.Load(m_store.Backend(), TMemRegistry::GetKeyPath(QStringLiteral("RecentFiles")));
+    ShowControlButtons(!m_store.ReadBool(QStringLiteral("HideCloseButton"), false, QString()));
+}
+
+void TwndMain::startArtNet()
+{
+    const QString section = QStringLiteral("ArtNet");
+    TArtNetOptions options;
+    options.Port = 6454;
+    options.Enabled = m_store.ReadBool(QStringLiteral("Enabled"), false, section);
+    options.Universe =
+        uint8_t(qBound(0, m_store.ReadInteger(QStringLiteral("Universe"), 0, section), 255));
+    options.Interval =
+        uint16_t(qBound(0, m_store.ReadInteger(QStringLiteral("Frequency"), 100, section), 65535));
+    options.Destination =
+        m_store.ReadString(QStringLiteral("Mask"), QStringLiteral("255.255.255.255"), section);
+    options.Receiver = this;
+    m_engine = m_setup.createEngine(std::move(options));
+}
+
+void TwndMain::buildWindow()
+{
+    setAttribute(Qt::WA_StyledBackground);
+    setMouseTracking(true); // the sizeable border shows its cursors
+    setMinimumSize(640, 400);
+
+    m_titleBar = new TTitleBar(this);
+    connect(m_titleBar, &TTitleBar::AppButtonClicked, this, &TwndMain::AdvShapeButton1Click);
+    connect(m_titleBar, &TTitleBar::MinimizeClicked, this, &QWidget::showMinimized);
+    connect(m_titleBar, &TTitleBar::MaximizeClicked, this, &TwndMain::toggleMaximized);
+    connect(m_titleBar, &TTitleBar::CloseClicked, this, &QWidget::close);
+
+    m_pnlScreen = new QWidget(this);
+    m_pnlScreen->setObjectName(QStringLiteral("pnlScreen"));
+    QPalette screen = m_pnlScreen->palette();
+    screen.setColor(QPalette::Window, ColorFromBgr(kScreenColor));
+    m_pnlScreen->setPalette(screen);
+    m_pnlScreen->setAutoFillBackground(true);
+    m_pnlScreen->installEventFilter(this);
+
+    m_image1 = new QLabel(m_pnlScreen);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1->setPixmap(DrawGlyph(TGlyph::ClosePicture, kClosePictureSize));
+    m_image1->setFixedSize(kClosePictureSize, kClosePictureSize);
+    m_image1->setCursor(Qt::PointingHandCursor);
+    m_image1->setToolTip(QStringLiteral("Zakończ"));
+    m_image1->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->addWidget(m_titleBar);
+    layout->addWidget(m_pnlScreen, 1);
+
+    m_menu = new TAppMenu(this);
+    m_dlgPassword = new TPasswordDialog(this);
+    m_prompt = m_dlgPassword;
+    m_tmrStart = new QTimer(this);
+    m_tmrStart->setObjectName(QStringLiteral("tmrStart"));
+    m_tmrStart->setInterval(20);
+    connect(m_tmrStart, &QTimer::timeout, this, &TwndMain::tmrStartTimer);
+    applyWindowState();
+}
+
+void TwndMain::ShowControlButtons(bool show)
+{
+    m_image1->setVisible(show);
+    m_titleBar->SetAppButtonVisible(show);
+    m_titleBar->SetCaptionButtonsVisible(show);
+}
+
+void TwndMain::OnArtNetCommand(int universe, int channel)
+{
+    m_log->Log(QStringLiteral("OnArtNetCommand ") + QString::number(universe) +
+               QStringLiteral(" / ") + QString::number(channel));
+}
+
+void TwndMain::SetPasswordPrompt(IPasswordPrompt* prompt)
+{
+    m_prompt = prompt ? prompt : m_dlgPassword;
+}
+
+std::optional<QString> TwndMain::ExecuteOpenDialog()
+{
+    if (m_openDialog->exec() != QDialog::Accepted || m_openDialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    return m_openDialog->selectedFiles().constFirst();
+}
+
+void TwndMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        m_tmrStart->start();
+    }
+}
+
+void TwndMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        applyWindowState();
+    QWidget::changeEvent(event);
+}
+
+void TwndMain::applyWindowState()
+{
+    const int border = FrameBorderWidth(windowState());
+    layout()->setContentsMargins(border, border, border, border);
+    m_titleBar->SetMaximized(isMaximized());
+    update();
+}
+
+void TwndMain::toggleMaximized()
+{
+    if (isMaximized())
+        showNormal();
+    else
+        showMaximized();
+}
+
+void TwndMain::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Theme::kWindow);
+    if (FrameBorderWidth(windowState()) > 0) {
+        p.setPen(Theme::kBorder);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void TwndMain::mouseMoveEvent(QMouseEvent* event)
+{
+    const Qt::Edges edges =
+        FrameEdgesAt(event->position().toPoint(), size(), FrameBorderWidth(windowState()));
+    if (edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge))
+        setCursor(Qt::SizeFDiagCursor);
+    else if (edges == (Qt::RightEdge | Qt::TopEdge) || edges == (Qt::LeftEdge | Qt::BottomEdge))
+        setCursor(Qt::SizeBDiagCursor);
+    else if (edges & (Qt::LeftEdge | Qt::RightEdge))
+        setCursor(Qt::SizeHorCursor);
+    else if (edges & (Qt::TopEdge | Qt::BottomEdge))
+        setCursor(Qt::SizeVerCursor);
+    else
+        unsetCursor();
+    QWidget::mouseMoveEvent(event);
+}
+
+void TwndMain::mousePressEvent(QMouseEvent* event)
+{
+    const Qt::Edges edges =
+        FrameEdgesAt(event->position().toPoint(), size(), FrameBorderWidth(windowState()));
+    if (event->button() == Qt::LeftButton && edges && windowHandle())
+        windowHandle()->startSystemResize(edges);
+    QWidget::mousePressEvent(event);
+}
+
+void TwndMain::placeImage1()
+{
+    m_image1->move(m_pnlScreen->width() - m_image1->width() - kClosePictureMargin,
+                   m_pnlScreen->height() - m_image1->height() - kClosePictureMargin);
+}

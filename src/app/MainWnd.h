@@ -1,0 +1,106 @@
+#pragma once
+// The main window (TwndMain, form "wndMain"): borderless and maximised, our own title bar
+// with the application button and the caption buttons, the work screen pnlScreen with the
+// close picture Image1 in its bottom-right corner, the application menu behind the settings
+// password, the recent-files list, the first-run question and the closing rules. It owns
+// the Art-Net engine and receives its triggers.
+
+#include "RecentFiles.h"
+#include "SettingsLock.h"
+
+#include "show/ArtNetThread.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QFileDialog;
+class QLabel;
+class QShortcut;
+class QTimer;
+class TAppMenu;
+class TFileLogMsg;
+class TMemRegistry;
+class TPasswordDialog;
+class TTitleBar;
+
+using TArtNetFactory = std::function<std::unique_ptr<TArtNetThread>(TArtNetOptions)>;
+
+struct TMainWindowSetup
+{
+    QString logFileName;   // the application log
+    QString programFolder; // factory data the data folder is seeded from
+    TArtNetFactory createEngine;
+};
+
+// The program file's path with "_log.txt" for its extension, in the log folder; the factory
+// data of the program folder; the real engine.
+TMainWindowSetup DefaultMainWindowSetup();
+
+inline constexpr int kScreenColor = 3421236; // 0x00BBGGRR
+
+class TwndMain : public QWidget, public IArtNetTriggerReceiver
+{
+    Q_OBJECT
+public:
+    TwndMain(TMemRegistry& store, TMainWindowSetup setup);
+    ~TwndMain() override; // writes the recent-files list
+
+    // Shows or hides Image1, the application button and the caption buttons together.
+    void ShowControlButtons(bool show);
+    void OnArtNetCommand(int universe, int channel) override;
+
+    // The prompt the settings lock asks; nullptr restores dlgPassword.
+    void SetPasswordPrompt(IPasswordPrompt* prompt);
+    // Opens OpenDialog1; the chosen scenario file, or nothing when cancelled.
+    std::optional<QString> ExecuteOpenDialog();
+
+    QAction* Action(int entry) const { return m_actions[size_t(entry)]; }
+    TAppMenu* Menu() const { return m_menu; }
+    TRecentFiles& RecentFiles() { return m_recentFiles; }
+    TArtNetThread* ArtNet() const { return m_engine.get(); }
+    bool LayoutHadElements() const { return m_layoutHadElements; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void buildWindow();
+    void buildActions();
+    void startArtNet();
+    void tmrStartTimer();
+    void AdvShapeButton1Click();
+    void runShortcut(int entry);
+    bool FormCloseQuery();
+    void FormClose();
+    void placeImage1();
+    void toggleMaximized();
+    void applyWindowState();
+
+    TMemRegistry& m_store;
+    TMainWindowSetup m_setup;
+    std::unique_ptr<TFileLogMsg> m_log;
+    std::unique_ptr<TArtNetThread> m_engine;
+    TRecentFiles m_recentFiles;
+    bool m_layoutHadElements = false;
+    bool m_shownOnce = false;
+
+    TTitleBar* m_titleBar = nullptr;
+    QWidget* m_pnlScreen = nullptr;
+    QLabel* m_image1 = nullptr;
+    TAppMenu* m_menu = nullptr;
+    TPasswordDialog* m_dlgPassword = nullptr;
+    IPasswordPrompt* m_prompt = nullptr;
+    QFileDialog* m_openDialog = nullptr;
+    QTimer* m_tmrStart = nullptr;
+    std::array<QAction*, 6> m_actions{};
+};

@@ -1,0 +1,120 @@
+// The main window's actions, its menu, keyboard, start timer and closing.
+#include "MainWnd.h"
+
+#include "AppMenu.h"
+#include "FrameRules.h"
+
+#include "core/FileLogMsg.h"
+#include "core/MemRegistry.h"
+#include "core/Messages.h"
+#include "core/Paths.h"
+#include "scenario/ScenarioFile.h"
+#include "screen/LayoutProbe.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QShortcut>
+#include <QTimer>
+
+void TwndMain::buildActions()
+{
+    for (int i = 0; i < miCount; ++i) {
+        const TAppMenuEntry& entry = AppMenuEntries()[size_t(i)];
+        auto* action = new QAction(entry.caption, this);
+        action->setObjectName(QLatin1String(entry.action));
+        // An entry stays disabled until the window it opens exists in the program.
+        action->setEnabled(false);
+        m_actions[size_t(i)] = action;
+        m_menu->SetAction(i, action);
+        if (!entry.shortcut.isEmpty()) {
+            auto* shortcut = new QShortcut(QKeySequence(entry.shortcut), this);
+            connect(shortcut, &QShortcut::activated, this, [this, i] { runShortcut(i); });
+        }
+    }
+    Action(miZakoncz)->setEnabled(true);
+    connect(Action(miZakoncz), &QAction::triggered, this, &QWidget::close);
+}
+
+void TwndMain::AdvShapeButton1Click()
+{
+    if (!PassSettingsLock(m_store.ReadString(QStringLiteral("Password"), QString(), QString()),
+                          *m_prompt))
+        return;
+    m_menu->SetRecentItems(BuildRecentMenuItems(m_recentFiles.Items(), &ReadScenarioTitle));
+    m_menu->PopupAt(QPoint(20, 20));
+}
+
+void TwndMain::runShortcut(int entry)
+{
+    QAction* action = Action(entry);
+    if (!action->isEnabled())
+        return;
+    if (!PassSettingsLock(m_store.ReadString(QStringLiteral("Password"), QString(), QString()),
+                          *m_prompt))
+        return;
+    action->trigger();
+}
+
+void TwndMain::tmrStartTimer()
+{
+    m_tmrStart->stop();
+    m_layoutHadElements =
+        ::LayoutHadElements(GetAppDataFolder(false) + QStringLiteral("layout.xml"));
+    if (m_layoutHadElements ||
+        m_store.ReadBool(QStringLiteral("HideQuestionEditor"), false, QString()))
+        return;
+    bool ticked = false;
+    const int answer = AskWithCheckBox(
+        this, QStringLiteral("Pytanie"), QStringLiteral("Edytor ekranu roboczego"),
+        QStringLiteral("Czy chcesz teraz skonfigurować swój ekran roboczy?"), QString(),
+        QStringLiteral("Nie pokazuj więcej tej wiadomości"), QString(), ticked);
+    if (answer == drYes && Action(miEdytorEkranu)->isEnabled())
+        Action(miEdytorEkranu)->trigger();
+    m_store.WriteBool(QStringLiteral("HideQuestionEditor"), ticked, QString());
+}
+
+bool TwndMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pnlScreen && event->type() == QEvent::Resize) {
+        placeImage1();
+    } else if (watched == m_image1 && event->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        close();
+        return true;
+    } else if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+               static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsShowControlButtonsKey(key->key(), key->modifiers()))
+            ShowControlButtons(true);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TwndMain::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TwndMain::FormCloseQuery()
+{
+    // With the control buttons hidden the operator must show them (Ctrl+Z) before quitting.
+    if (m_image1->isHidden())
+        return false;
+    return AskYesNo(QStringLiteral("Pytanie"),
+                    QStringLiteral("Czy na pewno chcesz zakończyć pracę programu?"));
+}
+
+void TwndMain::FormClose()
+{
+    if (m_engine) {
+        m_engine->Stop();
+        m_engine.reset();
+    }
+}

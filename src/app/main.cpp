@@ -1,0 +1,56 @@
+// The start-up order of the desktop program: settings store, application object and title,
+// splash with its pause, main window, splash gone, message loop; then the windows go, and
+// last the store, which saves the changed settings.
+#include "MainWnd.h"
+#include "QtMessagePresenter.h"
+#include "SplashScreen.h"
+#include "StartUp.h"
+#include "Theme.h"
+
+#include "core/MemRegistry.h"
+
+#include <QApplication>
+#include <QThread>
+#include <clocale>
+#include <memory>
+
+namespace {
+
+int runApplication(int argc, char* argv[], TMemRegistry& store)
+{
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C"); // the video library refuses any other numeric locale
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
+    Theme::Apply(app);
+    TQtMessagePresenter presenter;
+    SetMessagePresenter(&presenter);
+
+    std::unique_ptr<TwndMain> wndMain;
+    {
+        // Destroyed when this block ends, also when creating the main window throws.
+        TfrmSplash splash;
+        splash.ShowPainted();
+        if (!SkipSplashPause(QApplication::arguments(), qEnvironmentVariable("KINETRA_NO_SPLASH")))
+            QThread::msleep(kSplashPauseMs);
+        wndMain = std::make_unique<TwndMain>(store, DefaultMainWindowSetup());
+    }
+    wndMain->showMaximized();
+    const int result = app.exec();
+    wndMain.reset(); // writes the recent-files list
+    SetMessagePresenter(nullptr);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    auto store = std::make_unique<TMemRegistry>(InitialRootKey(QString::fromLocal8Bit(argv[0])),
+                                                CreateDefaultRegistryBackend());
+    SetMemRegistry(store.get());
+    const int result = runApplication(argc, argv, *store);
+    SetMemRegistry(nullptr);
+    store.reset(); // saves what changed during the run
+    return result;
+}

@@ -1,0 +1,350 @@
+// The main window against scripted message functions, an in-memory settings backend and
+// temporary program and data folders; its engine listens on a loopback port of its own.
+#include "MemoryBackend.h"
+#include "QtTestApp.h"
+#include "ScriptedPresenter.h"
+
+#include "app/AppMenu.h"
+#include "app/MainWnd.h"
+#include "app/TitleBar.h"
+#include "core/MemRegistry.h"
+#include "core/PasswordHash.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kRecentKey = QStringLiteral("Software\\Brevon\\Kinetra\\RecentFiles");
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class MainWndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
+        writeFile(m_program.filePath("effects.xml"), "<Effects/>");
+        writeFile(m_program.filePath("layout.xml"), "<?xml version=\"1.0\"?><Screen/>");
+        writeFile(m_program.filePath("Demo/Demo.scr"), "<Scenario/>");
+        m_store =
+            std::make_unique<TMemRegistry>(QStringLiteral("Software\\Brevon\\Kinetra"), m_backend);
+    }
+    void TearDown() override { qputenv("XDG_DATA_HOME", (TestRoot() + "/data").toLocal8Bit()); }
+
+    std::unique_ptr<TwndMain> createWindow()
+    {
+        TMainWindowSetup setup;
+        setup.logFileName = m_data.filePath("kinetra_log.txt");
+        setup.programFolder = m_program.path() + "/";
+        setup.createEngine = [this](TArtNetOptions options) {
+            m_engineOptions = options;
+            options.Port = 0; // the test's own loopback port; nothing is sent
+            options.BindAddress = QStringLiteral("127.0.0.1");
+            options.Enabled = false;
+            options.LogFileName = m_data.filePath("ArtNet_log.txt");
+            return std::make_unique<TArtNetThread>(std::move(options));
+        };
+        auto window = std::make_unique<TwndMain>(*m_store, std::move(setup));
+        window->SetPasswordPrompt(&m_presenter);
+        return window;
+    }
+
+    // Shows the window and waits for its start timer to have run.
+    void showAndStart(TwndMain& window)
+    {
+        window.show();
+        auto* timer = window.findChild<QTimer*>("tmrStart");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, 5000));
+    }
+
+    QString dataFile(const QString& name) const
+    {
+        return m_data.filePath("Brevon/Kinetra/" + name);
+    }
+
+    static bool controlsShown(TwndMain& window)
+    {
+        const bool image = !window.findChild<QLabel*>("Image1")->isHidden();
+        const bool app = !window.findChild<QAbstractButton*>("AdvShapeButton1")->isHidden();
+        const bool caption = !window.findChild<QAbstractButton*>("btnClose")->isHidden() &&
+                             !window.findChild<QAbstractButton*>("btnMinimize")->isHidden() &&
+                             !window.findChild<QAbstractButton*>("btnMaximize")->isHidden();
+        EXPECT_TRUE(image == app && app == caption) << "the three controls go together";
+        return image;
+    }
+
+    QTemporaryDir m_program;
+    QTemporaryDir m_data;
+    std::shared_ptr<TMemoryBackend> m_backend = std::make_shared<TMemoryBackend>();
+    std::unique_ptr<TMemRegistry> m_store;
+    TScriptedPresenter m_presenter;
+    TArtNetOptions m_engineOptions;
+};
+
+TEST_F(MainWndTest, CreationLogsSeedsAndStartsTheEngineFromTheSettings)
+{
+    m_store->WriteBool("Enabled", true, "ArtNet");
+    m_store->WriteInteger("Universe", 3, "ArtNet");
+    m_store->WriteInteger("Frequency", 40, "ArtNet");
+    m_store->WriteString("Mask", "127.0.0.2", "ArtNet");
+    auto window = createWindow();
+
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kinetra"));
+    EXPECT_EQ(window->findChild<QLabel*>("caption")->text(), QStringLiteral("Kinetra"));
+    EXPECT_TRUE(readFile(m_data.filePath("kinetra_log.txt")).contains("   Application started"));
+    EXPECT_EQ(readFile(dataFile("effects.xml")), "<Effects/>");
+    EXPECT_TRUE(QFileInfo::exists(dataFile("Demo/Demo.scr")));
+
+    ASSERT_NE(window->ArtNet(), nullptr);
+    EXPECT_EQ(m_engineOptions.Port, 6454);
+    EXPECT_TRUE(m_engineOptions.Enabled);
+    EXPECT_EQ(m_engineOptions.Universe, 3);
+    EXPECT_EQ(m_engineOptions.Interval, 40);
+    EXPECT_EQ(m_engineOptions.Destination, "127.0.0.2");
+    EXPECT_EQ(m_engineOptions.Receiver, window.get());
+
+    window->OnArtNetCommand(1, 5);
+    EXPECT_TRUE(readFile(m_data.filePath("kinetra_log.txt")).contains("   OnArtNetCommand 1 / 5"));
+}
+
+TEST_F(MainWndTest, SecondStartCopiesWhatWasDeletedButLeavesDemoAlone)
+{
+    createWindow().reset();
+    QFile::remove(dataFile("effects.xml"));
+    writeFile(m_program.filePath("Demo/Later.scr"), "<Scenario/>");
+    auto window = createWindow();
+    EXPECT_TRUE(QFileInfo::exists(dataFile("effects.xml")));
+    EXPECT_EQ(QDir(dataFile("Demo")).entryList(QDir::Files), QStringList({"Demo.scr"}));
+}
+
+TEST_F(MainWndTest, FrameAndWorkScreen)
+{
+    auto window = createWindow();
+    window->showMaximized();
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->findChild<QWidget*>("AdvToolBarPager1")->height(), 57);
+    EXPECT_EQ(window->findChild<QWidget*>("AdvShapeButton1")->size(), QSize(45, 45));
+    auto* screen = window->findChild<QWidget*>("pnlScreen");
+    EXPECT_EQ(screen->palette().color(QPalette::Window), QColor(0x34, 0x34, 0x34));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 2000));
+    EXPECT_EQ(window->layout()->contentsMargins().left(), 0);
+
+    // Image1 keeps to the bottom-right corner of the work screen.
+    const QRect image = window->findChild<QLabel*>("Image1")->geometry();
+    EXPECT_GT(image.right(), screen->width() - 40);
+    EXPECT_GT(image.bottom(), screen->height() - 40);
+
+    window->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized(); }, 2000));
+    EXPECT_GT(window->layout()->contentsMargins().left(), 0); // restored: a sizeable border
+}
+
+TEST_F(MainWndTest, HiddenControlsRefuseClosingUntilCtrlZ)
+{
+    m_store->WriteBool("HideCloseButton", true, "");
+    auto window = createWindow();
+    showAndStart(*window);
+    EXPECT_FALSE(controlsShown(*window));
+
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(m_presenter.questions.isEmpty()); // refused without a word
+
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(controlsShown(*window));
+    QTest::keyClick(window->findChild<QWidget*>("pnlScreen"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(controlsShown(*window));
+    EXPECT_TRUE(m_store->ReadBool("HideCloseButton", false, ""));
+}
+
+TEST_F(MainWndTest, ClosingAsksAndStopsTheEngine)
+{
+    auto window = createWindow();
+    showAndStart(*window);
+    EXPECT_TRUE(controlsShown(*window));
+
+    m_presenter.yesNoAnswer = false;
+    window->findChild<QAbstractButton*>("btnClose")->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(window->ArtNet(), nullptr);
+    EXPECT_EQ(m_presenter.questions,
+              QStringList({"Pytanie|Czy na pewno chcesz zakończyć pracę programu?"}));
+
+    m_presenter.yesNoAnswer = true;
+    window->Action(miZakoncz)->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->ArtNet(), nullptr);
+    EXPECT_EQ(m_presenter.questions.size(), 2);
+}
+
+TEST_F(MainWndTest, EmptyPasswordOpensTheMenuAtOnce)
+{
+    auto window = createWindow();
+    showAndStart(*window);
+    window->findChild<QAbstractButton*>("AdvShapeButton1")->click();
+    TAppMenu* menu = window->Menu();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(m_presenter.passwordPrompts, 0);
+    EXPECT_EQ(menu->pos(), QPoint(20, 20));
+    EXPECT_EQ(menu->EntryButton(miOdtworz)->width(), 200);
+
+    // Only the entries whose windows exist are enabled; Zakończ closes through the question.
+    for (int entry = 0; entry < miCount; ++entry)
+        EXPECT_EQ(menu->EntryButton(entry)->isEnabled(), entry == miZakoncz) << entry;
+    menu->EntryButton(miZakoncz)->click();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(m_presenter.questions.size(), 1);
+}
+
+struct PasswordCase
+{
+    const char* typed; // nullptr: cancelled
+    bool opens;
+    bool notice;
+};
+
+class MenuPasswordTest : public MainWndTest, public ::testing::WithParamInterface<PasswordCase>
+{
+};
+
+TEST_P(MenuPasswordTest, TheMenuOpensOnlyForTheRightPassword)
+{
+    m_store->WriteString("Password", HashPassword("Kino-Łódź"), "");
+    auto window = createWindow();
+    showAndStart(*window);
+    if (GetParam().typed)
+        m_presenter.typedPassword = QString::fromUtf8(GetParam().typed);
+    window->findChild<QAbstractButton*>("AdvShapeButton1")->click();
+    EXPECT_EQ(m_presenter.passwordPrompts, 1);
+    EXPECT_EQ(window->Menu()->isVisible(), GetParam().opens);
+    EXPECT_EQ(m_presenter.notices.size(), GetParam().notice ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, MenuPasswordTest,
+                         ::testing::Values(PasswordCase{"Kino-Łódź", true, false},
+                                           PasswordCase{"kINO-Łódź", true, false},
+                                           PasswordCase{"Kino-łódź", false, true},
+                                           PasswordCase{nullptr, false, false}));
+
+TEST_F(MainWndTest, CtrlXPassesThePasswordCheckBeforeQuitting)
+{
+    m_store->WriteString("Password", HashPassword("tajne"), "");
+    auto window = createWindow();
+    showAndStart(*window);
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    QTest::keyClick(window.get(), Qt::Key_X, Qt::ControlModifier); // cancelled prompt
+    EXPECT_EQ(m_presenter.passwordPrompts, 1);
+    EXPECT_TRUE(m_presenter.questions.isEmpty());
+
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier); // disabled: nothing at all
+    EXPECT_EQ(m_presenter.passwordPrompts, 1);
+
+    m_presenter.typedPassword = QStringLiteral("TAJNE");
+    m_presenter.yesNoAnswer = true;
+    QTest::keyClick(window.get(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(m_presenter.passwordPrompts, 2);
+    EXPECT_EQ(m_presenter.questions.size(), 1);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWndTest, RecentSubListsShowExistingFilesWithTheirTitles)
+{
+    const QString titled = m_data.filePath("pokaz.scr"), untitled = m_data.filePath("bez.scr");
+    writeFile(titled, "<?xml version=\"1.0\"?><Scenario><Title>Rejs</Title></Scenario>");
+    writeFile(untitled, "<?xml version=\"1.0\"?><Scenario/>");
+    m_backend->OpenKey(kRecentKey);
+    m_backend->WriteString(kRecentKey, "MRU1", titled);
+    m_backend->WriteString(kRecentKey, "MRU2", m_data.filePath("gone.scr"));
+    m_backend->WriteString(kRecentKey, "MRU3", untitled);
+    m_backend->Commit();
+
+    auto window = createWindow();
+    showAndStart(*window);
+    EXPECT_EQ(window->RecentFiles().Count(), 3);
+    window->findChild<QAbstractButton*>("AdvShapeButton1")->click();
+    for (int entry : {int(miOdtworz), int(miEdytujScenariusz)}) {
+        const QList<QAbstractButton*> items = window->Menu()->RecentButtons(entry);
+        ASSERT_EQ(items.size(), 2);
+        EXPECT_EQ(items[0]->text(), QStringLiteral("Rejs"));
+        EXPECT_EQ(items[0]->toolTip(), titled);
+        EXPECT_EQ(items[1]->text(), QStringLiteral("<bez tytuły>"));
+    }
+    EXPECT_NE(window->Menu()->findChild<QLabel*>("recentHeader"), nullptr);
+    EXPECT_EQ(window->Menu()->findChild<QLabel*>("recentHeader")->text(),
+              QStringLiteral("Ostatnio używane pliki"));
+
+    // The list is written back when the window goes, the missing file kept.
+    window->RecentFiles().Add(titled);
+    window.reset();
+    const TMemoryBackend::TKey stored = m_backend->Committed(kRecentKey);
+    EXPECT_EQ(stored.value("mru1").toString(), titled);
+    EXPECT_EQ(stored.value("mru2").toString(), m_data.filePath("gone.scr"));
+    EXPECT_EQ(stored.value("mru3").toString(), untitled);
+}
+
+struct FirstRunCase
+{
+    const char* layout; // nullptr: no layout file at all
+    bool hideQuestion;
+    bool asked;
+};
+
+class FirstRunTest : public MainWndTest, public ::testing::WithParamInterface<FirstRunCase>
+{
+};
+
+TEST_P(FirstRunTest, QuestionOnlyForAnEmptyLayout)
+{
+    if (!GetParam().layout)
+        QFile::remove(m_program.filePath("layout.xml"));
+    else
+        writeFile(m_program.filePath("layout.xml"), GetParam().layout);
+    m_store->WriteBool("HideQuestionEditor", GetParam().hideQuestion, "");
+    m_presenter.checkBoxTick = true;
+    auto window = createWindow();
+    showAndStart(*window);
+    if (!GetParam().asked) {
+        EXPECT_TRUE(m_presenter.checkBoxQuestions.isEmpty());
+        EXPECT_EQ(m_store->ReadBool("HideQuestionEditor", false, ""), GetParam().hideQuestion);
+        return;
+    }
+    EXPECT_EQ(m_presenter.checkBoxQuestions,
+              QStringList({"Pytanie|Edytor ekranu roboczego|Czy chcesz teraz skonfigurować swój "
+                           "ekran roboczy?|Nie pokazuj więcej tej wiadomości"}));
+    EXPECT_TRUE(m_store->ReadBool("HideQuestionEditor", false, "")); // the tick is stored
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, FirstRunTest,
+    ::testing::Values(FirstRunCase{"<?xml version=\"1.0\"?><Screen/>", false, true},
+                      FirstRunCase{nullptr, false, true},
+                      FirstRunCase{"<?xml version=\"1.0\"?><Screen/>", true, false},
+                      FirstRunCase{"<Screen><ClientWidth>800</ClientWidth></Screen>", false,
+                                   false}));
+
+} // namespace
