@@ -2,6 +2,8 @@
 // its own files with a run function and its own --help; adding one is one line below.
 
 #include "CliSupport.h"
+#include "ExportCommand.h"
+#include "FrameCommand.h"
 #include "ValidateCommand.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,8 @@ struct TSubcommand
 
 const TSubcommand kSubcommands[] = {
     {"validate", "check a scenario file and list what will not play as expected", runValidate},
+    {"frame", "print the 512 DMX channel values at one film time", runFrame},
+    {"export", "write the channel values over film time as CSV", runExport},
 };
 
 QString usage()

@@ -1,0 +1,70 @@
+#include "FrameCommand.h"
+
+#include "CliArguments.h"
+#include "CliSupport.h"
+#include "DmxFrame.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: kinetra-cli frame FILE.scr --at MS [--format text|csv|json]\n"
+    "Prints the 512 DMX channel values the show sends at film time MS (the sections of the\n"
+    "unmuted tracks). text: the non-zero channels as channel=value lines; csv: one line of\n"
+    "512 numbers; json: {\"time\":MS,\"channels\":[...]}.\n";
+
+QString joined(const TDmxFrame& frame)
+{
+    QStringList values;
+    values.reserve(kDmxChannelCount);
+    for (uint8_t v : frame)
+        values << QString::number(v);
+    return values.join(QLatin1Char(','));
+}
+
+void print(const TDmxFrame& frame, int64_t time, const QString& format)
+{
+    if (format == QLatin1String("csv")) {
+        PrintLine(joined(frame));
+    } else if (format == QLatin1String("json")) {
+        PrintLine(QStringLiteral("{\"time\":%1,\"channels\":[%2]}").arg(time).arg(joined(frame)));
+    } else {
+        for (int c = 0; c < kDmxChannelCount; ++c) {
+            if (frame[c] != 0)
+                PrintLine(QStringLiteral("%1=%2").arg(c + 1).arg(frame[c]));
+        }
+    }
+}
+
+} // namespace
+
+int runFrame(const QStringList& args)
+{
+    const TCliArguments arguments(args, {QStringLiteral("at"), QStringLiteral("format")});
+    const QString usage = QString::fromUtf8(kUsage);
+    if (arguments.helpRequested())
+        return ShowHelp(usage);
+    if (!arguments.ok())
+        return UsageError(arguments.error(), usage);
+    if (arguments.positionals().size() != 1)
+        return UsageError(QStringLiteral("frame takes one scenario file"), usage);
+    if (!arguments.has(QStringLiteral("at")))
+        return UsageError(QStringLiteral("--at MS is required"), usage);
+    const std::optional<int64_t> time = ParseMilliseconds(arguments.value(QStringLiteral("at")));
+    if (!time)
+        return UsageError(QStringLiteral("--at takes a whole number of milliseconds, not '%1'")
+                              .arg(arguments.value(QStringLiteral("at"))),
+                          usage);
+    const QString format = arguments.has(QStringLiteral("format"))
+                               ? arguments.value(QStringLiteral("format"))
+                               : QStringLiteral("text");
+    if (!QStringList{"text", "csv", "json"}.contains(format))
+        return UsageError(QStringLiteral("unknown format '%1'").arg(format), usage);
+
+    TScenario scenario;
+    if (!LoadScenario(arguments.positionals().front(), scenario))
+        return kExitUnreadable;
+    TDmxFrame frame;
+    ComposeDmxFrame(BuildOutputList(scenario.TimeLinePanels), *time, frame);
+    print(frame, *time, format);
+    return kExitOk;
+}

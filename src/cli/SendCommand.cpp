@@ -1,0 +1,113 @@
+#include "SendCommand.h"
+
+#include "CliArguments.h"
+#include "CliSupport.h"
+#include "show/ArtDmxPacket.h"
+#include "show/UdpEndpoint.h"
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+namespace {
+
+const char kUsage[] =
+    "usage: kinetra-cli send --to ADDR --universe U [--set 5=200,6=0] [--port P]\n"
+    "                        [--from-port P] [--count N] [--interval MS]\n"
+    "\n"
+    "Sends ArtDmx frames of 512 channels to ADDR (an address or a host name; a broadcast\n"
+    "address is sent to as given). Channels not set are 0.\n"
+    "  --to ADDR       where to send; there is no default\n"
+    "  --universe U    0..65535: SubUni is its low byte, Net its high byte\n"
+    "  --set LIST      channel=value pairs, a channel range too: 1-8=255,12=0\n"
+    "  --port P        destination port (6454)\n"
+    "  --from-port P   local port to send from (6454; 0 lets the system choose)\n"
+    "  --count N       frames to send (1)\n"
+    "  --interval MS   pause between two frames (100)\n";
+
+QString usage()
+{
+    return QString::fromUtf8(kUsage);
+}
+
+std::optional<long> parseNumber(const QString& text, long low, long high)
+{
+    bool ok = false;
+    const long value = text.trimmed().toLong(&ok);
+    if (!ok || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<TDmxFrame> parseSetList(const QString& text)
+{
+    TDmxFrame channels{};
+    for (const QString& item : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList sides = item.split(QLatin1Char('='));
+        if (sides.size() != 2)
+            return std::nullopt;
+        const auto targets = ParseChannelList(sides[0]);
+        const auto value = parseNumber(sides[1], 0, 255);
+        if (!targets || !value)
+            return std::nullopt;
+        for (const int channel : *targets)
+            channels[channel - 1] = static_cast<uint8_t>(*value);
+    }
+    return channels;
+}
+
+} // namespace
+
+int runSend(const QStringList& args)
+{
+    const TCliArguments a(args, {"to", "universe", "set", "port", "from-port", "count",
+                                 "interval"});
+    if (a.helpRequested())
+        return ShowHelp(usage());
+    if (!a.ok())
+        return UsageError(a.error(), usage());
+    if (!a.positionals().isEmpty())
+        return UsageError(QStringLiteral("unexpected argument %1").arg(a.positionals().front()),
+                          usage());
+    if (a.value("to").trimmed().isEmpty())
+        return UsageError(QStringLiteral("--to ADDR is required"), usage());
+    if (!a.has("universe"))
+        return UsageError(QStringLiteral("--universe U is required"), usage());
+    const auto universe = parseNumber(a.value("universe"), 0, 65535);
+    const auto port = parseNumber(a.has("port") ? a.value("port") : "6454", 1, 65535);
+    const auto fromPort = parseNumber(a.has("from-port") ? a.value("from-port") : "6454", 0, 65535);
+    const auto count = parseNumber(a.has("count") ? a.value("count") : "1", 1, 1L << 30);
+    const auto interval = ParseMilliseconds(a.has("interval") ? a.value("interval") : "100");
+    const auto channels = parseSetList(a.value("set"));
+    if (!universe)
+        return UsageError(QStringLiteral("--universe wants 0..65535"), usage());
+    if (!port || !fromPort)
+        return UsageError(QStringLiteral("a port wants 1..65535 (--from-port also 0)"), usage());
+    if (!count || !interval)
+        return UsageError(QStringLiteral("--count wants 1 or more, --interval milliseconds"),
+                          usage());
+    if (!channels)
+        return UsageError(QStringLiteral("--set wants channel=value pairs, channels 1..512 and "
+                                         "values 0..255"),
+                          usage());
+
+    const TArtDmxBytes frame = BuildArtDmxFrame(static_cast<uint16_t>(*universe), *channels);
+    const QString to = a.value("to").trimmed();
+    try {
+        TUdpEndpoint endpoint(static_cast<uint16_t>(*fromPort));
+        for (long i = 0; i < *count; ++i) {
+            if (i > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(*interval));
+            endpoint.SendTo(frame, to, static_cast<uint16_t>(*port));
+        }
+    } catch (const std::exception& e) {
+        std::fputs(("kinetra-cli: " + QString::fromLocal8Bit(e.what()) + "\n").toUtf8(), stderr);
+        return kExitUnreadable;
+    }
+    PrintLine(QStringLiteral("sent %1 frame(s) to %2:%3, universe %4")
+                  .arg(*count)
+                  .arg(to)
+                  .arg(*port)
+                  .arg(*universe));
+    return kExitOk;
+}
