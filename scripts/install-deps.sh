@@ -10,7 +10,7 @@ packages=(
   libmpv-dev ffmpeg
   libpugixml-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-xserver-utils openbox imagemagick
+  xvfb xauth x11-xserver-utils openbox imagemagick xdotool
   fonts-dejavu-core
 )
 
