@@ -6,6 +6,7 @@
 #include "show/UdpEndpoint.h"
 
 #include <chrono>
+#include <cstdio>
 #include <optional>
 #include <thread>
 
@@ -23,7 +24,8 @@ const char kUsage[] =
     "  --port P        destination port (6454)\n"
     "  --from-port P   local port to send from (6454; 0 lets the system choose)\n"
     "  --count N       frames to send (1)\n"
-    "  --interval MS   pause between two frames (100)\n";
+    "  --interval MS   pause between two frames (100)\n"
+    "Exit codes: 0 sent, 1 the socket could not be opened or a send failed, 2 bad arguments.\n";
 
 QString usage()
 {
@@ -60,8 +62,8 @@ std::optional<TDmxFrame> parseSetList(const QString& text)
 
 int runSend(const QStringList& args)
 {
-    const TCliArguments a(args, {"to", "universe", "set", "port", "from-port", "count",
-                                 "interval"});
+    const TCliArguments a(args,
+                          {"to", "universe", "set", "port", "from-port", "count", "interval"});
     if (a.helpRequested())
         return ShowHelp(usage());
     if (!a.ok())
@@ -101,7 +103,8 @@ int runSend(const QStringList& args)
             endpoint.SendTo(frame, to, static_cast<uint16_t>(*port));
         }
     } catch (const std::exception& e) {
-        std::fputs(("kinetra-cli: " + QString::fromLocal8Bit(e.what()) + "\n").toUtf8(), stderr);
+        std::fputs(("kinetra-cli: " + QString::fromLocal8Bit(e.what()) + "\n").toUtf8().constData(),
+                   stderr);
         return kExitUnreadable;
     }
     PrintLine(QStringLiteral("sent %1 frame(s) to %2:%3, universe %4")

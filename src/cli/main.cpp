@@ -4,6 +4,8 @@
 #include "CliSupport.h"
 #include "ExportCommand.h"
 #include "FrameCommand.h"
+#include "MonitorCommand.h"
+#include "SendCommand.h"
 #include "ValidateCommand.h"
 
 #include <QCoreApplication>
@@ -24,6 +26,8 @@ const TSubcommand kSubcommands[] = {
     {"validate", "check a scenario file and list what will not play as expected", runValidate},
     {"frame", "print the 512 DMX channel values at one film time", runFrame},
     {"export", "write the channel values over film time as CSV", runExport},
+    {"monitor", "show the ArtDmx frames that arrive on a port", runMonitor},
+    {"send", "send ArtDmx frames, for testing triggers and devices", runSend},
 };
 
 QString usage()
