@@ -18,9 +18,20 @@ QString folderOf(const QString& fileName)
     return QDir::cleanPath(QFileInfo(fileName).absolutePath());
 }
 
+// Finding the program folder reads /proc and the disk; a scenario asks once per section.
+// The answer only changes with the override variable, so it is kept per thread until then.
 QString iconsFolder()
 {
-    return GetProgramFolder() + QLatin1String("Icons/");
+    thread_local bool known = false;
+    thread_local QString override;
+    thread_local QString folder;
+    const QString current = qEnvironmentVariable("KINETRA_PROGRAM_DIR");
+    if (!known || current != override) {
+        folder = GetProgramFolder() + QLatin1String("Icons/");
+        override = current;
+        known = true;
+    }
+    return folder;
 }
 
 // Folders compare as the file system does: case-sensitively here, since two names that
