@@ -44,9 +44,10 @@ QWidget* TAppMenu::buildEntries()
         m_entries[size_t(i)] = button;
         layout->addWidget(button);
         if (entry.separatorAfter) {
-            auto* line = new QFrame(column);
+            auto* line = new QWidget(column);
             line->setObjectName(QStringLiteral("menuSeparator"));
-            line->setFrameShape(QFrame::HLine);
+            line->setAttribute(Qt::WA_StyledBackground);
+            line->setFixedHeight(1);
             layout->addSpacing(3);
             layout->addWidget(line);
             layout->addSpacing(3);

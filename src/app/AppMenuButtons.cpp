@@ -43,13 +43,13 @@ void TMenuEntryButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     paintHover(p, *this);
     QFont font = this->font();
-    font.setPointSize(11);
+    font.setPointSize(10);
     p.setFont(font);
     p.setPen(textColor(*this));
-    const QRect area = rect().adjusted(16, 0, -14, 0);
+    const QRect area = rect().adjusted(16, 0, -12, 0);
     p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text());
     if (!m_shortcut.isEmpty()) {
-        font.setPointSize(9);
+        font.setPointSize(8);
         p.setFont(font);
         p.setPen(isEnabled() ? Theme::kMutedText : Theme::kMutedText.darker(150));
         p.drawText(area, Qt::AlignRight | Qt::AlignVCenter, m_shortcut);

@@ -1,12 +1,14 @@
 #include "MessageDialog.h"
 
+#include "RichText.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
 TMessageDialog::TMessageDialog(QWidget* parent, const QString& title, const QString& richText)
-    : TDialogFrame(parent, title)
+    : TDialogFrame(parent, title), m_richText(richText)
 {
-    m_text = new QLabel(richText, this);
+    m_text = new QLabel(PointSizedMarkup(richText), this);
     m_text->setObjectName(QStringLiteral("text"));
     m_text->setTextFormat(Qt::RichText);
     m_text->setAlignment(Qt::AlignCenter);
@@ -17,5 +19,5 @@ TMessageDialog::TMessageDialog(QWidget* parent, const QString& title, const QStr
 
 QString TMessageDialog::Text() const
 {
-    return m_text->text();
+    return m_richText;
 }

@@ -7,8 +7,10 @@ class TMessageDialog : public TDialogFrame
 {
 public:
     TMessageDialog(QWidget* parent, const QString& title, const QString& richText);
+    // The text as given, before its point sizes were turned into Qt's markup.
     QString Text() const;
 
 private:
+    QString m_richText;
     QLabel* m_text = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "NoticeBox.h"
 
+#include "RichText.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -40,14 +42,14 @@ QList<QPoint> StackNoticePositions(const QRect& area, const QList<QSize>& sizes,
 
 TNoticeToast::TNoticeToast(const QString& markup, int lifetimeMs)
     : QFrame(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_lifetimeMs(lifetimeMs)
+      m_markup(markup), m_lifetimeMs(lifetimeMs)
 {
     setObjectName(QStringLiteral("notice"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(QStringLiteral("QFrame#notice { background: #31363d; border: 1px solid "
                                  "#4a9fd8; border-radius: 6px; } QLabel { color: #e8eaed; }"));
-    m_label = new QLabel(markup, this);
+    m_label = new QLabel(PointSizedMarkup(markup), this);
     m_label->setObjectName(QStringLiteral("noticeText"));
     m_label->setTextFormat(Qt::RichText);
     m_label->setWordWrap(true);
@@ -61,7 +63,7 @@ TNoticeToast::TNoticeToast(const QString& markup, int lifetimeMs)
 
 QString TNoticeToast::Markup() const
 {
-    return m_label->text();
+    return m_markup;
 }
 
 void TNoticeToast::Start()

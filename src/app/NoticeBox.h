@@ -38,6 +38,7 @@ protected:
 private:
     void fadeOut();
 
+    QString m_markup;
     QLabel* m_label = nullptr;
     QPropertyAnimation* m_fade = nullptr;
     int m_lifetimeMs;

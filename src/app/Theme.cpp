@@ -47,6 +47,10 @@ QLineEdit { background: #262a30; border: 1px solid #454c55; border-radius: 3px;
             padding: 5px; selection-background-color: #4a9fd8; }
 QLineEdit:focus { border-color: #4a9fd8; }
 QCheckBox { spacing: 8px; }
+QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #7a838d; border-radius: 3px;
+                       background: #262a30; }
+QCheckBox::indicator:hover { border-color: #4a9fd8; }
+QCheckBox::indicator:checked { background: #4a9fd8; border-color: #4a9fd8; }
 QToolButton[captionButton="true"] { background: transparent; border: none; }
 QToolButton[captionButton="true"]:hover { background: #3a4048; }
 QToolButton#captionClose { background: transparent; border: none; }
@@ -58,7 +62,7 @@ QWidget#menuEntries { background: #262a30; }
 QWidget#recentPane { background: #1d2024; border-left: 1px solid #454c55; }
 QLabel#recentHeader { font-weight: bold; color: #9aa3ad; padding: 8px 10px 6px 10px;
                       border-bottom: 1px solid #454c55; }
-QFrame#menuSeparator { background: #454c55; max-height: 1px; min-height: 1px; }
+QWidget#menuSeparator { background: #3a4048; margin: 0 12px; }
 )";
 
 } // namespace

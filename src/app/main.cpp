@@ -10,6 +10,7 @@
 #include "core/MemRegistry.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QThread>
 #include <clocale>
 #include <memory>
@@ -35,6 +36,9 @@ int runApplication(int argc, char* argv[], TMemRegistry& store)
             QThread::msleep(kSplashPauseMs);
         wndMain = std::make_unique<TwndMain>(store, DefaultMainWindowSetup());
     }
+    // Without a window manager maximising does nothing: the geometry fills the screen anyway.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        wndMain->setGeometry(screen->availableGeometry());
     wndMain->showMaximized();
     const int result = app.exec();
     wndMain.reset(); // writes the recent-files list

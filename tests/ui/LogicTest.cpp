@@ -7,6 +7,7 @@
 #include "app/DataFolderSeed.h"
 #include "app/FrameRules.h"
 #include "app/RecentFiles.h"
+#include "app/RichText.h"
 #include "app/SettingsLock.h"
 #include "app/StartUp.h"
 #include "app/Theme.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -287,6 +290,25 @@ TEST(StartUp, SplashPauseSkippedOnlyWhenAsked)
     EXPECT_FALSE(SkipSplashPause({"kinetra"}, "0"));
     EXPECT_TRUE(SkipSplashPause({"kinetra", "--no-splash"}, QString()));
     EXPECT_TRUE(SkipSplashPause({"kinetra"}, "1"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(RichText, FontSizesBecomePoints)
+{
+    const QString html = PointSizedMarkup("<FONT size=\"12\"><b>Tytuł</b></FONT><br /><hr />"
+                                          "<font size=10>tekst</font><FONT color=\"red\">x</FONT>");
+    EXPECT_EQ(html, "<font style=\"font-size:12pt\"><b>Tytuł</b></FONT><br /><hr />"
+                    "<font style=\"font-size:10pt\">tekst</font><FONT color=\"red\">x</FONT>");
+    QTextDocument document;
+    document.setHtml(html);
+    const auto sizeOf = [&](const QString& word) {
+        return QTextCursor(document.find(word)).charFormat().fontPointSize();
+    };
+    EXPECT_EQ(sizeOf("Tytuł"), 12);
+    EXPECT_EQ(sizeOf("tekst"), 10);
 }
 
 } // namespace

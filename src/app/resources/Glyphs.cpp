@@ -59,7 +59,7 @@ void drawClosePicture(QPainter& p, qreal s)
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     const QRectF ring(s * 0.28, s * 0.3, s * 0.44, s * 0.44);
-    p.drawArc(ring, 120 * 16, -240 * 16);
+    p.drawArc(ring, 60 * 16, -300 * 16); // open at the top, where the bar stands
     p.drawLine(QPointF(s / 2, s * 0.22), QPointF(s / 2, s * 0.48));
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+// The program's message texts size their fonts in points (<FONT size="12"> is 12 pt), while
+// Qt's rich text reads the attribute as one of the seven HTML sizes. This turns every such
+// opening tag into a point-sized one for display; the rest of the markup is left as it is.
+
+#include <QString>
+
+QString PointSizedMarkup(const QString& markup);
