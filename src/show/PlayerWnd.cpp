@@ -123,7 +123,12 @@ void TwndPlayer::refresh()
 
 void TwndPlayer::FormShow()
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    // Centred where the operator works: on the main window's monitor.
+    QScreen* screen =
+        m_mainWindow ? QGuiApplication::screenAt(m_mainWindow->geometry().center()) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
         move(screen->availableGeometry().center() - rect().center());
     if (m_mainWindow)
         m_mainWindow->setEnabled(false);
