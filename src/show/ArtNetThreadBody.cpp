@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -31,6 +32,9 @@ QString CurrentFailureText()
 
 void TArtNetThread::execute()
 {
+    // Deadlines are kept to the microsecond; the default slack of 50 us would be added to
+    // every wake-up.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     TFileLogMsg log(m_logFileName);
     openSocket(log, true);
     TArtNetSendDecision decision;
