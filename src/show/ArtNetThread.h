@@ -7,11 +7,12 @@
 // Threads: construct, call the setters and destroy on the main thread (the one that runs the
 // Qt event loop; a QCoreApplication is enough). One lock guards the shared fields; each setter
 // holds it for one assignment. Cycles start on absolute deadlines of a monotonic clock
-// (start + k * interval; after a stall of more than an interval the schedule restarts
-// instead of bursting) and wait
-// on a condition variable, so a stop or SetEnabled(true) is seen at once. The worker writes its own
-// log, "ArtNet_log.txt". Failures of the socket or of a send are logged and retried; the engine
-// keeps running.
+// (start + k * interval; after a stall of more than an interval the schedule restarts instead
+// of bursting) and wait on a condition variable, so a stop or SetEnabled(true) is seen at
+// once. The worker writes its own log, "ArtNet_log.txt". Failures of the socket or of a send
+// are logged and retried; the engine keeps running. A destination given as a host name is
+// resolved on the worker (once, then kept); while a name server does not answer, the worker,
+// and so a stop, waits for it.
 
 #include "ArtDmxPacket.h"
 #include "ArtNetClock.h"
