@@ -90,7 +90,7 @@ private:
     };
 
     void execute();
-    bool openSocket(TFileLogMsg& log, bool first);
+    void openSocket(TFileLogMsg& log, bool first);
     void runCycle(const TCycle& cycle, TArtNetSendDecision& decision, TFileLogMsg& log);
     void logFailure(TFileLogMsg& log, QString& last, const QString& text);
     void waitForNextCycle(IArtNetClock::TTimePoint& deadline, IArtNetClock::TTimePoint cycleStart);

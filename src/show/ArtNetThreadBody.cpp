@@ -45,7 +45,9 @@ void TArtNetThread::execute()
             std::lock_guard guard(m_lock);
             if (m_terminated)
                 break;
-            cycle = {m_enabled, m_playing, m_universe, m_filmTime, m_composer};
+            cycle = {m_enabled, m_playing, m_universe, m_filmTime, nullptr};
+            if (m_enabled && m_playing)
+                cycle.composer = m_composer; // the list this cycle evaluates, kept alive
         }
         if (!m_socket && m_clock->Now() >= m_nextSocketAttempt)
             openSocket(log, false);
@@ -69,7 +71,7 @@ void TArtNetThread::execute()
     log.Log("Thread finished");
 }
 
-bool TArtNetThread::openSocket(TFileLogMsg& log, bool first)
+void TArtNetThread::openSocket(TFileLogMsg& log, bool first)
 {
     // The line goes before the attempt, as the log has always shown it; a retry that fails
     // again adds nothing, one that succeeds says so.
@@ -81,14 +83,13 @@ bool TArtNetThread::openSocket(TFileLogMsg& log, bool first)
     } catch (...) {
         m_nextSocketAttempt = m_clock->Now() + kSocketRetryPeriod;
         logFailure(log, m_lastSocketFailure, "UDP port create exception: " + CurrentFailureText());
-        return false;
+        return;
     }
     if (!first)
         log.Log(created);
     m_lastSocketFailure.clear();
     if (m_input)
         m_receiver = std::thread(&TArtNetThread::receive, this);
-    return true;
 }
 
 void TArtNetThread::runCycle(const TCycle& cycle, TArtNetSendDecision& decision, TFileLogMsg& log)
