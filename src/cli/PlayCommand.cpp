@@ -1,9 +1,9 @@
 #include "PlayCommand.h"
 
+#include "CliSupport.h"
 #include "PlayOptions.h"
 #include "PlayStatus.h"
 #include "scenario/DmxFrame.h"
-#include "scenario/ScenarioFile.h"
 #include "show/ArtNetShowOutput.h"
 #include "show/ArtNetThread.h"
 #include "show/MpvPlayer.h"
@@ -29,7 +29,19 @@ void onSignal(int signal)
 
 void printError(const QString& text)
 {
-    std::fprintf(stderr, "kinetra-cli play: %s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "kinetra-cli: %s\n", text.toUtf8().constData());
+}
+
+TArtNetOptions engineOptions(const TPlayOptions& play)
+{
+    TArtNetOptions options;
+    options.Port = play.Port;
+    options.Enabled = true;
+    options.Universe = play.Universe;
+    options.Interval = play.Interval;
+    options.Destination = play.Destination;
+    options.BindAddress = play.BindAddress;
+    return options;
 }
 
 int terminalWidth()
@@ -42,9 +54,7 @@ class TShowRunner
 {
 public:
     TShowRunner(const TPlayOptions& options, const TScenario& scenario)
-        : m_options(options), m_scenario(scenario),
-          m_engine(TArtNetOptions{options.Port, true, options.Universe, options.Interval,
-                                  options.Destination, options.BindAddress}),
+        : m_options(options), m_scenario(scenario), m_engine(engineOptions(options)),
           m_output(m_engine), m_player(TMpvPlayerOptions{options.Headless ? TVideoOutput::None
                                                                           : TVideoOutput::OwnWindow,
                                                          options.Screen, !options.Headless},
@@ -56,22 +66,22 @@ public:
     int Run()
     {
         if (!m_player.IsValid())
-            return 1;
+            return kExitUnreadable;
         watchSignals();
         connectPlayer();
         ArmShowOutput(m_output, m_scenario);
-        std::printf("%s: %s -> %s:%u, universe %u, co %u ms\n",
-                    m_scenario.Title.toLocal8Bit().constData(),
-                    m_scenario.LeftFileName.toLocal8Bit().constData(),
-                    m_options.Destination.toLocal8Bit().constData(), m_options.Port,
-                    m_options.Universe, m_options.Interval);
+        PrintLine(QStringLiteral("%1: %2 -> %3:%4, universe %5, every %6 ms")
+                      .arg(m_scenario.Title, m_scenario.LeftFileName, m_options.Destination)
+                      .arg(m_options.Port)
+                      .arg(m_options.Universe)
+                      .arg(m_options.Interval));
         m_player.AutoStartPlayer = false;
         m_player.PlayerFileName = m_scenario.LeftFileName;
         m_player.PlayerForcedCodec = m_scenario.ForceCodecName;
         m_player.SynchronizationRole = sr_Master;
         m_player.Synchronized = true;
         if (!m_player.OpenPlayer())
-            return finishNow(1);
+            return finishNow(kExitUnreadable);
         if (m_options.StartPaused)
             watchKeyboard();
         else
@@ -93,8 +103,8 @@ private:
             m_filmTime = FilmTimeOfPosition(time);
             m_output.SetFilmTime(m_filmTime);
         };
-        m_player.OnPlayerEndOfStream = [this](TVideoPlayer&) { finish(0); };
-        m_player.OnPlayerError = [this](TVideoPlayer&, const QString&) { finish(1); };
+        m_player.OnPlayerEndOfStream = [this](TVideoPlayer&) { finish(kExitOk); };
+        m_player.OnPlayerError = [this](TVideoPlayer&, const QString&) { finish(kExitUnreadable); };
     }
 
     void watchSignals()
@@ -118,7 +128,7 @@ private:
 
     void watchKeyboard()
     {
-        std::printf("Enter: start / pauza\n");
+        PrintLine(QStringLiteral("Enter: start / pause"));
         m_keyboard = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
         QObject::connect(m_keyboard.get(), &QSocketNotifier::activated, [this] {
             char buffer[256];
@@ -137,15 +147,15 @@ private:
     {
         switch (m_player.PlayerState()) {
         case ps_Playing:
-            return QStringLiteral("odtwarzanie");
+            return QStringLiteral("playing");
         case ps_Paused:
-            return QStringLiteral("pauza");
+            return QStringLiteral("paused");
         case ps_Stopped:
-            return QStringLiteral("zatrzymany");
+            return QStringLiteral("stopped");
         case ps_Closed:
             break;
         }
-        return QStringLiteral("zamknięty");
+        return QStringLiteral("closed");
     }
 
     void printStatus(bool last)
@@ -155,7 +165,7 @@ private:
             m_composer.Compose(m_filmTime, frame);
         const TPlayStatus status{m_scenario.Title, m_filmTime, m_totalTime, stateText()};
         const QByteArray line =
-            FormatPlayStatus(status, frame, m_tty ? terminalWidth() - 1 : 0).toLocal8Bit();
+            FormatPlayStatus(status, frame, m_tty ? terminalWidth() - 1 : 0).toUtf8();
         if (m_tty)
             std::printf("\r\033[K%s%s", line.constData(), last ? "\n" : "");
         else
@@ -197,34 +207,27 @@ private:
 
 } // namespace
 
-int RunPlayCommand(const QStringList& arguments)
+int runPlay(const QStringList& args)
 {
     QString error;
-    const std::optional<TPlayOptions> options = ParsePlayOptions(arguments, error);
-    if (!options) {
-        printError(error);
-        std::fprintf(stderr, "%s\n", kPlayUsage);
-        return 1;
-    }
-    if (!QFileInfo(options->ScenarioFile).isFile()) {
-        printError(QStringLiteral("nie znaleziono pliku: %1").arg(options->ScenarioFile));
-        return 1;
-    }
+    const std::optional<TPlayOptions> options = ParsePlayOptions(args, error);
+    if (!options)
+        return UsageError(error, QString::fromUtf8(kPlayUsage));
+    if (options->Help)
+        return ShowHelp(QString::fromUtf8(kPlayUsage));
     TScenario scenario;
-    if (!ReadScenario(options->ScenarioFile, scenario)) {
-        printError(QStringLiteral("nie można odczytać scenariusza: %1").arg(options->ScenarioFile));
-        return 1;
-    }
+    if (!LoadScenario(options->ScenarioFile, scenario))
+        return kExitUnreadable;
     if (!QFileInfo(scenario.LeftFileName).isFile()) {
-        printError(QStringLiteral("nie znaleziono filmu: %1")
-                       .arg(scenario.LeftFileName.isEmpty() ? QStringLiteral("(brak)")
+        printError(QStringLiteral("no such film: %1")
+                       .arg(scenario.LeftFileName.isEmpty() ? QStringLiteral("(none named)")
                                                             : scenario.LeftFileName));
-        return 1;
+        return kExitUnreadable;
     }
     if (!options->Headless && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        printError(QStringLiteral("brak ekranu do wyświetlenia filmu; użyj --headless"));
-        return 1;
+        printError(QStringLiteral("no display to show the film on; use --headless"));
+        return kExitUsage;
     }
     TShowRunner runner(*options, scenario);
     return runner.Run();

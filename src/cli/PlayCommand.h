@@ -3,10 +3,11 @@
 // player as in a show (full screen on a screen, or without picture and sound with
 // --headless), the Art-Net engine is armed as the projection controller arms it and follows
 // the film's frames, and the terminal shows the show's status. Exit codes: 0 at the end of
-// the film, 1 for bad arguments or a scenario or film that cannot be used, 128 + signal when
+// the film, 1 for a scenario or film that cannot be played, 2 for bad arguments, 128 + signal when
 // interrupted (130 for Ctrl+C); an interrupted show is disarmed and its zeros sent first.
 
 #include <QStringList>
 
-// The arguments after "play". Needs a QCoreApplication.
-int RunPlayCommand(const QStringList& arguments);
+// kinetra-cli play FILE.scr --dest ADDR ...: the arguments after "play". Needs a
+// QCoreApplication.
+int runPlay(const QStringList& args);

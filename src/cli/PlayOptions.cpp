@@ -20,20 +20,24 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
             options.Headless = true;
             continue;
         }
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            options.Help = true;
+            continue;
+        }
         if (arg == QLatin1String("--start-paused")) {
             options.StartPaused = true;
             continue;
         }
         if (!arg.startsWith(QLatin1String("--"))) {
             if (!options.ScenarioFile.isEmpty()) {
-                error = QStringLiteral("nadmiarowy argument: %1").arg(arg);
+                error = QStringLiteral("unexpected argument %1").arg(arg);
                 return std::nullopt;
             }
             options.ScenarioFile = arg;
             continue;
         }
         if (i + 1 >= arguments.size()) {
-            error = QStringLiteral("brak wartości po %1").arg(arg);
+            error = QStringLiteral("option %1 needs a value").arg(arg);
             return std::nullopt;
         }
         const QString value = arguments[++i];
@@ -41,7 +45,7 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
         const auto numberIn = [&](long min, long max) {
             if (readNumber(value, min, max, number))
                 return true;
-            error = QStringLiteral("%1: oczekiwano liczby %2..%3, jest \"%4\"")
+            error = QStringLiteral("%1 takes a number %2..%3, not \"%4\"")
                         .arg(arg)
                         .arg(min)
                         .arg(max)
@@ -69,16 +73,18 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
                 return std::nullopt;
             options.Screen = static_cast<int>(number);
         } else {
-            error = QStringLiteral("nieznana opcja: %1").arg(arg);
+            error = QStringLiteral("unknown option %1").arg(arg);
             return std::nullopt;
         }
     }
+    if (options.Help)
+        return options;
     if (options.ScenarioFile.isEmpty()) {
-        error = QStringLiteral("nie podano pliku scenariusza");
+        error = QStringLiteral("no scenario file given");
         return std::nullopt;
     }
     if (options.Destination.isEmpty()) {
-        error = QStringLiteral("nie podano adresu --dest");
+        error = QStringLiteral("no --dest given");
         return std::nullopt;
     }
     return options;

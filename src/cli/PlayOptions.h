@@ -17,11 +17,26 @@ struct TPlayOptions
     bool Headless = false;    // --headless: no picture, no sound
     int Screen = 0;           // --screen, full screen on this monitor
     bool StartPaused = false; // --start-paused: Enter on the terminal starts the film
+    bool Help = false;        // --help
 };
 
 inline constexpr const char* kPlayUsage =
-    "kinetra-cli play FILE.scr --dest ADDR [--bind ADDR] [--port P] [--universe U] "
-    "[--interval MS] [--headless] [--screen N] [--start-paused]";
+    "usage: kinetra-cli play FILE.scr --dest ADDR [--bind ADDR] [--port P] [--universe U]\n"
+    "                        [--interval MS] [--headless] [--screen N] [--start-paused]\n"
+    "\n"
+    "Runs a show: the scenario's film plays and its effects go out as ArtDmx frames,\n"
+    "following the film, until its end. Ctrl+C aborts; the output then sends zeros.\n"
+    "  --dest ADDR      where the frames go; there is no default\n"
+    "  --bind ADDR      local address to send from (every address)\n"
+    "  --port P         port bound and sent to (6454)\n"
+    "  --universe U     output universe 0..255 (0)\n"
+    "  --interval MS    pause between two frames, 10..1000 (100)\n"
+    "  --headless       no picture and no sound\n"
+    "  --screen N       the film full screen on monitor N, 0-based (0)\n"
+    "  --start-paused   the film waits; Enter starts and pauses it\n"
+    "Exit codes: 0 the film ended, 1 the scenario or film cannot be played,\n"
+    "2 bad arguments, 130 aborted with Ctrl+C (128 + signal).\n";
 
-// The arguments after "play". nullopt with error set when they are not valid.
+// The arguments after "play". nullopt with error set when they are not valid; with --help
+// nothing else is required.
 std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QString& error);

@@ -1,5 +1,6 @@
 #include "PlayStatus.h"
 
+#include <QStringList>
 #include <algorithm>
 
 QString FormatStatusTime(int64_t ms)
@@ -30,7 +31,7 @@ QString FormatPlayStatus(const TPlayStatus& status, const TDmxFrame& frame, int 
     const QString bar =
         QString(filled, QLatin1Char('#')) + QString(kBar - filled, QLatin1Char('.'));
     QString line =
-        QStringLiteral("%1 [%2] %3 / %4 %5 | kanały: %6")
+        QStringLiteral("%1 [%2] %3 / %4 %5 | channels: %6")
             .arg(status.Title, bar, FormatStatusTime(status.FilmTime),
                  FormatStatusTime(status.TotalTime), status.State, FormatActiveChannels(frame));
     if (width > 0 && line.size() > width)

@@ -12,7 +12,7 @@ struct TPlayStatus
     QString Title;
     int64_t FilmTime = 0;  // ms
     int64_t TotalTime = 0; // ms, 0 while unknown
-    QString State;         // "odtwarzanie", "pauza", ...
+    QString State;         // "playing", "paused", ...
 };
 
 // One line, at most width characters wide.

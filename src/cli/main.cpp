@@ -5,6 +5,7 @@
 #include "ExportCommand.h"
 #include "FrameCommand.h"
 #include "MonitorCommand.h"
+#include "PlayCommand.h"
 #include "SendCommand.h"
 #include "ValidateCommand.h"
 
@@ -28,6 +29,7 @@ const TSubcommand kSubcommands[] = {
     {"export", "write the channel values over film time as CSV", runExport},
     {"monitor", "show the ArtDmx frames that arrive on a port", runMonitor},
     {"send", "send ArtDmx frames, for testing triggers and devices", runSend},
+    {"play", "run a show: the film, and the effects over Art-Net following it", runPlay},
 };
 
 QString usage()
