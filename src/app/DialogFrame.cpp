@@ -43,6 +43,7 @@ TDialogFrame::TDialogFrame(QWidget* parent, const QString& title)
     m_body->setSpacing(10);
     m_buttons = new QHBoxLayout;
     m_buttons->setContentsMargins(22, 8, 22, 16);
+    m_buttons->setSpacing(10);
     m_buttons->addStretch(1);
 
     auto* outer = new QVBoxLayout(this);

@@ -7,9 +7,12 @@
 
 QWidget* DialogOwner(QObject* owner)
 {
-    if (auto* widget = qobject_cast<QWidget*>(owner))
-        return widget->window();
-    return QApplication::activeWindow();
+    QWidget* window = qobject_cast<QWidget*>(owner);
+    window = window ? window->window() : QApplication::activeWindow();
+    // A pop-up (the application menu) closes as the dialog opens: its window owns the dialog.
+    while (window && window->windowType() == Qt::Popup && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
 }
 
 TQtMessagePresenter::TQtMessagePresenter() = default;

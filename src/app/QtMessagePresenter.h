@@ -32,5 +32,6 @@ private:
     std::unique_ptr<TNoticeBox> m_notices; // created at the first notice
 };
 
-// The window a dialog is centred on: the owner when it is a widget, else the active window.
+// The window a dialog is centred on: the owner when it is a widget, else the active window;
+// for a pop-up, the window it belongs to.
 QWidget* DialogOwner(QObject* owner);

@@ -8,11 +8,13 @@
 #include "Theme.h"
 
 #include "core/MemRegistry.h"
+#include "core/Messages.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QThread>
 #include <clocale>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -28,13 +30,18 @@ int runApplication(int argc, char* argv[], TMemRegistry& store)
     SetMessagePresenter(&presenter);
 
     std::unique_ptr<TwndMain> wndMain;
-    {
+    try {
         // Destroyed when this block ends, also when creating the main window throws.
         TfrmSplash splash;
         splash.ShowPainted();
         if (!SkipSplashPause(QApplication::arguments(), qEnvironmentVariable("KINETRA_NO_SPLASH")))
             QThread::msleep(kSplashPauseMs);
         wndMain = std::make_unique<TwndMain>(store, DefaultMainWindowSetup());
+    } catch (const std::exception& failure) {
+        ShowErrorDialog(nullptr, QStringLiteral("Nie można uruchomić programu"),
+                        QString::fromLocal8Bit(failure.what()));
+        SetMessagePresenter(nullptr);
+        return 1;
     }
     // Without a window manager maximising does nothing: the geometry fills the screen anyway.
     if (QScreen* screen = QGuiApplication::primaryScreen())
