@@ -1,0 +1,97 @@
+#pragma once
+// Receives the ArtDmx frames of a show on a loopback address and remembers when each came.
+// Shared by the end-to-end test and the show benchmark.
+
+#include <QByteArray>
+#include <QString>
+#include <arpa/inet.h>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+struct TCapturedFrame
+{
+    double ms = 0; // steady clock
+    std::array<uint8_t, 512> data{};
+    // Channels 1-2 as one 16-bit value, low byte first.
+    int wide(int channel = 1) const { return data[channel - 1] | data[channel] << 8; }
+    bool allZero() const
+    {
+        for (uint8_t v : data)
+            if (v)
+                return false;
+        return true;
+    }
+};
+
+inline double SteadyMs()
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+class TArtDmxCapture
+{
+public:
+    TArtDmxCapture(const char* address, uint16_t port)
+    {
+        m_socket = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(port);
+        inet_pton(AF_INET, address, &at.sin_addr);
+        m_bound = m_socket >= 0 && bind(m_socket, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
+        timeval wait{0, 20'000};
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    }
+    ~TArtDmxCapture()
+    {
+        if (m_socket >= 0)
+            close(m_socket);
+    }
+    TArtDmxCapture(const TArtDmxCapture&) = delete;
+    TArtDmxCapture& operator=(const TArtDmxCapture&) = delete;
+
+    bool Bound() const { return m_bound; }
+
+    // Waits up to 20 ms for one datagram; keeps it when it is a full ArtDmx frame.
+    void Poll()
+    {
+        uint8_t buffer[600];
+        const ssize_t size = recv(m_socket, buffer, sizeof buffer, 0);
+        if (size != 530 || std::memcmp(buffer, "Art-Net\0\x00\x50", 10) != 0)
+            return;
+        TCapturedFrame frame;
+        frame.ms = SteadyMs();
+        std::memcpy(frame.data.data(), buffer + 18, 512);
+        Frames.push_back(frame);
+    }
+
+    std::vector<TCapturedFrame> Frames;
+
+private:
+    int m_socket = -1;
+    bool m_bound = false;
+};
+
+// A scenario whose channels 1-2 carry the film time in ms from 0 to lengthMs, over a film.
+inline QByteArray FilmTimeScenario(const QString& film, int lengthMs)
+{
+    return QStringLiteral(
+               "<?xml version=\"1.0\"?><Scenario><Title>Czas filmu</Title>"
+               "<LeftFileName>%1</LeftFileName><TimeLinePanels><TimeLinePanel><Sections>"
+               "<Section><StartPosition>0</StartPosition><EndPosition>%2</EndPosition>"
+               "<DmxChannel>1</DmxChannel><DmxChannelWidth>2</DmxChannelWidth>"
+               "<MaxValue>65535</MaxValue><OriginalLength>%2</OriginalLength><PointList>"
+               "<Point><Position>0</Position><Value>0</Value></Point>"
+               "<Point><Position>%2</Position><Value>%2</Value></Point>"
+               "</PointList></Section></Sections></TimeLinePanel></TimeLinePanels></Scenario>")
+        .arg(film)
+        .arg(lengthMs)
+        .toUtf8();
+}

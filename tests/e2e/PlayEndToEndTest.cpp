@@ -1,0 +1,151 @@
+// kinetra-cli play --headless of a scenario whose channels 1-2 carry the film time, received
+// on 127.0.0.2 as the effect devices would receive it.
+
+#include "ArtDmxCapture.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+namespace {
+
+constexpr int kFilmMs = 4000;
+constexpr int kIntervalMs = 20;
+constexpr int kFrameMs = 40;
+
+class PlayEndToEndTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "test_e2e";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        port = static_cast<uint16_t>(40000 + getpid() % 20000);
+        scenario = dir.filePath(QStringLiteral("czas.scr"));
+        writeScenario(QStringLiteral(KINETRA_E2E_FILM));
+    }
+
+    void writeScenario(const QString& film)
+    {
+        QFile file(scenario);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(FilmTimeScenario(film, kFilmMs));
+    }
+
+    // Runs the show and receives until it has ended (or the time is up), then a little more.
+    void play(TArtDmxCapture& capture, int interruptAfterMs = -1)
+    {
+        QProcess cli;
+        cli.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        cli.start(QStringLiteral(KINETRA_CLI),
+                  {QStringLiteral("play"), scenario, QStringLiteral("--dest"),
+                   QStringLiteral("127.0.0.2"), QStringLiteral("--bind"),
+                   QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(port),
+                   QStringLiteral("--interval"), QString::number(kIntervalMs),
+                   QStringLiteral("--headless")});
+        ASSERT_TRUE(cli.waitForStarted(5000));
+        const double start = SteadyMs();
+        double endedAt = -1;
+        while (SteadyMs() - start < 15'000 && (endedAt < 0 || SteadyMs() - endedAt < 300)) {
+            capture.Poll();
+            if (interruptAfterMs >= 0 && SteadyMs() - start > interruptAfterMs) {
+                kill(static_cast<pid_t>(cli.processId()), SIGINT);
+                interruptAfterMs = -1;
+            }
+            if (endedAt < 0 && cli.waitForFinished(0))
+                endedAt = SteadyMs();
+        }
+        if (cli.state() != QProcess::NotRunning) {
+            cli.kill();
+            cli.waitForFinished(2000);
+            FAIL() << "kinetra-cli play did not end";
+        }
+        exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+        stdOut = QString::fromUtf8(cli.readAllStandardOutput());
+    }
+
+    QTemporaryDir dir;
+    QString scenario;
+    uint16_t port = 0;
+    int exitCode = -1;
+    QString stdOut;
+};
+
+TEST_F(PlayEndToEndTest, TheWireCarriesTheFilmTimeThenZeros)
+{
+    TArtDmxCapture capture("127.0.0.2", port);
+    ASSERT_TRUE(capture.Bound());
+    play(capture);
+    EXPECT_EQ(exitCode, 0) << stdOut.toStdString();
+
+    std::vector<TCapturedFrame> timed;
+    for (const TCapturedFrame& f : capture.Frames)
+        if (f.wide() > 0 && f.wide() < kFilmMs)
+            timed.push_back(f);
+    ASSERT_GE(timed.size(), 60u) << "frames carrying the film time";
+
+    // The carried time never goes back and keeps pace with the wall clock...
+    for (size_t i = 1; i < timed.size(); ++i)
+        ASSERT_GE(timed[i].wide(), timed[i - 1].wide()) << "at " << i;
+    const double wall = timed.back().ms - timed.front().ms;
+    const double film = timed.back().wide() - timed.front().wide();
+    EXPECT_NEAR(film / wall, 1.0, 0.05);
+
+    // ...and behind it by at most one interval and one frame more than at its best moment
+    // (with a little room for a busy machine's scheduling).
+    double best = 1e18;
+    for (const TCapturedFrame& f : timed)
+        best = std::min(best, f.ms - f.wide());
+    double worst = 0;
+    for (const TCapturedFrame& f : timed)
+        worst = std::max(worst, f.ms - f.wide() - best);
+    EXPECT_LE(worst, kIntervalMs + kFrameMs + 25);
+
+    // The end of the film: the last value is near its end, everything after is zeros.
+    const auto last = std::find_if(capture.Frames.rbegin(), capture.Frames.rend(),
+                                   [](const TCapturedFrame& f) { return !f.allZero(); });
+    ASSERT_NE(last, capture.Frames.rend());
+    EXPECT_GE(last->wide(), kFilmMs - 3 * kFrameMs);
+    EXPECT_NE(last, capture.Frames.rbegin()) << "no zeros after the end";
+}
+
+TEST_F(PlayEndToEndTest, CtrlCAbortsDisarmedWithZerosAndCode130)
+{
+    TArtDmxCapture capture("127.0.0.2", port);
+    ASSERT_TRUE(capture.Bound());
+    play(capture, 1500);
+    EXPECT_EQ(exitCode, 130);
+    ASSERT_FALSE(capture.Frames.empty());
+    EXPECT_TRUE(capture.Frames.back().allZero());
+    const auto carried = std::max_element(
+        capture.Frames.begin(), capture.Frames.end(),
+        [](const TCapturedFrame& a, const TCapturedFrame& b) { return a.wide() < b.wide(); });
+    EXPECT_LT(carried->wide(), kFilmMs / 2) << "the film went on after Ctrl+C";
+}
+
+TEST_F(PlayEndToEndTest, AFilmThatCannotBePlayedEndsWithCode1)
+{
+    TArtDmxCapture capture("127.0.0.2", port);
+    for (const QString& film :
+         {dir.filePath(QStringLiteral("brak.mp4")), dir.filePath(QStringLiteral("czas.scr"))}) {
+        SCOPED_TRACE(film.toStdString());
+        writeScenario(film);
+        play(capture);
+        EXPECT_EQ(exitCode, 1);
+    }
+    EXPECT_TRUE(std::all_of(capture.Frames.begin(), capture.Frames.end(),
+                            [](const TCapturedFrame& f) { return f.allZero(); }));
+}
+
+} // namespace
