@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   clang clang-format clang-tidy libclang-rt-14-dev
   qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins
-  libmpv-dev ffmpeg
+  libmpv-dev ffmpeg mpv
   libpugixml-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-xserver-utils openbox imagemagick xdotool
