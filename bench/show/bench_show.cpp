@@ -1,0 +1,152 @@
+// The show as a whole, run as the operator's tool: kinetra-cli play --headless.
+// - Film-time-to-wire lag: the film time carried on channels 1-2, received on 127.0.0.2,
+//   against the wall clock; the lag of a frame is how much later than the show's best
+//   moment it carries its time. p50 and p99 at 20 ms and 100 ms intervals.
+// - CPU: the whole show against plain mpv (no picture, no sound) playing the same film, in
+//   the same run; cpu_ratio is show / mpv.
+
+#include "../../tests/e2e/ArtDmxCapture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kLagFilmMs = 6000;
+
+struct TRun
+{
+    double cpuMs = 0;
+    int status = -1;
+};
+
+// Starts the program, polls the capture (if any) until it exits, returns its CPU time.
+TRun runProgram(const std::vector<std::string>& args, TArtDmxCapture* capture)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    TRun run;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        return run;
+    posix_spawn_file_actions_destroy(&actions);
+    rusage usage{};
+    const double start = SteadyMs();
+    while (true) {
+        if (capture)
+            capture->Poll();
+        else
+            usleep(20'000);
+        const pid_t done = wait4(pid, &run.status, WNOHANG, &usage);
+        if (done == pid)
+            break;
+        if (SteadyMs() - start > 60'000) { // bounded, whatever happens
+            kill(pid, SIGKILL);
+            wait4(pid, &run.status, 0, &usage);
+            break;
+        }
+    }
+    run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+                (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    return run;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(p * static_cast<double>(values.size() - 1))];
+}
+
+std::string writeScenario(QTemporaryDir& dir, const char* film, int lengthMs)
+{
+    const QString path = dir.filePath(QStringLiteral("bench.scr"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(FilmTimeScenario(QString::fromUtf8(film), lengthMs));
+    return path.toStdString();
+}
+
+void BM_FilmTimeToWireLag(benchmark::State& state)
+{
+    const int interval = static_cast<int>(state.range(0));
+    QTemporaryDir dir;
+    const std::string scenario = writeScenario(dir, KINETRA_LAG_FILM, kLagFilmMs);
+    const uint16_t port = static_cast<uint16_t>(41000 + getpid() % 20000);
+    std::vector<double> lags;
+    for (auto _ : state) {
+        TArtDmxCapture capture("127.0.0.2", port);
+        runProgram({KINETRA_CLI, "play", scenario, "--dest", "127.0.0.2", "--bind", "127.0.0.1",
+                    "--port", std::to_string(port), "--interval", std::to_string(interval),
+                    "--headless"},
+                   &capture);
+        std::vector<double> offsets;
+        for (const TCapturedFrame& f : capture.Frames)
+            if (f.wide() > 0 && f.wide() < kLagFilmMs)
+                offsets.push_back(f.ms - f.wide());
+        if (offsets.empty()) {
+            state.SkipWithError("no film time received");
+            return;
+        }
+        const double best = *std::min_element(offsets.begin(), offsets.end());
+        for (double o : offsets)
+            lags.push_back(o - best);
+    }
+    state.counters["lag_p50_ms"] = percentile(lags, 0.50);
+    state.counters["lag_p99_ms"] = percentile(lags, 0.99);
+    state.counters["frames"] = static_cast<double>(lags.size());
+}
+BENCHMARK(BM_FilmTimeToWireLag)->Arg(20)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double g_mpvCpuMs = 0;
+
+void BM_CpuPlainMpv(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const TRun run = runProgram({"/usr/bin/mpv", "--no-config", "--vo=null", "--ao=null",
+                                     "--really-quiet", KINETRA_CPU_FILM},
+                                    nullptr);
+        g_mpvCpuMs = run.cpuMs;
+    }
+    state.counters["cpu_ms"] = g_mpvCpuMs;
+}
+BENCHMARK(BM_CpuPlainMpv)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_CpuPlayHeadless(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const std::string scenario = writeScenario(dir, KINETRA_CPU_FILM, 10'000);
+    const uint16_t port = static_cast<uint16_t>(42000 + getpid() % 20000);
+    double cpu = 0;
+    for (auto _ : state) {
+        TArtDmxCapture capture("127.0.0.2", port); // the frames must go somewhere real
+        cpu = runProgram({KINETRA_CLI, "play", scenario, "--dest", "127.0.0.2", "--bind",
+                          "127.0.0.1", "--port", std::to_string(port), "--headless"},
+                         &capture)
+                  .cpuMs;
+    }
+    state.counters["cpu_ms"] = cpu;
+    if (g_mpvCpuMs > 0)
+        state.counters["cpu_ratio"] = cpu / g_mpvCpuMs;
+}
+BENCHMARK(BM_CpuPlayHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
