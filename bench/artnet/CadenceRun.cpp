@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <sys/prctl.h>
 #include <thread>
 
 namespace {
@@ -100,26 +103,31 @@ TSectionList RampSections()
     return {s};
 }
 
+// Lateness against the grid anchor + k * interval, the anchor being the earliest grid the
+// sends fit (so a late first send does not hide the others); delivered counts the frames that
+// arrived within cycles * interval of the anchor.
 TCadenceFigures Figures(const std::vector<TClock::time_point>& sends, int cycles,
                         std::chrono::milliseconds interval,
                         const std::vector<TClock::time_point>& arrivals)
 {
     TCadenceFigures f;
-    if (sends.empty())
+    const int n = std::min<int>(cycles, static_cast<int>(sends.size()));
+    if (n == 0)
         return f;
+    auto anchor = sends[0];
+    for (int k = 0; k < n; ++k)
+        anchor = std::min(anchor, sends[k] - k * interval);
     std::vector<double> lateness;
-    for (int k = 0; k < cycles && k < static_cast<int>(sends.size()); ++k) {
-        const auto due = sends[0] + k * interval;
+    for (int k = 0; k < n; ++k)
         lateness.push_back(
-            std::max(0.0, std::chrono::duration<double, std::micro>(sends[k] - due).count()));
-    }
+            std::chrono::duration<double, std::micro>(sends[k] - (anchor + k * interval)).count());
     std::sort(lateness.begin(), lateness.end());
     f.p50Us = lateness[lateness.size() / 2];
     f.p99Us = lateness[std::min(lateness.size() - 1, lateness.size() * 99 / 100)];
     f.maxUs = lateness.back();
-    const auto end = sends[0] + cycles * interval;
+    const auto end = anchor + cycles * interval;
     f.delivered = std::count_if(arrivals.begin(), arrivals.end(),
-                                [&](auto t) { return t >= sends[0] && t < end; });
+                                [&](auto t) { return t >= anchor && t < end; });
     f.expected = cycles;
     return f;
 }
@@ -138,6 +146,22 @@ std::vector<TClock::time_point> NaiveLoop(uint16_t port, std::chrono::millisecon
         std::this_thread::sleep_for(interval);
     }
     return sends;
+}
+
+// Waits on start + k * interval and notes each wake-up: the floor under any timer loop.
+std::vector<TClock::time_point> BareWaits(std::chrono::milliseconds interval, int cycles)
+{
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL); // as the engine's worker
+    std::mutex lock;
+    std::condition_variable never;
+    std::vector<TClock::time_point> wakes;
+    const auto start = TClock::now();
+    for (int k = 0; k < cycles + 1; ++k) {
+        std::unique_lock guard(lock);
+        never.wait_until(guard, start + k * interval, [] { return false; });
+        wakes.push_back(TClock::now());
+    }
+    return wakes;
 }
 
 // 20 datagrams every millisecond on absolute deadlines; every frame raises one channel.
@@ -209,6 +233,8 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     engine.SetPlaying(true);
     std::vector<TClock::time_point> naiveSends;
     std::thread naive([&] { naiveSends = NaiveLoop(naivePort, interval, cycles); });
+    std::vector<TClock::time_point> bareWakes;
+    std::thread bare([&] { bareWakes = BareWaits(interval, cycles); });
 
     // The main thread serves the hand-overs and moves the film time on every millisecond.
     QEventLoop loop;
@@ -225,6 +251,7 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     loop.exec();
     engine.Stop();
     naive.join();
+    bare.join();
     stopLoad = true;
     if (loadThread.joinable())
         loadThread.join();
@@ -233,6 +260,7 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     TCadenceResult result;
     result.engine = Figures(sends, cycles, interval, engineArrivals.Stop());
     result.naive = Figures(naiveSends, cycles, interval, naiveArrivals.Stop());
+    result.floor = Figures(bareWakes, cycles, interval, {});
     result.floodSent = floodSent;
     result.triggers = triggers.Count;
     return result;

@@ -27,6 +27,8 @@ struct TCadenceResult
 {
     TCadenceFigures engine;
     TCadenceFigures naive;
+    TCadenceFigures floor; // bare condition-variable waits on the same deadlines, no work
+
     long floodSent = 0;
     long triggers = 0;
 };

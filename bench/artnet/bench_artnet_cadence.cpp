@@ -1,6 +1,7 @@
 // Output cadence of the Art-Net engine: lateness of each send against the schedule of the
 // first (start + k * interval) and frames delivered over the run, beside a naive
-// sleep_for(interval) loop measured in the same run. Bounded: 1,000 cycles per case.
+// sleep_for(interval) loop and bare condition-variable waits on the same deadlines (the
+// platform's floor) measured in the same run. Bounded: 1,000 cycles per case.
 
 #include "CadenceRun.h"
 
@@ -25,8 +26,12 @@ void Cadence(benchmark::State& state, int intervalMs, TCadenceLoad load)
     state.counters["naive_p99_us"] = r.naive.p99Us;
     state.counters["naive_max_us"] = r.naive.maxUs;
     state.counters["naive_delivered"] = static_cast<double>(r.naive.delivered);
-    // How many times later the naive loop's p99 send is than the engine's.
+    state.counters["floor_p50_us"] = r.floor.p50Us;
+    state.counters["floor_p99_us"] = r.floor.p99Us;
+    // How many times later the naive loop's p99 send is than the engine's, and how close the
+    // engine comes to bare wake-ups on the same deadlines.
     state.counters["p99_naive/engine"] = r.naive.p99Us / std::max(1.0, r.engine.p99Us);
+    state.counters["p99_engine/floor"] = r.engine.p99Us / std::max(1.0, r.floor.p99Us);
     if (load == TCadenceLoad::Flood) {
         state.counters["flood_sent"] = static_cast<double>(r.floodSent);
         state.counters["triggers"] = static_cast<double>(r.triggers);
