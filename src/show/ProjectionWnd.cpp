@@ -86,7 +86,14 @@ void TwndProjection::initializeGL()
         [](void* self) {
             auto* window = static_cast<TwndProjection*>(self);
             QMetaObject::invokeMethod(
-                window, [window] { window->update(); }, Qt::QueuedConnection);
+                window,
+                [window] {
+                    // libmpv wants to hear back before it hands over a new frame.
+                    if (window->m_render &&
+                        (mpv_render_context_update(window->m_render) & MPV_RENDER_UPDATE_FRAME))
+                        window->update();
+                },
+                Qt::QueuedConnection);
         },
         this);
 }
