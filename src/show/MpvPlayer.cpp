@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QTimer>
 #include <clocale>
 #include <cmath>
 #include <mpv/client.h>
@@ -91,7 +92,7 @@ void TMpvPlayer::configure(const TMpvPlayerOptions& options)
         set("vo", "libmpv");
         break;
     case TVideoOutput::OwnWindow:
-        set("vo", "gpu");
+        set("vo", "gpu,x11"); // software scaling where there is no usable GPU
         set("fs", "yes");
         set("fs-screen", QByteArray::number(options.Screen));
         set("screen", QByteArray::number(options.Screen));
@@ -192,6 +193,16 @@ bool TMpvPlayer::OpenPlayer()
     }
     m_loading = true;
     m_runOnLoad = AutoStartPlayer;
+    // libmpv may wait for ever on a picture output it cannot open: give up after a while.
+    const uint64_t opening = ++m_openings;
+    QTimer::singleShot(kOpenTimeoutMs, m_context.get(), [this, opening] {
+        if (!m_loading || opening != m_openings)
+            return;
+        StopComponent();
+        fail(QStringLiteral("Nie można otworzyć filmu w ciągu %1 s: %2")
+                 .arg(kOpenTimeoutMs / 1000)
+                 .arg(PlayerFileName));
+    });
     m_ended = false;
     m_frameId = 0;
     return true;

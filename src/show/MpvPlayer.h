@@ -46,6 +46,8 @@ public:
 
     // False when libmpv could not be set up; every operation then does nothing.
     bool IsValid() const { return m_mpv != nullptr; }
+    // A film that has not opened by then is reported as one that cannot be played.
+    static constexpr int kOpenTimeoutMs = 10'000;
     // For the render API: the surface creates its render context on this handle.
     mpv_handle* Handle() const { return m_mpv; }
     void SetSurface(IVideoSurface* surface) { m_surface = surface; }
@@ -90,4 +92,5 @@ private:
     int64_t m_duration = 0;
     int64_t m_frameCount = 0;
     int64_t m_frameId = 0;
+    uint64_t m_openings = 0; // tells the opening a time-out belongs to
 };

@@ -228,3 +228,33 @@ TEST_F(MpvPlayerTest, RunBeforeTheFilmIsReadyStartsItWhenItOpens)
 }
 
 } // namespace
+
+namespace {
+
+// Without any display the picture output cannot open: the film settles (opened without
+// picture, or reported), it is never left waiting.
+TEST_F(MpvPlayerTest, WithoutADisplayTheFilmStillSettles)
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    player = std::make_unique<TMpvPlayer>(TMpvPlayerOptions{TVideoOutput::OwnWindow, 0, false},
+                                          [this](const QString& l) { logLines << l; });
+    player->OnPlayerOpened = [this](TVideoPlayer&) { ++opened; };
+    player->OnPlayerError = [this](TVideoPlayer&, const QString&) { ++errors; };
+    player->PlayerFileName = QStringLiteral(KINETRA_TEST_FILM);
+    player->OpenPlayer();
+    const bool settled =
+        WaitFor([this] { return opened > 0 || errors > 0; }, TMpvPlayer::kOpenTimeoutMs + 3000);
+    if (!display.isEmpty())
+        qputenv("DISPLAY", display);
+    if (!wayland.isEmpty())
+        qputenv("WAYLAND_DISPLAY", wayland);
+    ASSERT_TRUE(settled);
+    if (errors > 0) {
+        EXPECT_EQ(player->PlayerState(), ps_Closed);
+    }
+}
+
+} // namespace
