@@ -1,0 +1,58 @@
+// The command line of kinetra-cli play.
+
+#include "cli/PlayOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PlayOptions, EveryOptionIsRead)
+{
+    QString error;
+    const auto options = ParsePlayOptions({"show.scr", "--dest", "127.0.0.2", "--bind", "127.0.0.1",
+                                           "--port", "7000", "--universe", "255", "--interval",
+                                           "20", "--headless", "--screen", "1", "--start-paused"},
+                                          error);
+    ASSERT_TRUE(options) << error.toStdString();
+    EXPECT_EQ(options->ScenarioFile, QStringLiteral("show.scr"));
+    EXPECT_EQ(options->Destination, QStringLiteral("127.0.0.2"));
+    EXPECT_EQ(options->BindAddress, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(options->Port, 7000);
+    EXPECT_EQ(options->Universe, 255);
+    EXPECT_EQ(options->Interval, 20);
+    EXPECT_TRUE(options->Headless);
+    EXPECT_EQ(options->Screen, 1);
+    EXPECT_TRUE(options->StartPaused);
+
+    const auto defaults = ParsePlayOptions({"--dest", "127.0.0.1", "a.scr"}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->Port, 6454);
+    EXPECT_EQ(defaults->Interval, 100);
+    EXPECT_FALSE(defaults->Headless);
+}
+
+TEST(PlayOptions, BadCommandLinesAreRefusedWithAReason)
+{
+    const QStringList cases[] = {
+        {"--dest", "127.0.0.1"},                    // no scenario
+        {"a.scr"},                                  // no destination
+        {"a.scr", "b.scr", "--dest", "127.0.0.1"},  // two scenarios
+        {"a.scr", "--dest", "127.0.0.1", "--port"}, // value missing
+        {"a.scr", "--dest", "127.0.0.1", "--port", "0"},
+        {"a.scr", "--dest", "127.0.0.1", "--universe", "256"},
+        {"a.scr", "--dest", "127.0.0.1", "--interval", "5"},
+        {"a.scr", "--dest", "127.0.0.1", "--interval", "fast"},
+        {"a.scr", "--dest", "127.0.0.1", "--loop"},
+    };
+    for (const QStringList& args : cases) {
+        QString error;
+        EXPECT_FALSE(ParsePlayOptions(args, error)) << args.join(' ').toStdString();
+        EXPECT_FALSE(error.isEmpty()) << args.join(' ').toStdString();
+    }
+    QString error;
+    const auto help = ParsePlayOptions({"--help"}, error);
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->Help);
+}
+
+} // namespace
