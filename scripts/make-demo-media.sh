@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Generates a test film: a running clock and the frame number burnt into the picture, over a
 # tone. H.264 + AAC in MP4. Skipped when the output is newer than this script and was made
-# with the same parameters (kept beside it in OUTPUT.params).
+# with the same parameters (kept beside it in a hidden file, which seeding does not copy).
 #   make-demo-media.sh OUTPUT [SECONDS=60] [SIZE=1280x720] [FPS=25]
 set -euo pipefail
 out=${1:?usage: make-demo-media.sh OUTPUT [SECONDS] [SIZE] [FPS]}
@@ -10,7 +10,8 @@ size=${3:-1280x720}
 fps=${4:-25}
 
 params="$seconds $size $fps"
-if [ -s "$out" ] && [ "$out" -nt "$0" ] && [ "$(cat "$out.params" 2>/dev/null)" = "$params" ]; then
+stamp="$(dirname "$out")/.$(basename "$out").params"
+if [ -s "$out" ] && [ "$out" -nt "$0" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$params" ]; then
   exit 0
 fi
 command -v ffmpeg >/dev/null || { echo "make-demo-media: ffmpeg is missing (scripts/install-deps.sh)" >&2; exit 1; }
@@ -33,4 +34,4 @@ ffmpeg -hide_banner -loglevel error -y \
   -c:v libx264 -preset veryfast -crf 28 -pix_fmt yuv420p -g "$fps" \
   -c:a aac -b:a 96k -shortest -movflags +faststart "$tmp"
 mv -f "$tmp" "$out"
-echo "$params" > "$out.params"
+echo "$params" > "$stamp"
