@@ -69,6 +69,7 @@ void TwndMain::FormCreate()
 
     SeedDataFolder(m_setup.programFolder, GetAppDataFolder(true));
     startArtNet();
+    startProjection();
 
     qApp->installEventFilter(this); // key preview: the window sees keys before its controls
     m_layoutHadElements = false;
@@ -96,6 +97,14 @@ void TwndMain::startArtNet()
         m_store.ReadString(QStringLiteral("Mask"), QStringLiteral("255.255.255.255"), section);
     options.Receiver = this;
     m_engine = m_setup.createEngine(std::move(options));
+}
+
+// The players and the player window, hidden until a show opens.
+void TwndMain::startProjection()
+{
+    m_projection = std::make_unique<TProjectionWndSet>(
+        *m_engine, m_store, this, [this](const QString& line) { m_log->Log(line); });
+    m_projection->SetOnAddRecentFile([this](const QString& file) { m_recentFiles.Add(file); });
 }
 
 void TwndMain::buildWindow()

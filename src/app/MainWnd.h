@@ -3,12 +3,14 @@
 // with the application button and the caption buttons, the work screen pnlScreen with the
 // close picture Image1 in its bottom-right corner, the application menu behind the settings
 // password, the recent-files list, the first-run question and the closing rules. It owns
-// the Art-Net engine and receives its triggers.
+// the Art-Net engine, receives its triggers, and owns the show (players, projection windows,
+// player window).
 
 #include "RecentFiles.h"
 #include "SettingsLock.h"
 
 #include "show/ArtNetThread.h"
+#include "show/ProjectionWndSet.h"
 
 #include <QWidget>
 #include <array>
@@ -61,6 +63,7 @@ public:
     TAppMenu* Menu() const { return m_menu; }
     TRecentFiles& RecentFiles() { return m_recentFiles; }
     TArtNetThread* ArtNet() const { return m_engine.get(); }
+    TProjectionWndSet* Projection() const { return m_projection.get(); }
     bool LayoutHadElements() const { return m_layoutHadElements; }
 
 protected:
@@ -77,6 +80,9 @@ private:
     void buildWindow();
     void buildActions();
     void startArtNet();
+    void startProjection();
+    void actOdtworzExecute();
+    void AdvPreviewMenu1SubMenuItemClick(int entry, const QString& path);
     void tmrStartTimer();
     void AdvShapeButton1Click();
     void runShortcut(int entry);
@@ -90,6 +96,7 @@ private:
     TMainWindowSetup m_setup;
     std::unique_ptr<TFileLogMsg> m_log;
     std::unique_ptr<TArtNetThread> m_engine;
+    std::unique_ptr<TProjectionWndSet> m_projection; // uses the engine: goes first
     TRecentFiles m_recentFiles;
     bool m_layoutHadElements = false;
     bool m_shownOnce = false;

@@ -33,8 +33,23 @@ void TwndMain::buildActions()
             connect(shortcut, &QShortcut::activated, this, [this, i] { runShortcut(i); });
         }
     }
+    Action(miOdtworz)->setEnabled(true);
+    connect(Action(miOdtworz), &QAction::triggered, this, &TwndMain::actOdtworzExecute);
     Action(miZakoncz)->setEnabled(true);
     connect(Action(miZakoncz), &QAction::triggered, this, &QWidget::close);
+    connect(m_menu, &TAppMenu::SubItemClicked, this, &TwndMain::AdvPreviewMenu1SubMenuItemClick);
+}
+
+void TwndMain::actOdtworzExecute()
+{
+    if (const std::optional<QString> file = ExecuteOpenDialog())
+        m_projection->OpenProjection(*file, false);
+}
+
+void TwndMain::AdvPreviewMenu1SubMenuItemClick(int entry, const QString& path)
+{
+    if (entry == miOdtworz)
+        m_projection->OpenProjection(path, false);
 }
 
 void TwndMain::AdvShapeButton1Click()
@@ -113,6 +128,7 @@ bool TwndMain::FormCloseQuery()
 
 void TwndMain::FormClose()
 {
+    m_projection.reset();
     if (m_engine) {
         m_engine->Stop();
         m_engine.reset();

@@ -213,7 +213,8 @@ TEST_F(MainWndTest, EmptyPasswordOpensTheMenuAtOnce)
 
     // Only the entries whose windows exist are enabled; Zakończ closes through the question.
     for (int entry = 0; entry < miCount; ++entry)
-        EXPECT_EQ(menu->EntryButton(entry)->isEnabled(), entry == miZakoncz) << entry;
+        EXPECT_EQ(menu->EntryButton(entry)->isEnabled(), entry == miOdtworz || entry == miZakoncz)
+            << entry;
     menu->EntryButton(miZakoncz)->click();
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(m_presenter.questions.size(), 1);
@@ -261,7 +262,7 @@ TEST_F(MainWndTest, CtrlXPassesThePasswordCheckBeforeQuitting)
     EXPECT_EQ(m_presenter.passwordPrompts, 1);
     EXPECT_TRUE(m_presenter.questions.isEmpty());
 
-    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier); // disabled: nothing at all
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier); // disabled: nothing at all
     EXPECT_EQ(m_presenter.passwordPrompts, 1);
 
     m_presenter.typedPassword = QStringLiteral("TAJNE");
@@ -305,6 +306,32 @@ TEST_F(MainWndTest, RecentSubListsShowExistingFilesWithTheirTitles)
     EXPECT_EQ(stored.value("mru1").toString(), titled);
     EXPECT_EQ(stored.value("mru2").toString(), m_data.filePath("gone.scr"));
     EXPECT_EQ(stored.value("mru3").toString(), untitled);
+}
+
+TEST_F(MainWndTest, RecentPlayEntryOpensTheShowThroughTheProjection)
+{
+    // The scenario is read and remembered before the monitors are placed; the program runs
+    // here on one monitor, so the default left monitor (1) is reported as missing.
+    const QString scenario = m_data.filePath("pokaz.scr");
+    writeFile(scenario, "<?xml version=\"1.0\"?><Scenario><Title>Rejs</Title></Scenario>");
+    m_backend->OpenKey(kRecentKey);
+    m_backend->WriteString(kRecentKey, "MRU1", scenario);
+    m_backend->Commit();
+    auto window = createWindow();
+    showAndStart(*window);
+    window->RecentFiles().Add(m_data.filePath("inny.scr"));
+
+    window->findChild<QAbstractButton*>("AdvShapeButton1")->click();
+    const QList<QAbstractButton*> items = window->Menu()->RecentButtons(miOdtworz);
+    ASSERT_EQ(items.size(), 1);
+    ASSERT_TRUE(items[0]->isEnabled());
+    items[0]->click();
+
+    EXPECT_EQ(m_presenter.notices,
+              QStringList({"Błąd monitora lewego|Nie znaleziono monitora o numerze: 2"}));
+    EXPECT_EQ(window->RecentFiles().Items().value(0), scenario);
+    EXPECT_FALSE(window->ArtNet()->IsPlaying());
+    EXPECT_TRUE(window->isEnabled());
 }
 
 struct FirstRunCase
