@@ -15,7 +15,8 @@ struct TSectionPoint
 };
 using TSectionPointList = std::vector<TSectionPoint>;
 
-enum TStretchMode : int32_t {
+enum TStretchMode : int32_t
+{
     smStretch = 0, // the curve is scaled to the section's length
     smCopy = 1,    // the curve keeps its timing and repeats every OriginalLength
 };
