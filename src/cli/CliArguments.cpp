@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-TCliArguments::TCliArguments(const QStringList& args, const QStringList& valueOptions)
+TCliArguments::TCliArguments(const QStringList& args, const QStringList& valueOptions,
+                             const QStringList& flags)
 {
     for (int i = 0; i < args.size() && m_error.isEmpty(); ++i) {
         const QString& arg = args[i];
@@ -18,7 +19,11 @@ TCliArguments::TCliArguments(const QStringList& args, const QStringList& valueOp
         }
         const qsizetype equals = arg.indexOf(QLatin1Char('='));
         const QString name = arg.mid(2, equals < 0 ? -1 : equals - 2);
-        if (!valueOptions.contains(name)) {
+        if (equals < 0 && flags.contains(name)) {
+            if (m_flags.contains(name))
+                m_error = QStringLiteral("option --%1 given twice").arg(name);
+            m_flags << name;
+        } else if (!valueOptions.contains(name)) {
             m_error = QStringLiteral("unknown option %1").arg(arg);
         } else if (m_values.contains(name)) {
             m_error = QStringLiteral("option --%1 given twice").arg(name);
@@ -30,6 +35,15 @@ TCliArguments::TCliArguments(const QStringList& args, const QStringList& valueOp
             m_error = QStringLiteral("option --%1 needs a value").arg(name);
         }
     }
+}
+
+std::optional<long> ParseNumber(const QString& text, long low, long high)
+{
+    bool ok = false;
+    const long value = text.trimmed().toLong(&ok);
+    if (!ok || value < low || value > high)
+        return std::nullopt;
+    return value;
 }
 
 std::optional<int64_t> ParseMilliseconds(const QString& text)

@@ -1,6 +1,6 @@
 #pragma once
-// The command line of one subcommand: positional arguments and "--name value" (or
-// "--name=value") options, each option allowed once.
+// The command line of one subcommand: positional arguments, "--name value" (or
+// "--name=value") options and "--name" flags, each allowed once.
 
 #include <QMap>
 #include <QString>
@@ -11,9 +11,11 @@
 class TCliArguments
 {
 public:
-    // valueOptions: the options that take a value, without the leading dashes. "--help" is
-    // always known. On a fault, error() tells what was wrong.
-    TCliArguments(const QStringList& args, const QStringList& valueOptions);
+    // valueOptions: the options that take a value, flags: those that take none, both
+    // without the leading dashes. "--help" is always known. On a fault, error() tells what
+    // was wrong.
+    TCliArguments(const QStringList& args, const QStringList& valueOptions,
+                  const QStringList& flags = {});
 
     bool ok() const { return m_error.isEmpty(); }
     const QString& error() const { return m_error; }
@@ -21,13 +23,18 @@ public:
     const QStringList& positionals() const { return m_positionals; }
     bool has(const QString& option) const { return m_values.contains(option); }
     QString value(const QString& option) const { return m_values.value(option); }
+    bool flag(const QString& name) const { return m_flags.contains(name); }
 
 private:
     QStringList m_positionals;
     QMap<QString, QString> m_values;
+    QStringList m_flags;
     QString m_error;
     bool m_help = false;
 };
+
+// A whole number within low..high (blanks around it allowed), or nothing.
+std::optional<long> ParseNumber(const QString& text, long low, long high);
 
 // A whole non-negative number of milliseconds, or nothing.
 std::optional<int64_t> ParseMilliseconds(const QString& text);

@@ -40,21 +40,6 @@ QString usage()
     return QString::fromUtf8(kUsage);
 }
 
-// Pulls the options without a value out of args; TCliArguments knows only options with one.
-bool takeFlag(QStringList& args, const QString& flag)
-{
-    return args.removeAll(flag) > 0;
-}
-
-std::optional<long> parseNumber(const QString& text, long low, long high)
-{
-    bool ok = false;
-    const long value = text.trimmed().toLong(&ok);
-    if (!ok || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
 // Shuts the endpoint down after the given time unless cancelled first.
 class TStopTimer
 {
@@ -90,27 +75,27 @@ private:
 
 } // namespace
 
-int runMonitor(const QStringList& givenArgs)
+int runMonitor(const QStringList& args)
 {
-    QStringList args = givenArgs;
-    TMonitorOptions view;
-    view.Json = takeFlag(args, QStringLiteral("--json"));
-    view.Triggers = takeFlag(args, QStringLiteral("--triggers"));
-    const TCliArguments a(args, {"bind", "port", "universe", "channels", "count", "seconds"});
+    const TCliArguments a(args, {"bind", "port", "universe", "channels", "count", "seconds"},
+                          {"json", "triggers"});
     if (a.helpRequested())
         return ShowHelp(usage());
     if (!a.ok())
         return UsageError(a.error(), usage());
+    TMonitorOptions view;
+    view.Json = a.flag("json");
+    view.Triggers = a.flag("triggers");
     if (!a.positionals().isEmpty())
         return UsageError(QStringLiteral("unexpected argument %1").arg(a.positionals().front()),
                           usage());
-    const auto port = parseNumber(a.has("port") ? a.value("port") : "6454", 1, 65535);
+    const auto port = ParseNumber(a.has("port") ? a.value("port") : "6454", 1, 65535);
     const auto universe =
-        a.has("universe") ? parseNumber(a.value("universe"), 0, 65535) : std::optional<long>(-1);
+        a.has("universe") ? ParseNumber(a.value("universe"), 0, 65535) : std::optional<long>(-1);
     const auto count =
-        a.has("count") ? parseNumber(a.value("count"), 1, 1L << 40) : std::optional<long>(-1);
+        a.has("count") ? ParseNumber(a.value("count"), 1, 1L << 40) : std::optional<long>(-1);
     const auto seconds =
-        a.has("seconds") ? parseNumber(a.value("seconds"), 1, 1L << 30) : std::optional<long>(-1);
+        a.has("seconds") ? ParseNumber(a.value("seconds"), 1, 1L << 30) : std::optional<long>(-1);
     if (!port)
         return UsageError(QStringLiteral("--port wants 1..65535"), usage());
     if (!universe)

@@ -1,84 +1,58 @@
 #include "PlayOptions.h"
 
+#include "CliArguments.h"
+
 namespace {
 
-bool readNumber(const QString& text, long min, long max, long& value)
+// Reads the number of option name into target when it is given; false with error set when
+// it is not a number within low..high.
+template <class T>
+bool readNumber(const TCliArguments& a, const char* name, long low, long high, T& target,
+                QString& error)
 {
-    bool ok = false;
-    value = text.toLong(&ok);
-    return ok && value >= min && value <= max;
+    if (!a.has(name))
+        return true;
+    const std::optional<long> number = ParseNumber(a.value(name), low, high);
+    if (!number) {
+        error = QStringLiteral("--%1 takes a number %2..%3, not \"%4\"")
+                    .arg(QLatin1String(name))
+                    .arg(low)
+                    .arg(high)
+                    .arg(a.value(name));
+        return false;
+    }
+    target = static_cast<T>(*number);
+    return true;
 }
 
 } // namespace
 
 std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QString& error)
 {
+    const TCliArguments a(arguments, {"dest", "bind", "port", "universe", "interval", "screen"},
+                          {"headless", "start-paused"});
     TPlayOptions options;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
-        if (arg == QLatin1String("--headless")) {
-            options.Headless = true;
-            continue;
-        }
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            options.Help = true;
-            continue;
-        }
-        if (arg == QLatin1String("--start-paused")) {
-            options.StartPaused = true;
-            continue;
-        }
-        if (!arg.startsWith(QLatin1String("--"))) {
-            if (!options.ScenarioFile.isEmpty()) {
-                error = QStringLiteral("unexpected argument %1").arg(arg);
-                return std::nullopt;
-            }
-            options.ScenarioFile = arg;
-            continue;
-        }
-        if (i + 1 >= arguments.size()) {
-            error = QStringLiteral("option %1 needs a value").arg(arg);
-            return std::nullopt;
-        }
-        const QString value = arguments[++i];
-        long number = 0;
-        const auto numberIn = [&](long min, long max) {
-            if (readNumber(value, min, max, number))
-                return true;
-            error = QStringLiteral("%1 takes a number %2..%3, not \"%4\"")
-                        .arg(arg)
-                        .arg(min)
-                        .arg(max)
-                        .arg(value);
-            return false;
-        };
-        if (arg == QLatin1String("--dest")) {
-            options.Destination = value.trimmed();
-        } else if (arg == QLatin1String("--bind")) {
-            options.BindAddress = value.trimmed();
-        } else if (arg == QLatin1String("--port")) {
-            if (!numberIn(1, 65535))
-                return std::nullopt;
-            options.Port = static_cast<uint16_t>(number);
-        } else if (arg == QLatin1String("--universe")) {
-            if (!numberIn(0, 255))
-                return std::nullopt;
-            options.Universe = static_cast<uint8_t>(number);
-        } else if (arg == QLatin1String("--interval")) {
-            if (!numberIn(10, 1000))
-                return std::nullopt;
-            options.Interval = static_cast<uint16_t>(number);
-        } else if (arg == QLatin1String("--screen")) {
-            if (!numberIn(0, 63))
-                return std::nullopt;
-            options.Screen = static_cast<int>(number);
-        } else {
-            error = QStringLiteral("unknown option %1").arg(arg);
-            return std::nullopt;
-        }
-    }
+    options.Help = a.helpRequested();
     if (options.Help)
         return options;
+    if (!a.ok()) {
+        error = a.error();
+        return std::nullopt;
+    }
+    if (a.positionals().size() > 1) {
+        error = QStringLiteral("unexpected argument %1").arg(a.positionals().at(1));
+        return std::nullopt;
+    }
+    options.ScenarioFile = a.positionals().value(0);
+    options.Destination = a.value("dest").trimmed();
+    options.BindAddress = a.value("bind").trimmed();
+    options.Headless = a.flag("headless");
+    options.StartPaused = a.flag("start-paused");
+    if (!readNumber(a, "port", 1, 65535, options.Port, error) ||
+        !readNumber(a, "universe", 0, 255, options.Universe, error) ||
+        !readNumber(a, "interval", 10, 1000, options.Interval, error) ||
+        !readNumber(a, "screen", 0, 63, options.Screen, error))
+        return std::nullopt;
     if (options.ScenarioFile.isEmpty()) {
         error = QStringLiteral("no scenario file given");
         return std::nullopt;

@@ -32,15 +32,6 @@ QString usage()
     return QString::fromUtf8(kUsage);
 }
 
-std::optional<long> parseNumber(const QString& text, long low, long high)
-{
-    bool ok = false;
-    const long value = text.trimmed().toLong(&ok);
-    if (!ok || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
 std::optional<TDmxFrame> parseSetList(const QString& text)
 {
     TDmxFrame channels{};
@@ -49,7 +40,7 @@ std::optional<TDmxFrame> parseSetList(const QString& text)
         if (sides.size() != 2)
             return std::nullopt;
         const auto targets = ParseChannelList(sides[0]);
-        const auto value = parseNumber(sides[1], 0, 255);
+        const auto value = ParseNumber(sides[1], 0, 255);
         if (!targets || !value)
             return std::nullopt;
         for (const int channel : *targets)
@@ -75,10 +66,10 @@ int runSend(const QStringList& args)
         return UsageError(QStringLiteral("--to ADDR is required"), usage());
     if (!a.has("universe"))
         return UsageError(QStringLiteral("--universe U is required"), usage());
-    const auto universe = parseNumber(a.value("universe"), 0, 65535);
-    const auto port = parseNumber(a.has("port") ? a.value("port") : "6454", 1, 65535);
-    const auto fromPort = parseNumber(a.has("from-port") ? a.value("from-port") : "6454", 0, 65535);
-    const auto count = parseNumber(a.has("count") ? a.value("count") : "1", 1, 1L << 30);
+    const auto universe = ParseNumber(a.value("universe"), 0, 65535);
+    const auto port = ParseNumber(a.has("port") ? a.value("port") : "6454", 1, 65535);
+    const auto fromPort = ParseNumber(a.has("from-port") ? a.value("from-port") : "6454", 0, 65535);
+    const auto count = ParseNumber(a.has("count") ? a.value("count") : "1", 1, 1L << 30);
     const auto interval = ParseMilliseconds(a.has("interval") ? a.value("interval") : "100");
     const auto channels = parseSetList(a.value("set"));
     if (!universe)
