@@ -88,8 +88,9 @@ void TwndPlayer::buildControls()
     m_lblTimeCurr = ledDisplay(this);
     m_lblTimeCurr->setGeometry(20, 281, 140, 48);
     m_lblInfo = new QLabel(this);
-    m_lblInfo->setGeometry(166, 293, kWidth - 332, 24);
+    m_lblInfo->setGeometry(166, 281, kWidth - 332, 48); // two lines beside the displays
     m_lblInfo->setAlignment(Qt::AlignCenter);
+    m_lblInfo->setWordWrap(true);
     m_lblInfo->setStyleSheet(QStringLiteral("color: #ff2020; font-size: 15px; font-weight: bold;"));
     m_lblTimeAll = ledDisplay(this);
     m_lblTimeAll->setGeometry(kWidth - 160, 281, 140, 48);

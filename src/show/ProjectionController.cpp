@@ -37,6 +37,7 @@ TProjectionController::TProjectionController(TVideoPlayer& left, TVideoPlayer& r
         VideoGrabberLFrameProgress(number, time);
     };
     m_left.OnPlayerEndOfStream = [this](TVideoPlayer&) { VideoGrabberLPlayerEndOfStream(); };
+    m_left.OnPlayerError = [this](TVideoPlayer&, const QString&) { VideoGrabberLPlayerError(); };
 }
 
 void TProjectionController::OpenProjection(const QString& fileName, bool startAtOnce)
@@ -73,7 +74,8 @@ void TProjectionController::OpenProjection(const QString& fileName, bool startAt
     m_left.PlayerForcedCodec = scenario.ForceCodecName;
     m_left.SynchronizationRole = sr_Master;
     m_left.Synchronized = true;
-    m_left.OpenPlayer();
+    if (!m_left.OpenPlayer())
+        VideoGrabberLPlayerError();
     if (startAtOnce)
         btPlayClick();
 }
@@ -169,6 +171,15 @@ void TProjectionController::VideoGrabberLFrameProgress(uint32_t frameNumber, int
     m_panel.SetProgressPosition(frameNumber);
     m_panel.SetTimeCurr(DaysOfPosition(frameTime));
     m_output.SetFilmTime(FilmTimeOfPosition(frameTime));
+}
+
+// The film cannot be played: Start stays disabled and the operator leaves with "Przerwij";
+// the status says why the show does not start (the player has logged the details).
+void TProjectionController::VideoGrabberLPlayerError()
+{
+    m_panel.SetPlayEnabled(false);
+    m_panel.SetPauseEnabled(false);
+    m_panel.SetInfo(QStringLiteral("Nie można odtworzyć filmu"));
 }
 
 void TProjectionController::VideoGrabberLPlayerEndOfStream()

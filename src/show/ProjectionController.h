@@ -43,6 +43,7 @@ private:
     void VideoGrabberLPlayerStateChanged(TPlayerState newState);
     void VideoGrabberLFrameProgress(uint32_t frameNumber, int64_t frameTime);
     void VideoGrabberLPlayerEndOfStream();
+    void VideoGrabberLPlayerError();
 
     TVideoPlayer& m_left;
     TVideoPlayer& m_right;

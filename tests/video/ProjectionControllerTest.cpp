@@ -132,6 +132,17 @@ TEST_F(ProjectionControllerTest, PlayerEventsDriveTheWindowAndTheFilmTime)
     EXPECT_EQ(output.filmTime, -1234);
 }
 
+TEST_F(ProjectionControllerTest, AFilmThatCannotBePlayedLeavesOnlyAbort)
+{
+    controller->OpenProjection(scenario, false);
+    left.Error(QStringLiteral("no such file"));
+    EXPECT_FALSE(panel.PlayEnabled());
+    EXPECT_FALSE(panel.PauseEnabled());
+    EXPECT_EQ(panel.Info(), QStringLiteral("Nie można odtworzyć filmu"));
+    EXPECT_EQ(panel.StopCaption(), QStringLiteral("Przerwij"));
+    EXPECT_TRUE(controller->IsArmed()); // until the operator aborts
+}
+
 TEST_F(ProjectionControllerTest, TheWindowFollowsThePlayerState)
 {
     struct TCase

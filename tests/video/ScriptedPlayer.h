@@ -52,6 +52,11 @@ public:
         if (OnFrameProgress)
             OnFrameProgress(*this, number, time, number);
     }
+    void Error(const QString& message)
+    {
+        if (OnPlayerError)
+            OnPlayerError(*this, message);
+    }
     void EndOfStream()
     {
         if (OnPlayerEndOfStream)
