@@ -20,11 +20,12 @@ void drawFilmStrip(QPainter& p, int top)
     }
 }
 
-// Channel levels of an imaginary show: seats, wind, water, scent, light.
+// Channel levels of an imaginary show (seats, wind, water, scent, light), in the band
+// between the subtitle and the lower film strip so they never cross the text.
 void drawLevels(QPainter& p)
 {
-    constexpr std::array<int, 16> levels{70, 110, 54,  130, 96,  40, 150, 120,
-                                         64, 88,  140, 30,  104, 76, 124, 58};
+    constexpr std::array<int, 16> levels{35, 55, 27, 65, 48, 20, 75, 60,
+                                         32, 44, 70, 15, 52, 38, 62, 29};
     const int base = 300, width = 18, gap = 8;
     const int left = (kSplashWidth - int(levels.size()) * (width + gap) + gap) / 2;
     for (size_t i = 0; i < levels.size(); ++i) {
