@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   clang clang-format clang-tidy libclang-rt-14-dev
-  qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins
+  qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins qt6-translations-l10n
   libmpv-dev ffmpeg mpv
   libpugixml-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -41,6 +42,16 @@ TMainWindowSetup DefaultMainWindowSetup()
         return std::make_unique<TArtNetThread>(std::move(options));
     };
     return setup;
+}
+
+QString InitialOpenFolder(const QStringList& recentFiles, const QString& dataFolder)
+{
+    for (const QString& file : recentFiles) {
+        const QFileInfo info(file);
+        if (info.dir().exists())
+            return info.absolutePath();
+    }
+    return dataFolder;
 }
 
 TwndMain::TwndMain(TMemRegistry& store, TMainWindowSetup setup)
@@ -80,6 +91,7 @@ void TwndMain::FormCreate()
     m_openDialog->setFileMode(QFileDialog::ExistingFile);
 
     m_recentFiles.Load(m_store.Backend(), TMemRegistry::GetKeyPath(QStringLiteral("RecentFiles")));
+    m_openDialog->setDirectory(InitialOpenFolder(m_recentFiles.Items(), GetAppDataFolder(false)));
     ShowControlButtons(!m_store.ReadBool(QStringLiteral("HideCloseButton"), false, QString()));
 }
 

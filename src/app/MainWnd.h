@@ -43,6 +43,10 @@ TMainWindowSetup DefaultMainWindowSetup();
 
 inline constexpr int kScreenColor = 3421236; // 0x00BBGGRR
 
+// Where the open dialog starts: the folder of the newest recent file that still exists,
+// else the data folder (which holds the "Demo" scenarios).
+QString InitialOpenFolder(const QStringList& recentFiles, const QString& dataFolder);
+
 class TwndMain : public QWidget, public IArtNetTriggerReceiver
 {
     Q_OBJECT

@@ -11,8 +11,11 @@
 #include "core/Messages.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QThread>
+#include <QTranslator>
 #include <clocale>
 #include <exception>
 #include <memory>
@@ -26,6 +29,13 @@ int runApplication(int argc, char* argv[], TMemRegistry& store)
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     Theme::Apply(app);
+    // Qt's own dialogs (the open dialog, context menus) speak Polish like the rest, dates
+    // and sizes in them included. Numbers in files are read without the locale.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     TQtMessagePresenter presenter;
     SetMessagePresenter(&presenter);
 

@@ -334,6 +334,16 @@ TEST_F(MainWndTest, RecentPlayEntryOpensTheShowThroughTheProjection)
     EXPECT_TRUE(window->isEnabled());
 }
 
+TEST(InitialOpenFolder, NewestRecentFolderThatExistsElseTheDataFolder)
+{
+    QTemporaryDir dir;
+    const QString shows = dir.filePath("pokazy");
+    ASSERT_TRUE(QDir().mkpath(shows));
+    EXPECT_EQ(InitialOpenFolder({dir.filePath("gone/a.scr"), shows + "/b.scr"}, "/data/"), shows);
+    EXPECT_EQ(InitialOpenFolder({dir.filePath("gone/a.scr")}, "/data/"), QStringLiteral("/data/"));
+    EXPECT_EQ(InitialOpenFolder({}, "/data/"), QStringLiteral("/data/"));
+}
+
 struct FirstRunCase
 {
     const char* layout; // nullptr: no layout file at all
