@@ -39,6 +39,12 @@ TProjectionWndSet::~TProjectionWndSet() = default;
 void TProjectionWndSet::OpenProjection(const QString& fileName, bool startAtOnce)
 {
     m_controller.OpenProjection(fileName, startAtOnce);
+    // The projection has just been raised on its monitor; when it shares the monitor with
+    // the player window (one screen), the operator must still reach Start and Przerwij.
+    if (m_playerWnd->isVisible()) {
+        m_playerWnd->raise();
+        m_playerWnd->activateWindow();
+    }
 }
 
 void TProjectionWndSet::StopProjection()
