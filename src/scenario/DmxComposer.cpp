@@ -177,8 +177,8 @@ void TDmxComposer::Compose(int64_t t, TDmxFrame& frame) const
     });
     // Start loading every winner's curve before the first one is needed.
     for (const TSpan* span : winner) {
-        if (span && span->curveBegin >= 0)
-            __builtin_prefetch(&index.curve[span->curveBegin]);
+        if (span && span->curveBegin < span->curveEnd) // a curve without points has nothing
+            __builtin_prefetch(index.curve.data() + span->curveBegin);
     }
 
     const TSpan* evaluated = nullptr;
