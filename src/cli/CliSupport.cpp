@@ -27,6 +27,21 @@ int ShowHelp(const QString& usage)
     return kExitOk;
 }
 
+std::optional<int> EndEarly(const TCliArguments& arguments, const QString& usage,
+                            const QString& scenarioCommand)
+{
+    if (arguments.helpRequested())
+        return ShowHelp(usage);
+    if (!arguments.ok())
+        return UsageError(arguments.error(), usage);
+    const QStringList& positionals = arguments.positionals();
+    if (!scenarioCommand.isEmpty() && positionals.size() != 1)
+        return UsageError(scenarioCommand + QStringLiteral(" takes one scenario file"), usage);
+    if (scenarioCommand.isEmpty() && !positionals.isEmpty())
+        return UsageError(QStringLiteral("unexpected argument %1").arg(positionals.front()), usage);
+    return std::nullopt;
+}
+
 bool LoadScenario(const QString& fileName, TScenario& scenario)
 {
     QString problem;

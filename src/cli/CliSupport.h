@@ -1,9 +1,11 @@
 #pragma once
 // What every subcommand of kinetra-cli shares: exit codes, output, reading a scenario.
 
+#include "CliArguments.h"
 #include "TimeLineTypes.h"
 
 #include <QString>
+#include <optional>
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUnreadable = 1; // the input could not be read
@@ -19,6 +21,13 @@ int UsageError(const QString& message, const QString& usage);
 
 // The usage on standard output for --help; returns kExitOk.
 int ShowHelp(const QString& usage);
+
+// What every subcommand checks first: --help (usage printed), a faulty command line or
+// positional arguments it does not take (usage error printed). Gives the exit code to end
+// with then, or nothing when the command goes on. With scenarioCommand set, the command takes
+// exactly one scenario file and is named so in the error; otherwise it takes none.
+std::optional<int> EndEarly(const TCliArguments& arguments, const QString& usage,
+                            const QString& scenarioCommand = QString());
 
 // Reads the scenario as the program does. On failure says why on standard error (the read
 // error itself comes through the message functions) and returns false.

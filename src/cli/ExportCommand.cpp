@@ -108,12 +108,8 @@ int runExport(const QStringList& args)
 {
     const TCliArguments arguments(args, {"from", "to", "step", "channels"});
     const QString usage = QString::fromUtf8(kUsage);
-    if (arguments.helpRequested())
-        return ShowHelp(usage);
-    if (!arguments.ok())
-        return UsageError(arguments.error(), usage);
-    if (arguments.positionals().size() != 1)
-        return UsageError(QStringLiteral("export takes one scenario file"), usage);
+    if (const std::optional<int> exitCode = EndEarly(arguments, usage, QStringLiteral("export")))
+        return *exitCode;
     TExportRange range;
     const QString problem = parseRange(arguments, range);
     if (!problem.isEmpty())

@@ -41,12 +41,8 @@ int runFrame(const QStringList& args)
 {
     const TCliArguments arguments(args, {QStringLiteral("at"), QStringLiteral("format")});
     const QString usage = QString::fromUtf8(kUsage);
-    if (arguments.helpRequested())
-        return ShowHelp(usage);
-    if (!arguments.ok())
-        return UsageError(arguments.error(), usage);
-    if (arguments.positionals().size() != 1)
-        return UsageError(QStringLiteral("frame takes one scenario file"), usage);
+    if (const std::optional<int> exitCode = EndEarly(arguments, usage, QStringLiteral("frame")))
+        return *exitCode;
     if (!arguments.has(QStringLiteral("at")))
         return UsageError(QStringLiteral("--at MS is required"), usage);
     const std::optional<int64_t> time = ParseMilliseconds(arguments.value(QStringLiteral("at")));

@@ -79,16 +79,11 @@ int runMonitor(const QStringList& args)
 {
     const TCliArguments a(args, {"bind", "port", "universe", "channels", "count", "seconds"},
                           {"json", "triggers"});
-    if (a.helpRequested())
-        return ShowHelp(usage());
-    if (!a.ok())
-        return UsageError(a.error(), usage());
+    if (const std::optional<int> exitCode = EndEarly(a, usage()))
+        return *exitCode;
     TMonitorOptions view;
     view.Json = a.flag("json");
     view.Triggers = a.flag("triggers");
-    if (!a.positionals().isEmpty())
-        return UsageError(QStringLiteral("unexpected argument %1").arg(a.positionals().front()),
-                          usage());
     const auto port = ParseNumber(a.has("port") ? a.value("port") : "6454", 1, 65535);
     const auto universe =
         a.has("universe") ? ParseNumber(a.value("universe"), 0, 65535) : std::optional<long>(-1);

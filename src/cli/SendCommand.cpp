@@ -55,13 +55,8 @@ int runSend(const QStringList& args)
 {
     const TCliArguments a(args,
                           {"to", "universe", "set", "port", "from-port", "count", "interval"});
-    if (a.helpRequested())
-        return ShowHelp(usage());
-    if (!a.ok())
-        return UsageError(a.error(), usage());
-    if (!a.positionals().isEmpty())
-        return UsageError(QStringLiteral("unexpected argument %1").arg(a.positionals().front()),
-                          usage());
+    if (const std::optional<int> exitCode = EndEarly(a, usage()))
+        return *exitCode;
     if (a.value("to").trimmed().isEmpty())
         return UsageError(QStringLiteral("--to ADDR is required"), usage());
     if (!a.has("universe"))

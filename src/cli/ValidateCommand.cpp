@@ -37,12 +37,8 @@ int runValidate(const QStringList& args)
 {
     const TCliArguments arguments(args, {});
     const QString usage = QString::fromUtf8(kUsage);
-    if (arguments.helpRequested())
-        return ShowHelp(usage);
-    if (!arguments.ok())
-        return UsageError(arguments.error(), usage);
-    if (arguments.positionals().size() != 1)
-        return UsageError(QStringLiteral("validate takes one scenario file"), usage);
+    if (const std::optional<int> exitCode = EndEarly(arguments, usage, QStringLiteral("validate")))
+        return *exitCode;
 
     TScenario scenario;
     if (!LoadScenario(arguments.positionals().front(), scenario))
