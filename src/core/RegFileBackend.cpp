@@ -24,22 +24,24 @@ bool isWritableKey(const QString& key)
 
 TRegFileBackend::TRegFileBackend(const QString& fileName) : m_fileName(fileName) {}
 
-std::optional<uint32_t> TRegFileBackend::ReadDword(const QString& key, const QString& name)
+// A value of the other kind reads as missing.
+template <class T> std::optional<T> TRegFileBackend::read(const QString& key, const QString& name)
 {
     ensureLoaded();
     const TRegValue* value = m_model.find(key, name);
-    if (!value || !std::holds_alternative<uint32_t>(value->data))
+    if (!value || !std::holds_alternative<T>(value->data))
         return std::nullopt;
-    return std::get<uint32_t>(value->data);
+    return std::get<T>(value->data);
+}
+
+std::optional<uint32_t> TRegFileBackend::ReadDword(const QString& key, const QString& name)
+{
+    return read<uint32_t>(key, name);
 }
 
 std::optional<QString> TRegFileBackend::ReadString(const QString& key, const QString& name)
 {
-    ensureLoaded();
-    const TRegValue* value = m_model.find(key, name);
-    if (!value || !std::holds_alternative<QString>(value->data))
-        return std::nullopt;
-    return std::get<QString>(value->data);
+    return read<QString>(key, name);
 }
 
 bool TRegFileBackend::OpenKey(const QString& key)

@@ -43,6 +43,7 @@ private:
     };
 
     void ensureLoaded();
+    template <class T> std::optional<T> read(const QString& key, const QString& name);
     // The file's content now; false when it exists but is damaged and could not be moved aside.
     bool readFile(TRegFileModel& model) const;
     bool writeFile(const TRegFileModel& model) const;
