@@ -11,13 +11,6 @@
 
 namespace {
 
-void WriteAll(const QString& fileName, const QByteArray& data)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-
 class EffectsLibraryTest : public testing::Test
 {
 protected:

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -44,4 +45,11 @@ QString NewTestFolder()
 QString FixturePath(const QString& name)
 {
     return QStringLiteral(KINETRA_SCENARIO_FIXTURES) + QLatin1Char('/') + name;
+}
+
+void WriteAll(const QString& fileName, const QByteArray& data)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
 }

@@ -14,6 +14,8 @@ QString TestProgramFolder();
 QString NewTestFolder();
 // The hand-made files of tests/scenario/fixtures.
 QString FixturePath(const QString& name);
+// Writes data as the whole file (the test fails when it cannot).
+void WriteAll(const QString& fileName, const QByteArray& data);
 
 struct TRecordedMessage
 {
