@@ -1,8 +1,8 @@
 // Any bytes as a received datagram, split into several datagrams at 0xFF 0xFF marks: the
 // parser must never read outside the datagram, and the trigger detector must report only
 // rising channels of the frame it was fed, in ascending order.
-#include "show/ArtDmxPacket.h"
-#include "show/ArtNetTriggerDetector.h"
+#include "artnet/ArtDmxPacket.h"
+#include "artnet/ArtNetTriggerDetector.h"
 
 #include <cstdint>
 #include <cstdlib>

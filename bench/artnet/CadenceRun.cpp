@@ -1,7 +1,7 @@
 #include "CadenceRun.h"
 
-#include "show/ArtNetThread.h"
-#include "show/UdpEndpoint.h"
+#include "artnet/ArtNetThread.h"
+#include "artnet/UdpEndpoint.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
 // One DMX frame from n sections of which about 1% are active at any time: the plain pass
 // over the whole list against the indexed composer.
 
-#include "DmxFrame.h"
 #include "RatioReporter.h"
+#include "scenario/DmxFrame.h"
 
 #include <random>
 

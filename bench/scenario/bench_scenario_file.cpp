@@ -2,8 +2,8 @@
 // the same file.
 
 #include "RatioReporter.h"
-#include "ScenarioFile.h"
 #include "core/Messages.h"
+#include "scenario/ScenarioFile.h"
 
 #include <QTemporaryDir>
 #include <random>

@@ -1,6 +1,6 @@
-#include "AppMenu.h"
+#include "app/AppMenu.h"
 
-#include "AppMenuButtons.h"
+#include "app/AppMenuButtons.h"
 
 #include <QAction>
 #include <QEvent>

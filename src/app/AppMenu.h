@@ -4,7 +4,7 @@
 // "Edytuj scenariusz"), headed "Ostatnio używane pliki". Each entry mirrors its action:
 // enabled with it, running it when clicked. Sub-items follow their entry's enabled state.
 
-#include "AppMenuModel.h"
+#include "app/AppMenuModel.h"
 
 #include <QFrame>
 

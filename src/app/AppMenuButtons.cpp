@@ -1,7 +1,7 @@
-#include "AppMenuButtons.h"
+#include "app/AppMenuButtons.h"
 
-#include "Theme.h"
-#include "resources/Glyphs.h"
+#include "widgets/Glyphs.h"
+#include "widgets/Theme.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "AppMenuModel.h"
+#include "app/AppMenuModel.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "DataFolderSeed.h"
+#include "app/DataFolderSeed.h"
 
 #include <QDir>
 #include <QFile>

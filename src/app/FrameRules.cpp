@@ -1,4 +1,4 @@
-#include "FrameRules.h"
+#include "app/FrameRules.h"
 
 int FrameBorderWidth(Qt::WindowStates states)
 {

@@ -1,12 +1,12 @@
-#include "MainWnd.h"
+#include "app/MainWnd.h"
 
-#include "AppMenu.h"
-#include "DataFolderSeed.h"
-#include "FrameRules.h"
-#include "PasswordDialog.h"
-#include "Theme.h"
-#include "TitleBar.h"
-#include "resources/Glyphs.h"
+#include "app/AppMenu.h"
+#include "app/DataFolderSeed.h"
+#include "app/FrameRules.h"
+#include "app/PasswordDialog.h"
+#include "widgets/Glyphs.h"
+#include "widgets/Theme.h"
+#include "widgets/TitleBar.h"
 
 #include "core/FileLogMsg.h"
 #include "core/MemRegistry.h"
@@ -99,7 +99,7 @@ void TwndMain::startArtNet()
 {
     const QString section = QStringLiteral("ArtNet");
     TArtNetOptions options;
-    options.Port = 6454;
+    options.Port = kArtNetPort;
     options.Enabled = m_store.ReadBool(QStringLiteral("Enabled"), false, section);
     options.Universe =
         uint8_t(qBound(0, m_store.ReadInteger(QStringLiteral("Universe"), 0, section), 255));

@@ -6,11 +6,11 @@
 // the Art-Net engine, receives its triggers, and owns the show (players, projection windows,
 // player window).
 
-#include "RecentFiles.h"
-#include "SettingsLock.h"
+#include "app/RecentFiles.h"
+#include "app/SettingsLock.h"
 
-#include "show/ArtNetThread.h"
-#include "show/ProjectionWndSet.h"
+#include "artnet/ArtNetThread.h"
+#include "show/gui/ProjectionWndSet.h"
 
 #include <QWidget>
 #include <array>

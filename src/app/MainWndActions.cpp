@@ -1,8 +1,8 @@
 // The main window's actions, its menu, keyboard, start timer and closing.
-#include "MainWnd.h"
+#include "app/MainWnd.h"
 
-#include "AppMenu.h"
-#include "FrameRules.h"
+#include "app/AppMenu.h"
+#include "app/FrameRules.h"
 
 #include "core/FileLogMsg.h"
 #include "core/MemRegistry.h"

@@ -2,8 +2,8 @@
 // The settings password prompt (dlgPassword): "Zabezpieczenie", a shield, "Wprowadź hasło:",
 // a masked input (edPassword, "*" for each character), the footer and an OK button.
 
-#include "SettingsLock.h"
-#include "TaskDialog.h"
+#include "app/SettingsLock.h"
+#include "widgets/TaskDialog.h"
 
 class QLineEdit;
 

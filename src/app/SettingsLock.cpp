@@ -1,4 +1,4 @@
-#include "SettingsLock.h"
+#include "app/SettingsLock.h"
 
 #include "core/Messages.h"
 #include "core/PasswordHash.h"

@@ -1,6 +1,6 @@
-#include "SplashScreen.h"
+#include "app/SplashScreen.h"
 
-#include "resources/SplashPicture.h"
+#include "app/resources/SplashPicture.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

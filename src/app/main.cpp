@@ -1,11 +1,11 @@
 // The start-up order of the desktop program: settings store, application object and title,
 // splash with its pause, main window, splash gone, message loop; then the windows go, and
 // last the store, which saves the changed settings.
-#include "MainWnd.h"
-#include "QtMessagePresenter.h"
-#include "SplashScreen.h"
-#include "StartUp.h"
-#include "Theme.h"
+#include "app/MainWnd.h"
+#include "app/SplashScreen.h"
+#include "app/StartUp.h"
+#include "widgets/QtMessagePresenter.h"
+#include "widgets/Theme.h"
 
 #include "core/MemRegistry.h"
 #include "core/Messages.h"

@@ -1,6 +1,6 @@
-#include "CliArguments.h"
+#include "cli/CliArguments.h"
 
-#include "DmxFrame.h"
+#include "scenario/DmxFrame.h"
 
 #include <algorithm>
 

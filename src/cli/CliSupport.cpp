@@ -1,6 +1,6 @@
-#include "CliSupport.h"
+#include "cli/CliSupport.h"
 
-#include "ScenarioFile.h"
+#include "scenario/ScenarioFile.h"
 
 #include <QFileInfo>
 #include <cstdio>

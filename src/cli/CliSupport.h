@@ -1,8 +1,8 @@
 #pragma once
 // What every subcommand of kinetra-cli shares: exit codes, output, reading a scenario.
 
-#include "CliArguments.h"
-#include "TimeLineTypes.h"
+#include "cli/CliArguments.h"
+#include "scenario/TimeLineTypes.h"
 
 #include <QString>
 #include <optional>

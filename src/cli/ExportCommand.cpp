@@ -1,8 +1,8 @@
-#include "ExportCommand.h"
+#include "cli/ExportCommand.h"
 
-#include "CliArguments.h"
-#include "CliSupport.h"
-#include "DmxFrame.h"
+#include "cli/CliArguments.h"
+#include "cli/CliSupport.h"
+#include "scenario/DmxFrame.h"
 
 #include <algorithm>
 

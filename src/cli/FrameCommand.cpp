@@ -1,8 +1,8 @@
-#include "FrameCommand.h"
+#include "cli/FrameCommand.h"
 
-#include "CliArguments.h"
-#include "CliSupport.h"
-#include "DmxFrame.h"
+#include "cli/CliArguments.h"
+#include "cli/CliSupport.h"
+#include "scenario/DmxFrame.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include "MonitorCommand.h"
+#include "cli/MonitorCommand.h"
 
-#include "CliArguments.h"
-#include "CliSupport.h"
-#include "MonitorView.h"
-#include "show/UdpEndpoint.h"
+#include "artnet/ArtDmxPacket.h"
+#include "artnet/UdpEndpoint.h"
+#include "cli/CliArguments.h"
+#include "cli/CliSupport.h"
+#include "cli/MonitorView.h"
 
 #include <condition_variable>
 #include <cstdio>
@@ -84,7 +85,8 @@ int runMonitor(const QStringList& args)
     TMonitorOptions view;
     view.Json = a.flag("json");
     view.Triggers = a.flag("triggers");
-    const auto port = ParseNumber(a.has("port") ? a.value("port") : "6454", 1, 65535);
+    const auto port =
+        ParseNumber(a.has("port") ? a.value("port") : QString::number(kArtNetPort), 1, 65535);
     const auto universe =
         a.has("universe") ? ParseNumber(a.value("universe"), 0, 65535) : std::optional<long>(-1);
     const auto count =

@@ -1,6 +1,6 @@
-#include "MonitorView.h"
+#include "cli/MonitorView.h"
 
-#include "CliSupport.h"
+#include "cli/CliSupport.h"
 
 #include <cstdio>
 

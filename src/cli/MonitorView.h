@@ -3,8 +3,8 @@
 // live table per universe redrawn in a terminal, or one text line per frame when the output
 // is not a terminal; with triggers on, also the rising channels the engine would report.
 
-#include "show/ArtDmxPacket.h"
-#include "show/ArtNetTriggerDetector.h"
+#include "artnet/ArtDmxPacket.h"
+#include "artnet/ArtNetTriggerDetector.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,12 +1,12 @@
-#include "PlayCommand.h"
+#include "cli/PlayCommand.h"
 
-#include "CliSupport.h"
-#include "PlayOptions.h"
-#include "PlayStatus.h"
+#include "artnet/ArtNetThread.h"
+#include "cli/CliSupport.h"
+#include "cli/PlayOptions.h"
+#include "cli/PlayStatus.h"
+#include "media/MpvPlayer.h"
 #include "scenario/DmxFrame.h"
 #include "show/ArtNetShowOutput.h"
-#include "show/ArtNetThread.h"
-#include "show/MpvPlayer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

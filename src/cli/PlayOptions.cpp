@@ -1,6 +1,6 @@
-#include "PlayOptions.h"
+#include "cli/PlayOptions.h"
 
-#include "CliArguments.h"
+#include "cli/CliArguments.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #pragma once
 // The command line of "kinetra-cli play".
 
+#include "artnet/ArtDmxPacket.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -9,15 +11,15 @@
 struct TPlayOptions
 {
     QString ScenarioFile;
-    QString Destination;      // --dest, required
-    QString BindAddress;      // --bind, empty: every local address
-    uint16_t Port = 6454;     // --port
-    uint8_t Universe = 0;     // --universe
-    uint16_t Interval = 100;  // --interval, ms
-    bool Headless = false;    // --headless: no picture, no sound
-    int Screen = 0;           // --screen, full screen on this monitor
-    bool StartPaused = false; // --start-paused: Enter on the terminal starts the film
-    bool Help = false;        // --help
+    QString Destination;         // --dest, required
+    QString BindAddress;         // --bind, empty: every local address
+    uint16_t Port = kArtNetPort; // --port
+    uint8_t Universe = 0;        // --universe
+    uint16_t Interval = 100;     // --interval, ms
+    bool Headless = false;       // --headless: no picture, no sound
+    int Screen = 0;              // --screen, full screen on this monitor
+    bool StartPaused = false;    // --start-paused: Enter on the terminal starts the film
+    bool Help = false;           // --help
 };
 
 inline constexpr const char* kPlayUsage =

@@ -1,4 +1,4 @@
-#include "PlayStatus.h"
+#include "cli/PlayStatus.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "ScenarioWarnings.h"
+#include "cli/ScenarioWarnings.h"
 
-#include "DmxFrame.h"
+#include "scenario/DmxFrame.h"
 
 #include <QFileInfo>
 #include <algorithm>

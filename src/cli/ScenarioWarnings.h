@@ -1,7 +1,7 @@
 #pragma once
 // What in a readable scenario will not play as its author may expect.
 
-#include "TimeLineTypes.h"
+#include "scenario/TimeLineTypes.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "SendCommand.h"
+#include "cli/SendCommand.h"
 
-#include "CliArguments.h"
-#include "CliSupport.h"
-#include "show/ArtDmxPacket.h"
-#include "show/UdpEndpoint.h"
+#include "artnet/ArtDmxPacket.h"
+#include "artnet/UdpEndpoint.h"
+#include "cli/CliArguments.h"
+#include "cli/CliSupport.h"
 
 #include <chrono>
 #include <cstdio>
@@ -62,8 +62,10 @@ int runSend(const QStringList& args)
     if (!a.has("universe"))
         return UsageError(QStringLiteral("--universe U is required"), usage());
     const auto universe = ParseNumber(a.value("universe"), 0, 65535);
-    const auto port = ParseNumber(a.has("port") ? a.value("port") : "6454", 1, 65535);
-    const auto fromPort = ParseNumber(a.has("from-port") ? a.value("from-port") : "6454", 0, 65535);
+    const auto port =
+        ParseNumber(a.has("port") ? a.value("port") : QString::number(kArtNetPort), 1, 65535);
+    const auto fromPort = ParseNumber(
+        a.has("from-port") ? a.value("from-port") : QString::number(kArtNetPort), 0, 65535);
     const auto count = ParseNumber(a.has("count") ? a.value("count") : "1", 1, 1L << 30);
     const auto interval = ParseMilliseconds(a.has("interval") ? a.value("interval") : "100");
     const auto channels = parseSetList(a.value("set"));

@@ -1,8 +1,8 @@
-#include "ValidateCommand.h"
+#include "cli/ValidateCommand.h"
 
-#include "CliArguments.h"
-#include "CliSupport.h"
-#include "ScenarioWarnings.h"
+#include "cli/CliArguments.h"
+#include "cli/CliSupport.h"
+#include "cli/ScenarioWarnings.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // kinetra-cli: the program's file tools for operators and scripts. Each subcommand lives in
 // its own files with a run function and its own --help; adding one is one line below.
 
-#include "CliSupport.h"
-#include "ExportCommand.h"
-#include "FrameCommand.h"
-#include "MonitorCommand.h"
-#include "PlayCommand.h"
-#include "SendCommand.h"
-#include "ValidateCommand.h"
+#include "cli/CliSupport.h"
+#include "cli/ExportCommand.h"
+#include "cli/FrameCommand.h"
+#include "cli/MonitorCommand.h"
+#include "cli/PlayCommand.h"
+#include "cli/SendCommand.h"
+#include "cli/ValidateCommand.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "FileLogMsg.h"
+#include "core/FileLogMsg.h"
 
 #include <QDateTime>
 #include <QDir>

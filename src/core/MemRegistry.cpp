@@ -1,6 +1,6 @@
-#include "MemRegistry.h"
+#include "core/MemRegistry.h"
 
-#include "AsciiCase.h"
+#include "core/AsciiCase.h"
 
 namespace {
 

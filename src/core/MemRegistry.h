@@ -3,7 +3,7 @@
 // demand from the backend (each value fetched at most once) and written back as a whole by
 // Save, which the destructor calls when anything is modified. Main thread only.
 
-#include "RegistryBackend.h"
+#include "core/RegistryBackend.h"
 
 #include <QString>
 #include <QVariant>

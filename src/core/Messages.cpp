@@ -1,6 +1,6 @@
-#include "Messages.h"
+#include "core/Messages.h"
 
-#include "MemRegistry.h"
+#include "core/MemRegistry.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "PasswordHash.h"
+#include "core/PasswordHash.h"
 
-#include "AsciiCase.h"
+#include "core/AsciiCase.h"
 
 #include <QByteArray>
 #include <sodium.h>

@@ -1,6 +1,6 @@
-#include "Paths.h"
+#include "core/Paths.h"
 
-#include "MemRegistry.h"
+#include "core/MemRegistry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,8 +22,8 @@ QString GetAppDataFolder(bool create)
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QLatin1String("/.local/share");
-    const QString folder = withSlash(QDir::cleanPath(base)) + QLatin1String("Brevon/") +
-                           QLatin1String(kApplicationTitle) + QLatin1Char('/');
+    QString folder = withSlash(QDir::cleanPath(base)) + QLatin1String("Brevon/") +
+                     QLatin1String(kApplicationTitle) + QLatin1Char('/');
     if (create)
         QDir().mkpath(folder);
     return folder;
@@ -47,7 +47,7 @@ QString GetProgramFolder()
 
 QString ProgramFolderOf(const QString& executableFolder)
 {
-    const QString folder = withSlash(executableFolder);
+    QString folder = withSlash(executableFolder);
     if (QDir(folder).dirName() == QLatin1String("bin")) {
         const QString installed = QDir::cleanPath(folder + QLatin1String("../share/kinetra"));
         if (QFileInfo(installed).isDir())
@@ -58,7 +58,7 @@ QString ProgramFolderOf(const QString& executableFolder)
 
 QString GetLogFolder()
 {
-    const QString executableFolder = GetExecutableFolder();
+    QString executableFolder = GetExecutableFolder();
     if (QFileInfo(executableFolder).isWritable())
         return executableFolder;
     return GetAppDataFolder(true);

@@ -1,4 +1,4 @@
-#include "RegFileBackend.h"
+#include "core/RegFileBackend.h"
 
 #include <QDir>
 #include <QFile>

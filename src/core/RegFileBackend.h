@@ -15,8 +15,8 @@
 // (another run may have saved meanwhile) and replaces it atomically, readable by the owner
 // only.
 
-#include "RegFileModel.h"
-#include "RegistryBackend.h"
+#include "core/RegFileModel.h"
+#include "core/RegistryBackend.h"
 
 #include <QString>
 #include <vector>

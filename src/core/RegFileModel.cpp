@@ -1,6 +1,6 @@
-#include "RegFileModel.h"
+#include "core/RegFileModel.h"
 
-#include "AsciiCase.h"
+#include "core/AsciiCase.h"
 
 #include <QByteArrayList>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "XmlValue.h"
+#include "core/XmlValue.h"
 
 #include <climits>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 // How a section's value lands on the DMX channels; shared by the plain and the indexed pass.
 
-#include "DmxFrame.h"
+#include "scenario/DmxFrame.h"
 
 #include <cstdint>
 

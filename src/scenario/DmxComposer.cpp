@@ -4,10 +4,10 @@
 // the highest list index that covers it and only those winners are evaluated. Stretch
 // sections keep their point times worked out once, so evaluating one is a short scan.
 
-#include "DmxFrame.h"
+#include "scenario/DmxFrame.h"
 
-#include "DmxChannels.h"
-#include "SectionCurve.h"
+#include "scenario/DmxChannels.h"
+#include "scenario/SectionCurve.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "DmxFrame.h"
+#include "scenario/DmxFrame.h"
 
-#include "DmxChannels.h"
+#include "scenario/DmxChannels.h"
 
 void ComposeDmxFrame(const TSectionList& sections, int64_t t, TDmxFrame& frame)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // DMX values of sections at a film time.
 
-#include "TimeLineTypes.h"
+#include "scenario/TimeLineTypes.h"
 
 #include <array>
 #include <cstdint>

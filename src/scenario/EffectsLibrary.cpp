@@ -1,9 +1,9 @@
-#include "EffectsLibrary.h"
+#include "scenario/EffectsLibrary.h"
 
-#include "ScenarioFile.h"
 #include "core/Messages.h"
 #include "core/Paths.h"
 #include "core/XmlFile.h"
+#include "scenario/ScenarioFile.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,7 @@
 // The effects library "effects.xml": the operator's ready-made effects, each a section
 // element named "Effect" under the document element "Effects".
 
-#include "TimeLineTypes.h"
+#include "scenario/TimeLineTypes.h"
 
 #include <QString>
 

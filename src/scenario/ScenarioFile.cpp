@@ -1,9 +1,9 @@
-#include "ScenarioFile.h"
+#include "scenario/ScenarioFile.h"
 
-#include "StoredFileNames.h"
 #include "core/Messages.h"
 #include "core/XmlFile.h"
 #include "core/XmlValue.h"
+#include "scenario/StoredFileNames.h"
 
 #include <QFileInfo>
 #include <limits>

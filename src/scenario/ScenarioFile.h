@@ -2,7 +2,7 @@
 // The scenario file (.scr): an XML document with the root "Scenario". Every value is a
 // child element holding text; times are stored as 32-bit decimal numbers.
 
-#include "TimeLineTypes.h"
+#include "scenario/TimeLineTypes.h"
 
 #include <QString>
 #include <pugixml.hpp>

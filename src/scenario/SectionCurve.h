@@ -2,7 +2,7 @@
 // The arithmetic of a section curve, shared by EvaluateSection and the indexed composer so
 // that both give the same value bit for bit.
 
-#include "TimeLineTypes.h"
+#include "scenario/TimeLineTypes.h"
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 // than one pass over its points. Intermediate sums are 128-bit and times saturate to the
 // 64-bit range, so crafted values give an odd curve but never undefined behaviour.
 
-#include "DmxFrame.h"
-#include "SectionCurve.h"
+#include "scenario/DmxFrame.h"
+#include "scenario/SectionCurve.h"
 
 #include <algorithm>
 #include <cmath>

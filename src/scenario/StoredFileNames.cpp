@@ -1,4 +1,4 @@
-#include "StoredFileNames.h"
+#include "scenario/StoredFileNames.h"
 
 #include "core/Paths.h"
 

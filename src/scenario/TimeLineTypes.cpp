@@ -1,4 +1,4 @@
-#include "TimeLineTypes.h"
+#include "scenario/TimeLineTypes.h"
 
 TSectionList BuildOutputList(const TTimeLinePanelDataList& panels)
 {

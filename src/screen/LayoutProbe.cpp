@@ -1,4 +1,4 @@
-#include "LayoutProbe.h"
+#include "screen/LayoutProbe.h"
 
 #include "core/XmlFile.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The Art-Net engine as the output of a show.
 
-#include "ArtNetThread.h"
-#include "ShowOutput.h"
+#include "artnet/ArtNetThread.h"
+#include "show/ShowOutput.h"
 
 class TArtNetShowOutput final : public IShowOutput
 {

@@ -1,4 +1,4 @@
-#include "PlayerPanel.h"
+#include "show/PlayerPanel.h"
 
 #include <cmath>
 

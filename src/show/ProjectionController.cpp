@@ -1,4 +1,4 @@
-#include "ProjectionController.h"
+#include "show/ProjectionController.h"
 
 #include "core/MemRegistry.h"
 #include "core/Messages.h"

@@ -6,10 +6,10 @@
 // The right player is only placed (on the right half of a shared monitor); it is never given
 // a film.
 
-#include "MonitorList.h"
-#include "PlayerPanel.h"
-#include "ShowOutput.h"
-#include "VideoPlayer.h"
+#include "media/VideoPlayer.h"
+#include "show/MonitorList.h"
+#include "show/PlayerPanel.h"
+#include "show/ShowOutput.h"
 
 #include <QString>
 #include <functional>

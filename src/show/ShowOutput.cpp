@@ -1,4 +1,4 @@
-#include "ShowOutput.h"
+#include "show/ShowOutput.h"
 
 void ArmShowOutput(IShowOutput& output, const TScenario& scenario)
 {

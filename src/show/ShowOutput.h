@@ -2,7 +2,7 @@
 // The DMX output as a show drives it, and the arming both the projection controller and the
 // command-line player use, so that they arm the engine the same way.
 
-#include "../scenario/TimeLineTypes.h"
+#include "scenario/TimeLineTypes.h"
 
 #include <cstdint>
 

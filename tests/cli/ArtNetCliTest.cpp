@@ -1,6 +1,7 @@
 // `kinetra-cli send` and `monitor` against each other on loopback, on ports the test picks.
 
 #include "CliRunner.h"
+#include "support/FreePort.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -35,15 +36,10 @@ private:
     uint16_t m_port = 0;
 };
 
-uint16_t FreePort()
-{
-    return THeldPort().Port();
-}
-
 TEST(ArtNetCli, SendReachesMonitorWithFramesAndTriggers)
 {
-    const QString port = QString::number(FreePort());
-    const QString fromPort = QString::number(FreePort());
+    const QString port = QString::number(FreeUdpPort());
+    const QString fromPort = QString::number(FreeUdpPort());
     QProcess monitor;
     monitor.start(KINETRA_CLI_EXE,
                   {"monitor", "--bind", "127.0.0.2", "--port", port, "--json", "--triggers",
@@ -69,7 +65,7 @@ TEST(ArtNetCli, SendReachesMonitorWithFramesAndTriggers)
 TEST(ArtNetCli, MonitorStopsAfterItsSecondsWithoutTraffic)
 {
     const TCliResult r = RunCli({"monitor", "--bind", "127.0.0.2", "--port",
-                                 QString::number(FreePort()), "--json", "--seconds", "1"});
+                                 QString::number(FreeUdpPort()), "--json", "--seconds", "1"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
 }

@@ -1,6 +1,6 @@
 #include "core/Paths.h"
 
-#include "TempHome.h"
+#include "support/TempHome.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "DmxFrame.h"
 #include "SectionBuilder.h"
+#include "scenario/DmxFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The indexed composer against the plain pass on random section lists.
 
-#include "DmxFrame.h"
 #include "SectionBuilder.h"
+#include "scenario/DmxFrame.h"
 
 #include <gtest/gtest.h>
 

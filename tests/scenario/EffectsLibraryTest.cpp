@@ -1,7 +1,7 @@
-#include "EffectsLibrary.h"
-#include "ScenarioFile.h"
+#include "scenario/EffectsLibrary.h"
 #include "SectionBuilder.h"
 #include "TestEnvironment.h"
+#include "scenario/ScenarioFile.h"
 
 #include "core/Paths.h"
 
@@ -37,13 +37,13 @@ TEST_F(EffectsLibraryTest, RoundTripKeepsOrderAndFields)
 TEST_F(EffectsLibraryTest, ReadsEffectChildrenOfAnyCaseUnderAnyRoot)
 {
     const QString fileName = m_folder + "/mixed.xml";
-    WriteAll(fileName, "<?xml version=\"1.0\"?><Library>"
-                       "<Effect><EfectName>a</EfectName></Effect>"
-                       "<effect><EfectName>b</EfectName></effect>"
-                       "<!-- komentarz --><Other><EfectName>x</EfectName></Other>"
-                       "<EFFECT><EfectName>c</EfectName></EFFECT>"
-                       "<Effects><Effect><EfectName>nested</EfectName></Effect></Effects>"
-                       "</Library>");
+    WriteFile(fileName, "<?xml version=\"1.0\"?><Library>"
+                        "<Effect><EfectName>a</EfectName></Effect>"
+                        "<effect><EfectName>b</EfectName></effect>"
+                        "<!-- komentarz --><Other><EfectName>x</EfectName></Other>"
+                        "<EFFECT><EfectName>c</EfectName></EFFECT>"
+                        "<Effects><Effect><EfectName>nested</EfectName></Effect></Effects>"
+                        "</Library>");
     const TSectionList effects = LoadEffects(fileName);
     QStringList names;
     for (const TTimeLineSection& e : effects)
@@ -68,7 +68,7 @@ TEST_F(EffectsLibraryTest, FailuresShowTheirMessages)
     EXPECT_TRUE(LoadEffects(m_folder + "/missing.xml").empty());
     EXPECT_TRUE(m_presenter.messages.empty());
 
-    WriteAll(m_folder + "/broken.xml", "<Effects><Effect><EfectName>a</Effect>");
+    WriteFile(m_folder + "/broken.xml", "<Effects><Effect><EfectName>a</Effect>");
     EXPECT_TRUE(LoadEffects(m_folder + "/broken.xml").empty());
     EXPECT_TRUE(LoadEffects(m_folder).empty()); // a folder
     EXPECT_FALSE(SaveEffects(m_folder + "/no/such/effects.xml", {TTimeLineSection()}));

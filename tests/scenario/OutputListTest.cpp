@@ -1,5 +1,5 @@
 #include "SectionBuilder.h"
-#include "TimeLineTypes.h"
+#include "scenario/TimeLineTypes.h"
 
 #include <gtest/gtest.h>
 

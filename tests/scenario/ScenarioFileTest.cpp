@@ -1,4 +1,4 @@
-#include "ScenarioFile.h"
+#include "scenario/ScenarioFile.h"
 #include "SectionBuilder.h"
 #include "TestEnvironment.h"
 
@@ -54,7 +54,7 @@ TScenario RichScenario(const QString& folder)
 
 TEST_F(ScenarioFileTest, RichScenarioReadsBackEqual)
 {
-    WriteAll(TestProgramFolder() + "Icons/wind.png", "png");
+    WriteFile(TestProgramFolder() + "Icons/wind.png", "png");
     const QString fileName = m_folder + "/pokaz.scr";
     const TScenario written = RichScenario(m_folder);
     ASSERT_TRUE(WriteScenario(fileName, written));
@@ -141,7 +141,7 @@ TEST_F(ScenarioFileTest, NegativeAndMalformedItemsAreDropped)
 TEST_F(ScenarioFileTest, EmptyRootIsAnEmptyScenario)
 {
     const QString fileName = m_folder + "/empty.scr";
-    WriteAll(fileName, "<?xml version=\"1.0\"?><Scenario/>");
+    WriteFile(fileName, "<?xml version=\"1.0\"?><Scenario/>");
     TScenario s = RichScenario(m_folder);
     EXPECT_TRUE(ReadScenario(fileName, s));
     EXPECT_EQ(s, TScenario());
@@ -174,14 +174,14 @@ TEST_F(ScenarioFileTest, VideosMoveWithTheScenario)
 
 TEST_F(ScenarioFileTest, BarePicturesResolveOnlyWhenInIcons)
 {
-    WriteAll(TestProgramFolder() + "Icons/present.png", "png");
+    WriteFile(TestProgramFolder() + "Icons/present.png", "png");
     const QString fileName = m_folder + "/p.scr";
-    WriteAll(fileName, "<Scenario><TimeLinePanels><TimeLinePanel><Sections>"
-                       "<Section><StartPosition>0</StartPosition><EndPosition>1</EndPosition>"
-                       "<ImageFileName>present.png</ImageFileName></Section>"
-                       "<Section><StartPosition>0</StartPosition><EndPosition>1</EndPosition>"
-                       "<ImageFileName>absent.png</ImageFileName></Section>"
-                       "</Sections></TimeLinePanel></TimeLinePanels></Scenario>");
+    WriteFile(fileName, "<Scenario><TimeLinePanels><TimeLinePanel><Sections>"
+                        "<Section><StartPosition>0</StartPosition><EndPosition>1</EndPosition>"
+                        "<ImageFileName>present.png</ImageFileName></Section>"
+                        "<Section><StartPosition>0</StartPosition><EndPosition>1</EndPosition>"
+                        "<ImageFileName>absent.png</ImageFileName></Section>"
+                        "</Sections></TimeLinePanel></TimeLinePanels></Scenario>");
     TScenario s;
     ASSERT_TRUE(ReadScenario(fileName, s));
     const TSectionList& sections = s.TimeLinePanels.at(0).Sections;
@@ -266,7 +266,7 @@ TEST_P(BadScenarioFiles, NeverCrash)
     if (c.content.isEmpty()) {
         ASSERT_TRUE(QDir().mkpath(fileName));
     } else {
-        WriteAll(fileName, c.content);
+        WriteFile(fileName, c.content);
     }
     TScenario s = RichScenario(m_folder);
     EXPECT_FALSE(ReadScenario(fileName, s));
@@ -310,7 +310,7 @@ TEST_F(ScenarioFileTest, MissingFileIsFalseWithoutMessage)
 TEST_F(ScenarioFileTest, DeepNestingReadsTheFirstTitle)
 {
     const QString fileName = m_folder + "/deep.scr";
-    WriteAll(fileName, DeepNesting());
+    WriteFile(fileName, DeepNesting());
     TScenario s;
     EXPECT_TRUE(ReadScenario(fileName, s));
     EXPECT_EQ(s.Title, "głęboko");

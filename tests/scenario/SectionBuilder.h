@@ -1,7 +1,7 @@
 #pragma once
 // Short construction of sections for the tests.
 
-#include "TimeLineTypes.h"
+#include "scenario/TimeLineTypes.h"
 
 inline TTimeLineSection MakeSection(int64_t start, int64_t end, int64_t length,
                                     TSectionPointList points, int32_t mode = smStretch,

@@ -1,9 +1,9 @@
 #pragma once
-// Every test of this executable runs with XDG_CONFIG_HOME, XDG_DATA_HOME and
-// KINETRA_PROGRAM_DIR inside one temporary folder, and with a presenter that records the
-// messages instead of printing them.
+// Every test of this executable runs with KINETRA_PROGRAM_DIR inside the temporary home of
+// support/TempHome.h, and with a presenter that records the messages instead of printing them.
 
 #include "core/Messages.h"
+#include "support/FileWriting.h"
 
 #include <QString>
 #include <vector>
@@ -14,8 +14,6 @@ QString TestProgramFolder();
 QString NewTestFolder();
 // The hand-made files of tests/scenario/fixtures.
 QString FixturePath(const QString& name);
-// Writes data as the whole file (the test fails when it cannot).
-void WriteAll(const QString& fileName, const QByteArray& data);
 
 struct TRecordedMessage
 {

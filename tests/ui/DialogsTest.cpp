@@ -1,8 +1,8 @@
-#include "QtTestApp.h"
+#include "support/QtTestApp.h"
 
 #include "app/PasswordDialog.h"
-#include "app/QtMessagePresenter.h"
-#include "app/StandardDialogs.h"
+#include "widgets/QtMessagePresenter.h"
+#include "widgets/StandardDialogs.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,19 +1,20 @@
 // The plain rules behind the main window, driven without a display.
 #include "MemoryBackend.h"
-#include "QtTestApp.h"
 #include "ScriptedPresenter.h"
+#include "support/FileWriting.h"
+#include "support/QtTestApp.h"
 
 #include "app/AppMenuModel.h"
 #include "app/DataFolderSeed.h"
 #include "app/FrameRules.h"
 #include "app/RecentFiles.h"
-#include "app/RichText.h"
 #include "app/SettingsLock.h"
 #include "app/StartUp.h"
-#include "app/Theme.h"
 #include "core/Messages.h"
 #include "core/PasswordHash.h"
 #include "screen/LayoutProbe.h"
+#include "widgets/RichText.h"
+#include "widgets/Theme.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,20 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& content = "x")
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList listFolder(const QString& path)
 {
@@ -111,30 +98,30 @@ protected:
 
 TEST_F(SeedTest, FirstStartCopiesFactoryFilesAndPlainDemoFiles)
 {
-    writeFile(program("effects.xml"), "<Effects/>");
-    writeFile(program("layout.xml"), "<Screen/>");
-    writeFile(program("Demo/Demo.scr"), "scenario");
-    writeFile(program("Demo/Demo.mp4"), "film");
-    writeFile(program("Demo/.hidden"));
-    writeFile(program("Demo/Sub/inner.scr"));
+    WriteFile(program("effects.xml"), "<Effects/>");
+    WriteFile(program("layout.xml"), "<Screen/>");
+    WriteFile(program("Demo/Demo.scr"), "scenario");
+    WriteFile(program("Demo/Demo.mp4"), "film");
+    WriteFile(program("Demo/.hidden"));
+    WriteFile(program("Demo/Sub/inner.scr"));
     seed();
-    EXPECT_EQ(readFile(data("effects.xml")), "<Effects/>");
-    EXPECT_EQ(readFile(data("layout.xml")), "<Screen/>");
+    EXPECT_EQ(ReadFile(data("effects.xml")), "<Effects/>");
+    EXPECT_EQ(ReadFile(data("layout.xml")), "<Screen/>");
     EXPECT_EQ(listFolder(data("Demo")), QStringList({"Demo.mp4", "Demo.scr"}));
 }
 
 TEST_F(SeedTest, SecondStartRestoresMissingFilesButNeverRefillsDemo)
 {
-    writeFile(program("effects.xml"), "factory");
-    writeFile(program("layout.xml"), "factory");
-    writeFile(program("Demo/Demo.scr"));
+    WriteFile(program("effects.xml"), "factory");
+    WriteFile(program("layout.xml"), "factory");
+    WriteFile(program("Demo/Demo.scr"));
     seed();
     QFile::remove(data("effects.xml"));
-    writeFile(data("layout.xml"), "edited by the operator");
-    writeFile(program("Demo/Later.scr"));
+    WriteFile(data("layout.xml"), "edited by the operator");
+    WriteFile(program("Demo/Later.scr"));
     seed();
-    EXPECT_EQ(readFile(data("effects.xml")), "factory");
-    EXPECT_EQ(readFile(data("layout.xml")), "edited by the operator");
+    EXPECT_EQ(ReadFile(data("effects.xml")), "factory");
+    EXPECT_EQ(ReadFile(data("layout.xml")), "edited by the operator");
     EXPECT_EQ(listFolder(data("Demo")), QStringList({"Demo.scr"}));
 }
 
@@ -149,9 +136,9 @@ TEST_F(SeedTest, WithoutFactoryFilesAnEmptyDemoIsMade)
 
 TEST_F(SeedTest, AnUnwritableDataFolderIsIgnored)
 {
-    writeFile(program("effects.xml"));
-    writeFile(program("Demo/Demo.scr"));
-    writeFile(data("Demo"), "a file where the folder should be");
+    WriteFile(program("effects.xml"));
+    WriteFile(program("Demo/Demo.scr"));
+    WriteFile(data("Demo"), "a file where the folder should be");
     seed(); // nothing to assert beyond surviving: the copies fail quietly
     EXPECT_TRUE(QFileInfo(data("Demo")).isFile());
     EXPECT_TRUE(QFileInfo::exists(data("effects.xml")));
@@ -173,7 +160,7 @@ TEST(LayoutProbe, AnyChildElementCounts)
     };
     for (const auto& c : cases) {
         const QString path = dir.filePath("layout.xml");
-        writeFile(path, c.xml);
+        WriteFile(path, c.xml);
         EXPECT_EQ(LayoutHadElements(path), c.expected) << c.xml;
     }
     EXPECT_FALSE(LayoutHadElements(dir.filePath("missing.xml")));
@@ -230,8 +217,8 @@ TEST(AppMenuModel, RecentItemsOnlyForExistingFiles)
 {
     QTemporaryDir dir;
     const QString titled = dir.filePath("a.scr"), untitled = dir.filePath("b.scr");
-    writeFile(titled);
-    writeFile(untitled);
+    WriteFile(titled);
+    WriteFile(untitled);
     const QStringList paths{titled, dir.filePath("gone.scr"), untitled, dir.path()};
     QStringList asked;
     const auto items =

@@ -1,14 +1,15 @@
 // The main window against scripted message functions, an in-memory settings backend and
 // temporary program and data folders; its engine listens on a loopback port of its own.
 #include "MemoryBackend.h"
-#include "QtTestApp.h"
 #include "ScriptedPresenter.h"
+#include "support/FileWriting.h"
+#include "support/QtTestApp.h"
 
 #include "app/AppMenu.h"
 #include "app/MainWnd.h"
-#include "app/TitleBar.h"
 #include "core/MemRegistry.h"
 #include "core/PasswordHash.h"
+#include "widgets/TitleBar.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,14 +27,6 @@ namespace {
 
 const QString kRecentKey = QStringLiteral("Software\\Brevon\\Kinetra\\RecentFiles");
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 QString readFile(const QString& path)
 {
     QFile file(path);
@@ -46,9 +39,9 @@ protected:
     void SetUp() override
     {
         qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
-        writeFile(m_program.filePath("effects.xml"), "<Effects/>");
-        writeFile(m_program.filePath("layout.xml"), "<?xml version=\"1.0\"?><Screen/>");
-        writeFile(m_program.filePath("Demo/Demo.scr"), "<Scenario/>");
+        WriteFile(m_program.filePath("effects.xml"), "<Effects/>");
+        WriteFile(m_program.filePath("layout.xml"), "<?xml version=\"1.0\"?><Screen/>");
+        WriteFile(m_program.filePath("Demo/Demo.scr"), "<Scenario/>");
         m_store =
             std::make_unique<TMemRegistry>(QStringLiteral("Software\\Brevon\\Kinetra"), m_backend);
     }
@@ -134,7 +127,7 @@ TEST_F(MainWndTest, SecondStartCopiesWhatWasDeletedButLeavesDemoAlone)
 {
     createWindow().reset();
     QFile::remove(dataFile("effects.xml"));
-    writeFile(m_program.filePath("Demo/Later.scr"), "<Scenario/>");
+    WriteFile(m_program.filePath("Demo/Later.scr"), "<Scenario/>");
     auto window = createWindow();
     EXPECT_TRUE(QFileInfo::exists(dataFile("effects.xml")));
     EXPECT_EQ(QDir(dataFile("Demo")).entryList(QDir::Files), QStringList({"Demo.scr"}));
@@ -276,8 +269,8 @@ TEST_F(MainWndTest, CtrlXPassesThePasswordCheckBeforeQuitting)
 TEST_F(MainWndTest, RecentSubListsShowExistingFilesWithTheirTitles)
 {
     const QString titled = m_data.filePath("pokaz.scr"), untitled = m_data.filePath("bez.scr");
-    writeFile(titled, "<?xml version=\"1.0\"?><Scenario><Title>Rejs</Title></Scenario>");
-    writeFile(untitled, "<?xml version=\"1.0\"?><Scenario/>");
+    WriteFile(titled, "<?xml version=\"1.0\"?><Scenario><Title>Rejs</Title></Scenario>");
+    WriteFile(untitled, "<?xml version=\"1.0\"?><Scenario/>");
     m_backend->OpenKey(kRecentKey);
     m_backend->WriteString(kRecentKey, "MRU1", titled);
     m_backend->WriteString(kRecentKey, "MRU2", m_data.filePath("gone.scr"));
@@ -313,7 +306,7 @@ TEST_F(MainWndTest, RecentPlayEntryOpensTheShowThroughTheProjection)
     // The scenario is read and remembered before the monitors are placed; the program runs
     // here on one monitor, so the default left monitor (1) is reported as missing.
     const QString scenario = m_data.filePath("pokaz.scr");
-    writeFile(scenario, "<?xml version=\"1.0\"?><Scenario><Title>Rejs</Title></Scenario>");
+    WriteFile(scenario, "<?xml version=\"1.0\"?><Scenario><Title>Rejs</Title></Scenario>");
     m_backend->OpenKey(kRecentKey);
     m_backend->WriteString(kRecentKey, "MRU1", scenario);
     m_backend->Commit();
@@ -360,7 +353,7 @@ TEST_P(FirstRunTest, QuestionOnlyForAnEmptyLayout)
     if (!GetParam().layout)
         QFile::remove(m_program.filePath("layout.xml"));
     else
-        writeFile(m_program.filePath("layout.xml"), GetParam().layout);
+        WriteFile(m_program.filePath("layout.xml"), GetParam().layout);
     m_store->WriteBool("HideQuestionEditor", GetParam().hideQuestion, "");
     m_presenter.checkBoxTick = true;
     auto window = createWindow();

@@ -1,8 +1,8 @@
 // The libmpv adapter against the real library, without picture, on a generated 3 s film
 // (25 fps, 75 frames).
 
-#include "show/MpvPlayer.h"
-#include "WaitFor.h"
+#include "media/MpvPlayer.h"
+#include "support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QFile>

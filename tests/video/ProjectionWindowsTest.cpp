@@ -2,11 +2,11 @@
 // fills the left monitor, the player window follows the show, overlays are drawn over the
 // film. Screenshots are left in the build folder for a person to look at.
 
-#include "WaitFor.h"
-#include "show/ArtNetThread.h"
-#include "show/PlayerWnd.h"
-#include "show/ProjectionWnd.h"
-#include "show/ProjectionWndSet.h"
+#include "artnet/ArtNetThread.h"
+#include "show/gui/PlayerWnd.h"
+#include "show/gui/ProjectionWnd.h"
+#include "show/gui/ProjectionWndSet.h"
+#include "support/WaitFor.h"
 
 #include "core/MemRegistry.h"
 #include "core/Messages.h"
@@ -51,14 +51,6 @@ bool isGrey(QRgb pixel, int level)
 class ProjectionWindowsTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_video_windows";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::screens().size(), 2);

@@ -2,7 +2,7 @@
 // A video player whose film is played by the test: operations are recorded and change the
 // state as a real player would; the film's own events are raised by the test.
 
-#include "show/VideoPlayer.h"
+#include "media/VideoPlayer.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "SplashPicture.h"
+#include "app/resources/SplashPicture.h"
 
-#include "../Theme.h"
+#include "widgets/Theme.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,0 +1,141 @@
+#include "artnet/ArtNetThread.h"
+
+#include "artnet/ArtNetEchoFilter.h"
+#include "artnet/ArtNetHandOver.h"
+#include "artnet/ArtNetInput.h"
+#include "artnet/UdpEndpoint.h"
+#include "core/Paths.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QString DefaultedDestination(const QString& destination)
+{
+    const QString trimmed = destination.trimmed();
+    return trimmed.isEmpty() ? QStringLiteral("255.255.255.255") : trimmed;
+}
+
+TArtNetOptions MakeOptions(uint16_t port, bool enabled, uint8_t universe, uint16_t interval,
+                           const QString& destination, IArtNetTriggerReceiver* receiver)
+{
+    TArtNetOptions options;
+    options.Port = port;
+    options.Enabled = enabled;
+    options.Universe = universe;
+    options.Interval = interval;
+    options.Destination = destination;
+    options.Receiver = receiver;
+    return options;
+}
+
+} // namespace
+
+TArtNetThread::TArtNetThread(uint16_t port, bool enabled, uint8_t universe, uint16_t interval,
+                             const QString& destination, IArtNetTriggerReceiver* receiver)
+    : TArtNetThread(MakeOptions(port, enabled, universe, interval, destination, receiver))
+{
+}
+
+TArtNetThread::TArtNetThread(TArtNetOptions options)
+    : m_port(options.Port), m_destination(DefaultedDestination(options.Destination)),
+      m_bindAddress(options.BindAddress),
+      m_socketFactory(options.SocketFactory ? std::move(options.SocketFactory)
+                                            : [](uint16_t port, const QString& bindAddress) {
+                                                  return std::unique_ptr<IArtNetSocket>(
+                                                      new TUdpEndpoint(port, bindAddress));
+                                              }),
+      m_clock(options.Clock ? std::move(options.Clock) : std::make_shared<TSteadyArtNetClock>()),
+      m_logFileName(options.LogFileName.isEmpty() ? GetLogFolder() + "ArtNet_log.txt"
+                                                  : options.LogFileName),
+      m_enabled(options.Enabled), m_universe(options.Universe),
+      m_interval(std::max<uint16_t>(options.Interval, 1)),
+      m_echo(std::make_unique<TArtNetEchoFilter>()),
+      m_input(options.Receiver ? std::make_shared<TArtNetInput>(options.Receiver) : nullptr),
+      m_handOver(std::make_unique<TArtNetHandOver>())
+{
+    m_worker = std::thread(&TArtNetThread::execute, this);
+}
+
+TArtNetThread::~TArtNetThread()
+{
+    Stop();
+}
+
+void TArtNetThread::Stop()
+{
+    m_handOver->Cancel();
+    if (m_input)
+        m_input->Stop();
+    {
+        std::lock_guard guard(m_lock);
+        m_terminated = true;
+    }
+    m_wake.notify_all();
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void TArtNetThread::SetSections(TSectionList sections)
+{
+    auto composer = std::make_shared<const TDmxComposer>(std::move(sections));
+    {
+        std::lock_guard guard(m_lock);
+        m_composer.swap(composer);
+    }
+    // The old list, if the worker no longer holds it, is freed here, outside the lock.
+}
+
+void TArtNetThread::ResetOutput()
+{
+    std::shared_ptr<const TDmxComposer> old;
+    std::lock_guard guard(m_lock);
+    m_filmTime = 0;
+    old.swap(m_composer);
+}
+
+void TArtNetThread::SetPlaying(bool playing)
+{
+    std::lock_guard guard(m_lock);
+    m_playing = playing;
+}
+
+bool TArtNetThread::IsPlaying() const
+{
+    std::lock_guard guard(m_lock);
+    return m_playing;
+}
+
+void TArtNetThread::SetEnabled(bool enabled)
+{
+    {
+        std::lock_guard guard(m_lock);
+        m_enabled = enabled;
+    }
+    m_wake.notify_all(); // ends a disabled wait at once
+}
+
+void TArtNetThread::SetUniverse(uint8_t universe)
+{
+    std::lock_guard guard(m_lock);
+    m_universe = universe;
+}
+
+void TArtNetThread::SetInterval(uint16_t interval)
+{
+    std::lock_guard guard(m_lock);
+    m_interval = std::max<uint16_t>(interval, 1);
+}
+
+void TArtNetThread::SetFilmTime(int64_t filmTime)
+{
+    std::lock_guard guard(m_lock);
+    m_filmTime = filmTime;
+}
+
+int64_t TArtNetThread::GetFilmTime() const
+{
+    std::lock_guard guard(m_lock);
+    return m_filmTime;
+}

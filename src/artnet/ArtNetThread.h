@@ -1,0 +1,129 @@
+#pragma once
+// The Art-Net engine. A worker thread sends one ArtDmx frame of 512 channels per interval to
+// the destination on the output universe (zeros while disarmed, the sections at the film time
+// while armed), following the send rule of TArtNetSendDecision. A receiving thread hands each
+// datagram from the port to the main thread, which turns rising channels into triggers.
+//
+// Threads: construct, call the setters and destroy on the main thread (the one that runs the
+// Qt event loop; a QCoreApplication is enough). One lock guards the shared fields; each setter
+// holds it for one assignment. Cycles start on absolute deadlines of a monotonic clock
+// (start + k * interval; after a stall of more than an interval the schedule restarts instead
+// of bursting) and wait on a condition variable, so a stop or SetEnabled(true) is seen at
+// once. The worker writes its own log, "ArtNet_log.txt". Failures of the socket or of a send
+// are logged and retried; the engine keeps running. A destination given as a host name is
+// resolved on the worker (once, then kept); while a name server does not answer, the worker,
+// and so a stop, waits for it.
+
+#include "artnet/ArtDmxPacket.h"
+#include "artnet/ArtNetClock.h"
+#include "artnet/ArtNetSocket.h"
+#include "artnet/ArtNetTriggerReceiver.h"
+#include "scenario/DmxFrame.h"
+#include "scenario/TimeLineTypes.h"
+
+#include <QString>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class TArtNetEchoFilter;
+class TArtNetHandOver;
+class TArtNetInput;
+class TArtNetSendDecision;
+class TFileLogMsg;
+
+using TArtNetSocketFactory =
+    std::function<std::unique_ptr<IArtNetSocket>(uint16_t port, const QString& bindAddress)>;
+
+struct TArtNetOptions
+{
+    uint16_t Port = kArtNetPort; // bound, and the destination's port
+    bool Enabled = false;
+    uint8_t Universe = 0;
+    uint16_t Interval = 100;                    // ms
+    QString Destination;                        // "255.255.255.255" when empty after trimming
+    QString BindAddress;                        // empty: every local address
+    IArtNetTriggerReceiver* Receiver = nullptr; // nullptr: no triggers
+    TArtNetSocketFactory SocketFactory;         // called on the worker; empty: TUdpEndpoint
+    std::shared_ptr<IArtNetClock> Clock;        // empty: the steady clock
+    QString LogFileName;                        // empty: "ArtNet_log.txt" in the log folder
+};
+
+class TArtNetThread
+{
+public:
+    // Starts the worker and the receiver at once. The receiver may be nullptr.
+    TArtNetThread(uint16_t port, bool enabled, uint8_t universe, uint16_t interval,
+                  const QString& destination, IArtNetTriggerReceiver* receiver);
+    explicit TArtNetThread(TArtNetOptions options);
+    ~TArtNetThread(); // Stop()
+    TArtNetThread(const TArtNetThread&) = delete;
+    TArtNetThread& operator=(const TArtNetThread&) = delete;
+
+    // The list is indexed here, on the caller's thread, and swapped in under the lock.
+    void SetSections(TSectionList sections);
+    // Film time 0, no sections.
+    void ResetOutput();
+    void SetPlaying(bool playing);
+    bool IsPlaying() const;
+    void SetEnabled(bool enabled);
+    void SetUniverse(uint8_t universe);
+    // 0 is taken as 1 ms. Takes effect at the next cycle.
+    void SetInterval(uint16_t interval);
+    void SetFilmTime(int64_t filmTime);
+    int64_t GetFilmTime() const;
+    // Idempotent; returns promptly, also while a datagram waits for the main thread (that
+    // hand-over is cancelled and its triggers dropped).
+    void Stop();
+
+private:
+    struct TCycle
+    {
+        bool enabled = false;
+        bool playing = false;
+        uint8_t universe = 0;
+        int64_t filmTime = 0;
+        std::shared_ptr<const TDmxComposer> composer;
+    };
+
+    void execute();
+    void openSocket(TFileLogMsg& log, bool first);
+    void runCycle(const TCycle& cycle, TArtNetSendDecision& decision, TFileLogMsg& log);
+    void logFailure(TFileLogMsg& log, QString& last, const QString& text);
+    void waitForNextCycle(IArtNetClock::TTimePoint& deadline, IArtNetClock::TTimePoint cycleStart);
+    void receive(TFileLogMsg& log);
+
+    // Fixed at construction.
+    const uint16_t m_port;
+    const QString m_destination;
+    const QString m_bindAddress;
+    const TArtNetSocketFactory m_socketFactory;
+    const std::shared_ptr<IArtNetClock> m_clock;
+    const QString m_logFileName;
+
+    // Guarded by m_lock.
+    mutable std::mutex m_lock;
+    std::condition_variable m_wake;
+    bool m_terminated = false;
+    bool m_playing = false;
+    bool m_enabled;
+    uint8_t m_universe;
+    uint16_t m_interval;
+    int64_t m_filmTime = 0;
+    std::shared_ptr<const TDmxComposer> m_composer;
+
+    // The worker's.
+    std::unique_ptr<IArtNetSocket> m_socket;
+    IArtNetClock::TTimePoint m_nextSocketAttempt{};
+    QString m_lastSocketFailure;
+    QString m_lastCycleFailure;
+    std::thread m_receiver;
+
+    std::unique_ptr<TArtNetEchoFilter> m_echo;
+    std::shared_ptr<TArtNetInput> m_input; // main thread
+    std::unique_ptr<TArtNetHandOver> m_handOver;
+    std::thread m_worker;
+};

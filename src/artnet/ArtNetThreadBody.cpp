@@ -1,0 +1,160 @@
+// The thread bodies of TArtNetThread: the worker's frame cycles and the receiving thread.
+
+#include "artnet/ArtNetThread.h"
+
+#include "artnet/ArtNetEchoFilter.h"
+#include "artnet/ArtNetHandOver.h"
+#include "artnet/ArtNetInput.h"
+#include "artnet/ArtNetSendDecision.h"
+#include "core/FileLogMsg.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <sys/prctl.h>
+
+namespace {
+
+constexpr auto kDisabledWait = std::chrono::milliseconds(1000);
+constexpr auto kSocketRetryPeriod = std::chrono::milliseconds(1000);
+
+QString CurrentFailureText()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown failure");
+    }
+}
+
+} // namespace
+
+void TArtNetThread::execute()
+{
+    // Deadlines are kept to the microsecond; the default slack of 50 us would be added to
+    // every wake-up.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    TFileLogMsg log(m_logFileName);
+    openSocket(log, true);
+    TArtNetSendDecision decision;
+    IArtNetClock::TTimePoint deadline = m_clock->Now();
+    for (;;) {
+        TCycle cycle;
+        {
+            std::lock_guard guard(m_lock);
+            if (m_terminated)
+                break;
+            cycle = {m_enabled, m_playing, m_universe, m_filmTime, nullptr};
+            if (m_enabled && m_playing)
+                cycle.composer = m_composer; // the list this cycle evaluates, kept alive
+        }
+        if (!m_socket && m_clock->Now() >= m_nextSocketAttempt)
+            openSocket(log, false);
+        if (!cycle.enabled) {
+            std::unique_lock lock(m_lock);
+            m_clock->WaitUntil(lock, m_wake, m_clock->Now() + kDisabledWait,
+                               [this] { return m_terminated || m_enabled; });
+            deadline = m_clock->Now(); // a new schedule starts when output is switched on
+            continue;
+        }
+        const auto cycleStart = m_clock->Now();
+        runCycle(cycle, decision, log);
+        cycle.composer.reset(); // not held across the wait
+        waitForNextCycle(deadline, cycleStart);
+    }
+    if (m_receiver.joinable()) {
+        m_socket->Shutdown();
+        m_receiver.join();
+    }
+    m_socket.reset();
+    log.Log("Thread finished");
+}
+
+void TArtNetThread::openSocket(TFileLogMsg& log, bool first)
+{
+    // The line goes before the attempt, as the log has always shown it; a retry that fails
+    // again adds nothing, one that succeeds says so.
+    const QString created = QStringLiteral("UDP port created: %1").arg(m_port);
+    if (first)
+        log.Log(created);
+    try {
+        m_socket = m_socketFactory(m_port, m_bindAddress);
+    } catch (...) {
+        m_nextSocketAttempt = m_clock->Now() + kSocketRetryPeriod;
+        logFailure(log, m_lastSocketFailure, "UDP port create exception: " + CurrentFailureText());
+        return;
+    }
+    if (!first)
+        log.Log(created);
+    m_lastSocketFailure.clear();
+    if (m_input)
+        m_receiver = std::thread(&TArtNetThread::receive, this, std::ref(log));
+}
+
+void TArtNetThread::runCycle(const TCycle& cycle, TArtNetSendDecision& decision, TFileLogMsg& log)
+{
+    try {
+        TDmxFrame channels{};
+        if (cycle.playing && cycle.composer)
+            cycle.composer->Compose(cycle.filmTime, channels);
+        const TArtDmxBytes frame = BuildArtDmxFrame(cycle.universe, channels);
+        const auto now = m_clock->Now();
+        if (!decision.ShouldSend(frame, now))
+            return;
+        if (!m_socket)
+            throw std::runtime_error("UDP port not open");
+        m_echo->Remember(frame); // before the send: the echo may come back at once
+        m_socket->SendTo(frame, m_destination, m_port);
+        decision.Sent(frame, now);
+        m_lastCycleFailure.clear();
+    } catch (...) {
+        logFailure(log, m_lastCycleFailure, "Art-Net thread exception: " + CurrentFailureText());
+    }
+}
+
+// The same failure in every cycle (or every retry of the port) is written once, not a line
+// per interval until the 2000 lines of the log hold nothing else; it is written again once
+// the operation has succeeded in between.
+void TArtNetThread::logFailure(TFileLogMsg& log, QString& last, const QString& text)
+{
+    if (text == last)
+        return;
+    last = text;
+    log.Log(text);
+}
+
+void TArtNetThread::waitForNextCycle(IArtNetClock::TTimePoint& deadline,
+                                     IArtNetClock::TTimePoint cycleStart)
+{
+    std::unique_lock lock(m_lock);
+    const auto interval = std::chrono::milliseconds(m_interval);
+    deadline += interval;
+    const auto now = m_clock->Now();
+    // Lateness of less than an interval keeps the grid (start + k * interval), so jitter
+    // never makes the output drift. Further behind than that (the worker was stalled, or a
+    // cycle takes longer than the interval) the schedule restarts from the start of the cycle
+    // that just ran: no burst of cycles to catch up, and a slow cycle is followed at once.
+    if (deadline + interval <= now)
+        deadline = std::max(cycleStart + interval, now);
+    m_clock->WaitUntil(lock, m_wake, deadline, [this] { return m_terminated; });
+}
+
+void TArtNetThread::receive(TFileLogMsg& log)
+{
+    TUdpDatagram datagram;
+    try {
+        while (m_socket->Receive(datagram)) {
+            if (m_echo->IsEcho(datagram, *m_socket) || !ParseArtDmx(datagram.Bytes))
+                continue;
+            auto job = [input = m_input, bytes = std::move(datagram.Bytes)] {
+                input->Handle(bytes);
+            };
+            if (!m_handOver->Deliver(std::move(job)))
+                return;
+        }
+    } catch (...) {
+        // Reception ends here; the output goes on. The log says why triggers stopped.
+        log.Log("UDP receive exception: " + CurrentFailureText());
+    }
+}

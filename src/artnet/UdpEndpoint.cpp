@@ -1,0 +1,190 @@
+#include "artnet/UdpEndpoint.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <ifaddrs.h>
+#include <netdb.h>
+#include <poll.h>
+#include <stdexcept>
+#include <string>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Larger than any ArtDmx frame; a longer datagram is cut here (its extra bytes are not
+// channels anyone binds a trigger to).
+constexpr size_t kReceiveBufferSize = 2048;
+constexpr auto kLocalRefreshPeriod = std::chrono::seconds(1);
+
+[[noreturn]] void ThrowErrno(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+sockaddr_in MakeAddress(uint32_t address, uint16_t port)
+{
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(address);
+    a.sin_port = htons(port);
+    return a;
+}
+
+} // namespace
+
+TUdpEndpoint::TUdpEndpoint(uint16_t port, const QString& bindAddress)
+{
+    const QString bindText = bindAddress.trimmed();
+    const uint32_t local = bindText.isEmpty() ? INADDR_ANY : ResolveIpv4(bindText);
+    m_socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (m_socket < 0)
+        ThrowErrno("socket");
+    const int on = 1;
+    m_wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_wake < 0 || ::setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on)) != 0 ||
+        ::setsockopt(m_socket, SOL_SOCKET, SO_BROADCAST, &on, sizeof(on)) != 0) {
+        const int error = errno;
+        closeAll();
+        errno = error;
+        ThrowErrno("socket options");
+    }
+    const sockaddr_in address = MakeAddress(local, port);
+    if (::bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        const int error = errno;
+        closeAll();
+        errno = error;
+        ThrowErrno("bind " + AddressText(local).toStdString() + ":" + std::to_string(port));
+    }
+    sockaddr_in bound{};
+    socklen_t length = sizeof(bound);
+    ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&bound), &length);
+    m_port = ntohs(bound.sin_port);
+    refreshLocalAddresses();
+}
+
+TUdpEndpoint::~TUdpEndpoint()
+{
+    closeAll();
+}
+
+void TUdpEndpoint::closeAll()
+{
+    if (m_socket >= 0)
+        ::close(m_socket);
+    if (m_wake >= 0)
+        ::close(m_wake);
+    m_socket = m_wake = -1;
+}
+
+uint32_t TUdpEndpoint::ResolveIpv4(const QString& host)
+{
+    const std::string text = host.trimmed().toStdString();
+    in_addr numeric{};
+    if (::inet_pton(AF_INET, text.c_str(), &numeric) == 1)
+        return ntohl(numeric.s_addr);
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* found = nullptr;
+    const int rc = ::getaddrinfo(text.c_str(), nullptr, &hints, &found);
+    if (rc != 0 || !found)
+        throw std::runtime_error("cannot resolve \"" + text + "\": " + ::gai_strerror(rc));
+    const uint32_t address =
+        ntohl(reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr);
+    ::freeaddrinfo(found);
+    return address;
+}
+
+QString TUdpEndpoint::AddressText(uint32_t address)
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(address >> 24)
+        .arg((address >> 16) & 0xFF)
+        .arg((address >> 8) & 0xFF)
+        .arg(address & 0xFF);
+}
+
+void TUdpEndpoint::SendTo(std::span<const uint8_t> bytes, const QString& host, uint16_t port)
+{
+    // Only a successful resolution is kept, so a name that failed is tried again next time.
+    if (host != m_lastHost || ntohs(m_lastDestination.sin_port) != port) {
+        m_lastDestination = MakeAddress(ResolveIpv4(host), port);
+        m_lastHost = host;
+    }
+    const ssize_t sent =
+        ::sendto(m_socket, bytes.data(), bytes.size(), 0,
+                 reinterpret_cast<const sockaddr*>(&m_lastDestination), sizeof(m_lastDestination));
+    if (sent < 0)
+        ThrowErrno("send to " + host.toStdString() + ":" + std::to_string(port));
+}
+
+bool TUdpEndpoint::Receive(TUdpDatagram& out)
+{
+    out.Bytes.resize(kReceiveBufferSize);
+    for (;;) {
+        pollfd fds[2] = {{m_socket, POLLIN, 0}, {m_wake, POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowErrno("wait for datagrams");
+        }
+        if (fds[1].revents != 0)
+            return false;
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof(from);
+        const ssize_t n = ::recvfrom(m_socket, out.Bytes.data(), out.Bytes.size(), MSG_DONTWAIT,
+                                     reinterpret_cast<sockaddr*>(&from), &fromLength);
+        if (n < 0) {
+            // A pending error or a spurious wake-up: nothing to deliver, wait again. A short
+            // pause keeps a persistent error from spinning.
+            if (errno != EAGAIN && errno != EINTR)
+                ::poll(fds + 1, 1, 1);
+            continue;
+        }
+        out.Bytes.resize(static_cast<size_t>(n));
+        out.SourceAddress = ntohl(from.sin_addr.s_addr);
+        out.SourcePort = ntohs(from.sin_port);
+        return true;
+    }
+}
+
+void TUdpEndpoint::Shutdown()
+{
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t rc = ::write(m_wake, &one, sizeof(one));
+}
+
+bool TUdpEndpoint::IsLocalAddress(uint32_t address)
+{
+    if ((address >> 24) == 127)
+        return true;
+    std::lock_guard guard(m_localLock);
+    if (std::find(m_localAddresses.begin(), m_localAddresses.end(), address) !=
+        m_localAddresses.end())
+        return true;
+    // An address may have been added since the last look (a cable plugged in, DHCP).
+    if (std::chrono::steady_clock::now() - m_localRefreshed < kLocalRefreshPeriod)
+        return false;
+    refreshLocalAddresses();
+    return std::find(m_localAddresses.begin(), m_localAddresses.end(), address) !=
+           m_localAddresses.end();
+}
+
+void TUdpEndpoint::refreshLocalAddresses()
+{
+    m_localRefreshed = std::chrono::steady_clock::now();
+    m_localAddresses.clear();
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0)
+        return;
+    for (const ifaddrs* i = list; i; i = i->ifa_next) {
+        if (i->ifa_addr && i->ifa_addr->sa_family == AF_INET)
+            m_localAddresses.push_back(
+                ntohl(reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr.s_addr));
+    }
+    ::freeifaddrs(list);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Our UDP endpoint over POSIX sockets: one IPv4 socket bound to a port on all local addresses
+// (or on one given address), broadcast allowed and SO_REUSEADDR set, so that a program bound
+// to one address can share the port with other Art-Net software on this machine that also
+// sets it. Datagrams leave from the bound port. Receive blocks in poll() on the socket and an
+// eventfd that Shutdown signals, so a stop never waits for a datagram.
+
+#include "artnet/ArtNetSocket.h"
+
+#include <QString>
+#include <chrono>
+#include <mutex>
+#include <netinet/in.h>
+#include <vector>
+
+class TUdpEndpoint : public IArtNetSocket
+{
+public:
+    // Throws std::runtime_error with the reason when the socket cannot be set up (the port
+    // is in use, the bind address is not of this machine or cannot be resolved).
+    explicit TUdpEndpoint(uint16_t port, const QString& bindAddress = QString());
+    ~TUdpEndpoint() override;
+    TUdpEndpoint(const TUdpEndpoint&) = delete;
+    TUdpEndpoint& operator=(const TUdpEndpoint&) = delete;
+
+    uint16_t LocalPort() const override { return m_port; }
+    void SendTo(std::span<const uint8_t> bytes, const QString& host, uint16_t port) override;
+    bool Receive(TUdpDatagram& out) override;
+    void Shutdown() override;
+    bool IsLocalAddress(uint32_t address) override;
+
+    // A dotted address or a host name as an IPv4 address in host byte order. Throws
+    // std::runtime_error when it cannot be resolved.
+    static uint32_t ResolveIpv4(const QString& host);
+    static QString AddressText(uint32_t address);
+
+private:
+    void closeAll();
+    void refreshLocalAddresses();
+
+    int m_socket = -1;
+    int m_wake = -1;
+    uint16_t m_port = 0;
+
+    // The sending worker's last resolved destination.
+    QString m_lastHost;
+    sockaddr_in m_lastDestination{};
+
+    std::mutex m_localLock;
+    std::vector<uint32_t> m_localAddresses;
+    std::chrono::steady_clock::time_point m_localRefreshed{};
+};

@@ -1,0 +1,374 @@
+#include "media/MpvPlayer.h"
+
+#include "media/VideoSurface.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+#include <clocale>
+#include <cmath>
+#include <mpv/client.h>
+
+namespace {
+
+enum TObserved : uint64_t
+{
+    obTimePos = 1,
+    obEofReached = 2
+};
+
+QString mpvString(mpv_handle* mpv, const char* name)
+{
+    char* text = mpv_get_property_string(mpv, name);
+    QString result = text ? QString::fromUtf8(text) : QString();
+    mpv_free(text);
+    return result;
+}
+
+int64_t mpvInt(mpv_handle* mpv, const char* name, int64_t fallback)
+{
+    int64_t value = 0;
+    return mpv_get_property(mpv, name, MPV_FORMAT_INT64, &value) >= 0 ? value : fallback;
+}
+
+double mpvDouble(mpv_handle* mpv, const char* name, double fallback)
+{
+    double value = 0;
+    return mpv_get_property(mpv, name, MPV_FORMAT_DOUBLE, &value) >= 0 ? value : fallback;
+}
+
+int64_t toPosition(double seconds)
+{
+    return std::llround(seconds * static_cast<double>(kPositionUnitsPerSecond));
+}
+
+} // namespace
+
+TMpvPlayer::TMpvPlayer(TMpvPlayerOptions options, TLogSink log)
+    : m_context(std::make_unique<QObject>()), m_log(std::move(log)), m_output(options.Output)
+{
+    ImageOverlays().OnChanged = [this] {
+        if (m_surface)
+            m_surface->OverlaysChanged();
+    };
+    std::setlocale(LC_NUMERIC, "C");
+    m_mpv = mpv_create();
+    if (!m_mpv) {
+        this->log(QStringLiteral("Odtwarzacz: nie można utworzyć libmpv"));
+        return;
+    }
+    configure(options);
+    if (mpv_initialize(m_mpv) < 0) {
+        this->log(QStringLiteral("Odtwarzacz: nie można uruchomić libmpv"));
+        mpv_terminate_destroy(m_mpv);
+        m_mpv = nullptr;
+        return;
+    }
+    check(mpv_observe_property(m_mpv, obTimePos, "time-pos", MPV_FORMAT_DOUBLE), "time-pos");
+    check(mpv_observe_property(m_mpv, obEofReached, "eof-reached", MPV_FORMAT_FLAG), "eof-reached");
+    check(mpv_request_log_messages(m_mpv, "error"), "log messages");
+    mpv_set_wakeup_callback(
+        m_mpv, [](void* self) { static_cast<TMpvPlayer*>(self)->postDrain(); }, this);
+}
+
+TMpvPlayer::~TMpvPlayer()
+{
+    if (m_mpv) {
+        mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+        mpv_terminate_destroy(m_mpv);
+    }
+}
+
+void TMpvPlayer::configure(const TMpvPlayerOptions& options)
+{
+    const auto set = [this](const char* name, const QByteArray& value) {
+        check(mpv_set_option_string(m_mpv, name, value.constData()), name);
+    };
+    switch (options.Output) {
+    case TVideoOutput::None:
+        set("vo", "null");
+        break;
+    case TVideoOutput::RenderApi:
+        set("vo", "libmpv");
+        break;
+    case TVideoOutput::OwnWindow:
+        set("vo", "gpu,x11"); // software scaling where there is no usable GPU
+        set("fs", "yes");
+        set("fs-screen", QByteArray::number(options.Screen));
+        set("screen", QByteArray::number(options.Screen));
+        set("cursor-autohide", "always");
+        set("border", "no");
+        break;
+    }
+    set("ao", options.Audio ? "" : "null");
+    if (!options.Audio)
+        set("audio", "no");
+    set("hwdec", "no");
+    set("keep-open", "yes");
+    set("idle", "yes");
+    set("terminal", "no");
+    set("config", "no");
+    set("input-default-bindings", "no");
+    set("input-vo-keyboard", "no");
+    set("osc", "no");
+    set("osd-level", "0");
+}
+
+void TMpvPlayer::postDrain()
+{
+    // Called on libmpv's threads: one queued drain at a time is enough.
+    if (m_drainPosted.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        m_context.get(),
+        [this] {
+            m_drainPosted = false;
+            drainEvents();
+        },
+        Qt::QueuedConnection);
+}
+
+void TMpvPlayer::drainEvents()
+{
+    while (m_mpv) {
+        const mpv_event* event = mpv_wait_event(m_mpv, 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            break;
+        handleEvent(*event);
+    }
+}
+
+void TMpvPlayer::handleEvent(const mpv_event& event)
+{
+    switch (event.event_id) {
+    case MPV_EVENT_FILE_LOADED:
+        fileLoaded();
+        break;
+    case MPV_EVENT_END_FILE: {
+        const auto* end = static_cast<const mpv_event_end_file*>(event.data);
+        fileEnded(end->reason, end->error);
+        break;
+    }
+    case MPV_EVENT_PROPERTY_CHANGE: {
+        const auto* property = static_cast<const mpv_event_property*>(event.data);
+        if (event.reply_userdata == obTimePos && property->format == MPV_FORMAT_DOUBLE)
+            timePosChanged(*static_cast<const double*>(property->data));
+        else if (event.reply_userdata == obEofReached && property->format == MPV_FORMAT_FLAG &&
+                 *static_cast<const int*>(property->data))
+            eofReached();
+        break;
+    }
+    case MPV_EVENT_LOG_MESSAGE: {
+        const auto* message = static_cast<const mpv_event_log_message*>(event.data);
+        log(QStringLiteral("mpv %1: %2")
+                .arg(QString::fromUtf8(message->prefix),
+                     QString::fromUtf8(message->text).trimmed()));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool TMpvPlayer::OpenPlayer()
+{
+    if (!m_mpv)
+        return false;
+    if (m_state != ps_Closed || m_loading)
+        StopComponent();
+    if (PlayerFileName.isEmpty()) {
+        fail(QStringLiteral("Nie podano pliku filmu"));
+        return false;
+    }
+    check(mpv_set_property_string(m_mpv, "vd", PlayerForcedCodec.toUtf8().constData()), "vd");
+    setPause(!AutoStartPlayer);
+    if (m_surface && m_output == TVideoOutput::RenderApi)
+        m_surface->ShowDisplay(*this);
+
+    const QByteArray file = PlayerFileName.toUtf8();
+    const char* command[] = {"loadfile", file.constData(), "replace", nullptr};
+    if (!check(mpv_command(m_mpv, command), "loadfile")) {
+        fail(QStringLiteral("Nie można otworzyć filmu: %1").arg(PlayerFileName));
+        return false;
+    }
+    m_loading = true;
+    m_runOnLoad = AutoStartPlayer;
+    // libmpv may wait for ever on a picture output it cannot open: give up after a while.
+    const uint64_t opening = ++m_openings;
+    QTimer::singleShot(kOpenTimeoutMs, m_context.get(), [this, opening] {
+        if (!m_loading || opening != m_openings)
+            return;
+        StopComponent();
+        fail(QStringLiteral("Nie można otworzyć filmu w ciągu %1 s: %2")
+                 .arg(kOpenTimeoutMs / 1000)
+                 .arg(PlayerFileName));
+    });
+    m_ended = false;
+    m_frameId = 0;
+    return true;
+}
+
+void TMpvPlayer::fileLoaded()
+{
+    if (!m_loading)
+        return;
+    m_loading = false;
+    m_duration = toPosition(mpvDouble(m_mpv, "duration", 0));
+    m_frameCount = mpvInt(m_mpv, "estimated-frame-count", 0);
+    logDecoder();
+    if (OnPlayerOpened)
+        OnPlayerOpened(*this);
+    setState(m_runOnLoad ? ps_Playing : ps_Stopped);
+}
+
+void TMpvPlayer::fileEnded(int reason, int error)
+{
+    if (reason == MPV_END_FILE_REASON_ERROR && m_loading) {
+        m_loading = false;
+        if (m_surface && m_output == TVideoOutput::RenderApi)
+            m_surface->HideDisplay();
+        fail(QStringLiteral("Nie można odtworzyć filmu: %1 (%2)")
+                 .arg(PlayerFileName, QString::fromUtf8(mpv_error_string(error))));
+    } else if (reason == MPV_END_FILE_REASON_EOF && m_state != ps_Closed) {
+        eofReached();
+    }
+}
+
+void TMpvPlayer::timePosChanged(double seconds)
+{
+    if (m_state == ps_Closed || m_loading)
+        return;
+    // The frame number is not worth observing: it is announced once only.
+    const int64_t frame = mpvInt(m_mpv, "estimated-frame-number", 0);
+    if (OnFrameProgress)
+        OnFrameProgress(*this, static_cast<uint32_t>(frame < 0 ? 0 : frame), toPosition(seconds),
+                        ++m_frameId);
+}
+
+void TMpvPlayer::eofReached()
+{
+    if (m_ended || m_state == ps_Closed)
+        return;
+    m_ended = true;
+    setState(ps_Stopped);
+    if (OnPlayerEndOfStream)
+        OnPlayerEndOfStream(*this);
+}
+
+void TMpvPlayer::logDecoder()
+{
+    if (PlayerForcedCodec.isEmpty())
+        return;
+    // "h264 (H.264 / AVC ...)": the decoder's name comes first. A forced name may carry a
+    // family ("lavc:h264").
+    const QString used = mpvString(m_mpv, "current-tracks/video/decoder-desc");
+    const QString usedName = used.section(QLatin1Char(' '), 0, 0);
+    const QString forcedName = PlayerForcedCodec.section(QLatin1Char(':'), -1).trimmed();
+    if (usedName.compare(forcedName, Qt::CaseInsensitive) != 0)
+        log(QStringLiteral("Odtwarzacz: zamiast dekodera \"%1\" użyto: %2")
+                .arg(PlayerForcedCodec, used.isEmpty() ? QStringLiteral("(brak)") : used));
+}
+
+void TMpvPlayer::RunPlayer()
+{
+    if (m_mpv && m_loading) {
+        // Run before the film is ready: it starts as soon as it opens.
+        m_runOnLoad = true;
+        setPause(false);
+        return;
+    }
+    if (!m_mpv || m_state == ps_Closed || m_state == ps_Playing)
+        return;
+    if (m_ended) {
+        // A film at its end starts again from the beginning.
+        SeekPlayer(0);
+        m_ended = false;
+    }
+    setPause(false);
+    setState(ps_Playing);
+}
+
+void TMpvPlayer::PausePlayer()
+{
+    if (m_mpv && m_loading) {
+        m_runOnLoad = false;
+        setPause(true);
+        return;
+    }
+    if (!m_mpv || m_state != ps_Playing)
+        return;
+    setPause(true);
+    setState(ps_Paused);
+}
+
+void TMpvPlayer::StopPlayer()
+{
+    if (!m_mpv || m_state == ps_Closed)
+        return;
+    setPause(true);
+    SeekPlayer(0);
+    m_ended = false;
+    setState(ps_Stopped);
+}
+
+void TMpvPlayer::StopComponent()
+{
+    if (!m_mpv)
+        return;
+    const char* command[] = {"stop", nullptr};
+    check(mpv_command(m_mpv, command), "stop");
+    m_loading = false;
+    m_duration = 0;
+    m_frameCount = 0;
+    if (m_surface && m_output == TVideoOutput::RenderApi)
+        m_surface->HideDisplay();
+    setState(ps_Closed);
+}
+
+void TMpvPlayer::SeekPlayer(int64_t position)
+{
+    if (!m_mpv || m_state == ps_Closed)
+        return;
+    const QByteArray seconds =
+        QByteArray::number(static_cast<double>(position) / kPositionUnitsPerSecond, 'f', 7);
+    const char* command[] = {"seek", seconds.constData(), "absolute+exact", nullptr};
+    check(mpv_command(m_mpv, command), "seek");
+}
+
+void TMpvPlayer::setPause(bool pause)
+{
+    int flag = pause ? 1 : 0;
+    check(mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &flag), "pause");
+}
+
+void TMpvPlayer::setState(TPlayerState state)
+{
+    if (state == m_state)
+        return;
+    const TPlayerState old = m_state;
+    m_state = state;
+    if (OnPlayerStateChanged)
+        OnPlayerStateChanged(*this, old, state);
+}
+
+void TMpvPlayer::log(const QString& line) const
+{
+    if (m_log)
+        m_log(line);
+}
+
+bool TMpvPlayer::check(int error, const char* what) const
+{
+    if (error >= 0)
+        return true;
+    log(QStringLiteral("Odtwarzacz: libmpv odrzucił %1: %2")
+            .arg(QString::fromUtf8(what), QString::fromUtf8(mpv_error_string(error))));
+    return false;
+}
+
+void TMpvPlayer::fail(const QString& message)
+{
+    log(QStringLiteral("Odtwarzacz: ") + message);
+    if (OnPlayerError)
+        OnPlayerError(*this, message);
+}

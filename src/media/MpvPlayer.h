@@ -1,0 +1,104 @@
+#pragma once
+// The video player on libmpv. Picture output is chosen at construction: none (vo=null, for
+// the command line and tests), rendered by the owner through libmpv's render API (the
+// desktop program's projection window, attached with SetSurface), or libmpv's own full-screen
+// window on a screen (the command line without widgets).
+//
+// libmpv's wakeup callback only posts one queued call to the main thread, which then drains
+// every pending event; all events are raised from there. LC_NUMERIC must be "C" for libmpv:
+// the constructor sets it, as the process may have changed it since start-up.
+
+#include "media/MpvRender.h"
+#include "media/VideoPlayer.h"
+
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+struct mpv_handle;
+struct mpv_event;
+class QObject;
+class IVideoSurface;
+
+enum class TVideoOutput
+{
+    None,      // no picture
+    RenderApi, // frames drawn by the attached IVideoSurface
+    OwnWindow, // libmpv's window, full screen on Screen
+};
+
+struct TMpvPlayerOptions
+{
+    TVideoOutput Output = TVideoOutput::None;
+    int Screen = 0;     // OwnWindow only
+    bool Audio = false; // sound through the default device
+};
+
+class TMpvPlayer final : public TVideoPlayer
+{
+public:
+    using TLogSink = std::function<void(const QString& line)>;
+
+    explicit TMpvPlayer(TMpvPlayerOptions options, TLogSink log = {});
+    ~TMpvPlayer() override;
+    TMpvPlayer(const TMpvPlayer&) = delete;
+    TMpvPlayer& operator=(const TMpvPlayer&) = delete;
+
+    // False when libmpv could not be set up; every operation then does nothing.
+    bool IsValid() const { return m_mpv != nullptr; }
+    // A film that has not opened by then is reported as one that cannot be played.
+    static constexpr int kOpenTimeoutMs = 10'000;
+    // For the render API: a render context on this player, made while the caller's GL
+    // context is current (null when the player or the GL cannot have one).
+    std::unique_ptr<TMpvRender> CreateRender(TMpvRender::TProcAddress procAddress,
+                                             void* procContext) const
+    {
+        return TMpvRender::Create(m_mpv, procAddress, procContext);
+    }
+    void SetSurface(IVideoSurface* surface) { m_surface = surface; }
+
+    bool OpenPlayer() override;
+    void RunPlayer() override;
+    void PausePlayer() override;
+    void StopPlayer() override;
+    void StopComponent() override;
+    void SeekPlayer(int64_t position) override;
+
+    TPlayerState PlayerState() const override { return m_state; }
+    int64_t Duration() const override { return m_duration; }
+    int64_t FrameCount() const override { return m_frameCount; }
+
+private:
+    void configure(const TMpvPlayerOptions& options);
+    void postDrain();
+    void drainEvents();
+    void handleEvent(const mpv_event& event);
+    void fileLoaded();
+    void fileEnded(int reason, int error);
+    void timePosChanged(double seconds);
+    void eofReached();
+    void logDecoder();
+    void setState(TPlayerState state);
+    void setPause(bool pause);
+    void log(const QString& line) const;
+    // Logs a refused libmpv call with libmpv's reason; true when it succeeded.
+    bool check(int error, const char* what) const;
+    void fail(const QString& message);
+
+    mpv_handle* m_mpv = nullptr;
+    std::unique_ptr<QObject> m_context; // receiver of the queued drains
+    std::atomic<bool> m_drainPosted{false};
+    IVideoSurface* m_surface = nullptr;
+    TLogSink m_log;
+    TVideoOutput m_output;
+
+    TPlayerState m_state = ps_Closed;
+    bool m_loading = false;   // loadfile sent, file-loaded not yet seen
+    bool m_runOnLoad = false; // the state to report when it is: playing or stopped
+    bool m_ended = false;     // end of stream already reported for this film
+    int64_t m_duration = 0;
+    int64_t m_frameCount = 0;
+    int64_t m_frameId = 0;
+    uint64_t m_openings = 0; // tells the opening a time-out belongs to
+};

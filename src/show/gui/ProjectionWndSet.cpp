@@ -1,0 +1,58 @@
+#include "show/gui/ProjectionWndSet.h"
+
+#include "show/gui/PlayerWnd.h"
+#include "show/gui/ProjectionWnd.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+// The monitors as Qt lists them.
+class TProjectionWndSet::TScreens final : public IMonitorList
+{
+public:
+    int MonitorCount() const override
+    {
+        return static_cast<int>(QGuiApplication::screens().size());
+    }
+    int MonitorWidth(int index) const override { return geometry(index).width(); }
+    int MonitorHeight(int index) const override { return geometry(index).height(); }
+
+private:
+    static QRect geometry(int index) { return QGuiApplication::screens().at(index)->geometry(); }
+};
+
+TProjectionWndSet::TProjectionWndSet(TArtNetThread& engine, TMemRegistry& settings,
+                                     QWidget* mainWindow, TMpvPlayer::TLogSink log)
+    : m_screens(std::make_unique<TScreens>()), m_output(engine),
+      m_left(TMpvPlayerOptions{TVideoOutput::RenderApi, 0, true}, log),
+      m_right(TMpvPlayerOptions{TVideoOutput::RenderApi, 0, false}, log),
+      m_controller(m_left, m_right, m_panel, m_output, *m_screens, settings),
+      m_leftWnd(std::make_unique<TwndProjection>(m_left)),
+      m_rightWnd(std::make_unique<TwndProjection>(m_right)),
+      m_playerWnd(std::make_unique<TwndPlayer>(m_panel, m_controller, mainWindow))
+{
+}
+
+// Members go in reverse order: the windows, with their render contexts, before the players.
+TProjectionWndSet::~TProjectionWndSet() = default;
+
+void TProjectionWndSet::OpenProjection(const QString& fileName, bool startAtOnce)
+{
+    m_controller.OpenProjection(fileName, startAtOnce);
+    // The projection has just been raised on its monitor; when it shares the monitor with
+    // the player window (one screen), the operator must still reach Start and Przerwij.
+    if (m_playerWnd->isVisible()) {
+        m_playerWnd->raise();
+        m_playerWnd->activateWindow();
+    }
+}
+
+void TProjectionWndSet::StopProjection()
+{
+    m_controller.StopProjection();
+}
+
+void TProjectionWndSet::SetOnAddRecentFile(std::function<void(const QString&)> handler)
+{
+    m_controller.OnAddRecentFile = std::move(handler);
+}

@@ -1,0 +1,147 @@
+#include "widgets/NoticeBox.h"
+
+#include "widgets/RichText.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kFadeInMs = 250;
+constexpr int kFadeOutMs = 700;
+constexpr int kGap = 10;
+
+} // namespace
+
+QString NoticeMarkup(const QString& title, const QString& text)
+{
+    return QStringLiteral("<FONT size=\"12\"><b>") + title + QStringLiteral("</b></FONT>") +
+           QStringLiteral("<br /><hr /><br />") + QStringLiteral("<FONT size=\"10\"><b>") + text +
+           QStringLiteral("</b></FONT><br />");
+}
+
+QList<QPoint> StackNoticePositions(const QRect& area, const QList<QSize>& sizes, int gap)
+{
+    int total = 0;
+    for (const QSize& size : sizes)
+        total += size.height();
+    if (!sizes.isEmpty())
+        total += gap * int(sizes.size() - 1);
+    QList<QPoint> positions;
+    int top = area.center().y() - total / 2;
+    for (const QSize& size : sizes) {
+        positions.append(QPoint(area.center().x() - size.width() / 2, top));
+        top += size.height() + gap;
+    }
+    return positions;
+}
+
+TNoticeToast::TNoticeToast(const QString& markup, int lifetimeMs)
+    : QFrame(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_markup(markup), m_lifetimeMs(lifetimeMs)
+{
+    setObjectName(QStringLiteral("notice"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setStyleSheet(QStringLiteral("QFrame#notice { background: #31363d; border: 1px solid "
+                                 "#4a9fd8; border-radius: 6px; } QLabel { color: #e8eaed; }"));
+    m_label = new QLabel(PointSizedMarkup(markup), this);
+    m_label->setObjectName(QStringLiteral("noticeText"));
+    m_label->setTextFormat(Qt::RichText);
+    m_label->setWordWrap(true);
+    m_label->setFixedWidth(380);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 12, 18, 8);
+    layout->addWidget(m_label);
+    adjustSize();
+    m_fade = new QPropertyAnimation(this, "windowOpacity", this);
+}
+
+QString TNoticeToast::Markup() const
+{
+    return m_markup;
+}
+
+void TNoticeToast::Start()
+{
+    setWindowOpacity(0.0);
+    show();
+    m_fade->setDuration(kFadeInMs);
+    m_fade->setStartValue(0.0);
+    m_fade->setEndValue(kNoticeOpacity / 255.0);
+    m_fade->start();
+    QTimer::singleShot(m_lifetimeMs, this, &TNoticeToast::fadeOut);
+}
+
+void TNoticeToast::mousePressEvent(QMouseEvent*)
+{
+    fadeOut();
+}
+
+void TNoticeToast::fadeOut()
+{
+    if (m_fadingOut)
+        return;
+    m_fadingOut = true;
+    m_fade->stop();
+    m_fade->setDuration(kFadeOutMs);
+    m_fade->setStartValue(windowOpacity());
+    m_fade->setEndValue(0.0);
+    connect(m_fade, &QPropertyAnimation::finished, this, [this] {
+        emit Finished(this);
+        close();
+    });
+    m_fade->start();
+}
+
+TNoticeBox::TNoticeBox(int lifetimeMs) : m_lifetimeMs(lifetimeMs) {}
+
+TNoticeBox::~TNoticeBox()
+{
+    for (const auto& toast : m_toasts)
+        delete toast.data();
+}
+
+void TNoticeBox::Show(const QString& title, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    auto* toast = new TNoticeToast(NoticeMarkup(title, text), m_lifetimeMs);
+    connect(toast, &TNoticeToast::Finished, this, &TNoticeBox::remove);
+    m_toasts.append(toast);
+    restack();
+    toast->Start();
+}
+
+QList<TNoticeToast*> TNoticeBox::Toasts() const
+{
+    QList<TNoticeToast*> toasts;
+    for (const auto& toast : m_toasts) {
+        if (toast)
+            toasts.append(toast.data());
+    }
+    return toasts;
+}
+
+void TNoticeBox::remove(TNoticeToast* toast)
+{
+    m_toasts.removeIf([toast](const QPointer<TNoticeToast>& t) { return !t || t == toast; });
+    restack();
+}
+
+void TNoticeBox::restack()
+{
+    const QList<TNoticeToast*> toasts = Toasts();
+    QList<QSize> sizes;
+    for (TNoticeToast* toast : toasts)
+        sizes.append(toast->size());
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 720);
+    const QList<QPoint> positions = StackNoticePositions(area, sizes, kGap);
+    for (int i = 0; i < toasts.size(); ++i)
+        toasts[i]->move(positions[i]);
+}

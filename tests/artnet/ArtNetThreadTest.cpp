@@ -1,0 +1,287 @@
+// The engine driven cycle by cycle: a fake clock that moves only when the test says so and a
+// fake socket that records every datagram.
+
+#include "artnet/ArtNetThread.h"
+#include "ArtNetFakes.h"
+#include "ShowTestSupport.h"
+#include "support/WaitFor.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+TTimeLineSection ConstantSection(int channel, int width, int value, int64_t start, int64_t end)
+{
+    TTimeLineSection s;
+    s.StartPosition = start;
+    s.EndPosition = end;
+    s.OriginalLength = end - start;
+    s.DmxChannel = channel;
+    s.DmxChannelWidth = width;
+    s.MaxValue = 0xFFFF;
+    s.PointList = {{0, value}, {static_cast<int32_t>(end - start), value}};
+    return s;
+}
+
+class ArtNetThreadTest : public ::testing::Test
+{
+protected:
+    void Start(bool enabled, uint16_t interval = 100, TArtNetSocketFactory factory = {})
+    {
+        TestApp();
+        TArtNetOptions options;
+        options.Port = 6454;
+        options.Enabled = enabled;
+        options.Universe = 0;
+        options.Interval = interval;
+        options.Destination = "127.0.0.2";
+        options.Receiver = &m_receiver;
+        options.Clock = m_clock;
+        options.LogFileName = m_logDir.filePath("ArtNet_log.txt");
+        options.SocketFactory =
+            factory ? std::move(factory) : [this](uint16_t port, const QString&) {
+                auto socket = std::make_unique<TFakeSocket>(port);
+                m_socket = socket.get();
+                return std::unique_ptr<IArtNetSocket>(std::move(socket));
+            };
+        m_engine = std::make_unique<TArtNetThread>(std::move(options));
+        ASSERT_TRUE(m_clock->WaitForWaits(1));
+    }
+    // Moves the clock to the next deadline and waits until that cycle is done.
+    void NextCycle()
+    {
+        const int waits = m_clock->Waits();
+        m_clock->Advance(static_cast<int>(TFakeClock::Ms(m_clock->LastDeadline()) -
+                                          TFakeClock::Ms(m_clock->Now())));
+        ASSERT_TRUE(m_clock->WaitForWaits(waits + 1));
+    }
+    QStringList LogTexts()
+    {
+        QFile file(m_logDir.filePath("ArtNet_log.txt"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QStringList texts;
+        for (const QString& line : QString::fromLatin1(file.readAll()).split("\r\n"))
+            if (!line.isEmpty())
+                texts << line.mid(26); // after the time stamp and three blanks
+        return texts;
+    }
+
+    QTemporaryDir m_logDir;
+    std::shared_ptr<TFakeClock> m_clock = std::make_shared<TFakeClock>();
+    TFakeSocket* m_socket = nullptr;
+    TRecordingReceiver m_receiver;
+    std::unique_ptr<TArtNetThread> m_engine;
+};
+
+TEST_F(ArtNetThreadTest, DisarmedOutputSendsZerosFourTimesThenOncePerSecond)
+{
+    Start(true, 100);
+    for (int i = 0; i < 14; ++i)
+        NextCycle(); // cycles at 100 .. 1400 ms
+    const auto sent = m_socket->Sent();
+    ASSERT_EQ(sent.size(), 5u); // 0, 100, 200, 300 and 1300 ms
+    const TArtDmxBytes zeros = BuildArtDmxFrame(0, TDmxFrame{});
+    for (const auto& datagram : sent) {
+        EXPECT_TRUE(std::equal(zeros.begin(), zeros.end(), datagram.Bytes.begin()));
+        EXPECT_EQ(datagram.Bytes.size(), 530u);
+        EXPECT_EQ(datagram.Host, "127.0.0.2");
+        EXPECT_EQ(datagram.Port, 6454);
+    }
+}
+
+TEST_F(ArtNetThreadTest, ArmedOutputComposesTheSectionsAtTheFilmTime)
+{
+    Start(true, 100);
+    m_engine->SetSections({ConstantSection(10, 2, 0x1234, 1000, 2000)});
+    m_engine->SetFilmTime(1500);
+    m_engine->SetPlaying(true);
+    EXPECT_TRUE(m_engine->IsPlaying());
+    EXPECT_EQ(m_engine->GetFilmTime(), 1500);
+    NextCycle();
+    auto frame = m_socket->Sent().back().Bytes;
+    for (size_t i = 18; i < frame.size(); ++i)
+        EXPECT_EQ(frame[i], i == 27 ? 0x34 : i == 28 ? 0x12 : 0) << "offset " << i;
+
+    m_engine->SetFilmTime(2001); // past the section
+    NextCycle();
+    frame = m_socket->Sent().back().Bytes;
+    EXPECT_EQ(frame[27], 0);
+
+    m_engine->SetFilmTime(1500);
+    m_engine->ResetOutput(); // no sections, film time 0, still armed
+    EXPECT_EQ(m_engine->GetFilmTime(), 0);
+    NextCycle();
+    frame = m_socket->Sent().back().Bytes;
+    EXPECT_EQ(frame[27], 0);
+}
+
+TEST_F(ArtNetThreadTest, SettersTakeEffectAtTheNextCycle)
+{
+    Start(true, 100);
+    const auto first = TFakeClock::Ms(m_clock->LastDeadline());
+    EXPECT_EQ(first, 100);
+    m_engine->SetUniverse(7);
+    m_engine->SetInterval(40);
+    NextCycle();
+    EXPECT_EQ(m_socket->Sent().back().Bytes[14], 7);
+    EXPECT_EQ(TFakeClock::Ms(m_clock->LastDeadline()), 140);
+
+    m_engine->SetPlaying(true);
+    m_engine->SetSections({ConstantSection(1, 1, 99, 0, 1000)});
+    m_engine->SetFilmTime(10);
+    NextCycle();
+    EXPECT_EQ(m_socket->Sent().back().Bytes[18], 99);
+    m_engine->SetPlaying(false); // disarmed: zeros
+    NextCycle();
+    EXPECT_EQ(m_socket->Sent().back().Bytes[18], 0);
+}
+
+TEST_F(ArtNetThreadTest, JitterKeepsTheScheduleOfTheStart)
+{
+    Start(true, 100);
+    m_clock->Advance(190); // woke 90 ms after the deadline of 100 ms
+    ASSERT_TRUE(m_clock->WaitForWaits(2));
+    EXPECT_EQ(TFakeClock::Ms(m_clock->LastDeadline()), 200);
+    NextCycle();
+    EXPECT_EQ(TFakeClock::Ms(m_clock->LastDeadline()), 300);
+}
+
+TEST_F(ArtNetThreadTest, StalledCycleResyncsInsteadOfBursting)
+{
+    Start(true, 100);
+    m_clock->Advance(350); // the worker wakes 250 ms after its deadline of 100 ms
+    ASSERT_TRUE(m_clock->WaitForWaits(2));
+    // The late cycle ran at 350 ms; the next follows an interval later, not at once to
+    // catch up the cycles of 200 and 300 ms.
+    EXPECT_EQ(TFakeClock::Ms(m_clock->LastDeadline()), 450);
+    NextCycle();
+    EXPECT_EQ(TFakeClock::Ms(m_clock->LastDeadline()), 550);
+    EXPECT_EQ(m_socket->Sent().size(), 3u); // 0, 350 and 450 ms
+}
+
+TEST_F(ArtNetThreadTest, DisabledOutputSendsNothingButTriggersWork)
+{
+    Start(false);
+    for (int i = 0; i < 3; ++i)
+        NextCycle(); // three 1000 ms waits
+    EXPECT_TRUE(m_socket->Sent().empty());
+
+    TDmxFrame channels{};
+    channels[4] = 200;
+    const auto frame = BuildArtDmxFrame(3, channels);
+    m_socket->Push({frame.begin(), frame.end()});
+    ASSERT_TRUE(PumpUntil([&] { return !m_receiver.Triggers.empty(); }));
+    EXPECT_EQ(m_receiver.Triggers, (std::vector<std::pair<int, int>>{{3, 5}}));
+
+    // Switching on ends the 1000 ms wait at once: the clock does not move here.
+    const int waits = m_clock->Waits();
+    m_engine->SetEnabled(true);
+    ASSERT_TRUE(m_clock->WaitForWaits(waits + 1));
+    EXPECT_EQ(m_socket->Sent().size(), 1u);
+}
+
+TEST_F(ArtNetThreadTest, OwnFramesHeardBackAreNotInput)
+{
+    Start(true);
+    m_engine->SetPlaying(true);
+    m_engine->SetSections({ConstantSection(5, 1, 200, 0, 1000)});
+    NextCycle();
+    const auto ours = m_socket->Sent().back().Bytes;
+    ASSERT_EQ(ours[22], 200);
+    // A marker on universe 9: once its trigger arrives, every datagram before it was handled.
+    TDmxFrame high{};
+    high[0] = 255;
+    const auto markerHigh = BuildArtDmxFrame(9, high);
+    const auto markerLow = BuildArtDmxFrame(9, TDmxFrame{});
+    using TTriggers = std::vector<std::pair<int, int>>;
+
+    m_socket->Push(ours, 0x7F000001, 6454); // our own frame, back through loopback
+    m_socket->Push({markerHigh.begin(), markerHigh.end()});
+    ASSERT_TRUE(PumpUntil([&] { return !m_receiver.Triggers.empty(); }));
+    EXPECT_EQ(m_receiver.Triggers, (TTriggers{{9, 1}}));
+
+    m_socket->Push(ours, 0x7F000001, 6455); // the same bytes from another program: input
+    m_socket->Push(ours, 0x0A000009, 6454); // and from another machine: held, no new press
+    m_socket->Push({markerLow.begin(), markerLow.end()});
+    m_socket->Push({markerHigh.begin(), markerHigh.end()});
+    ASSERT_TRUE(PumpUntil([&] { return m_receiver.Triggers.size() >= 3; }));
+    EXPECT_EQ(m_receiver.Triggers, (TTriggers{{9, 1}, {0, 5}, {9, 1}}));
+}
+
+TEST_F(ArtNetThreadTest, StopReturnsWithAFrozenClockAndAPendingHandOver)
+{
+    Start(false);
+    TDmxFrame high{};
+    high[0] = 255;
+    const auto frame = BuildArtDmxFrame(0, high);
+    m_socket->Push({frame.begin(), frame.end()});
+    // The datagram now waits for the main thread, which never processes events here. The
+    // clock never moves either, so only the wake-ups can end the waits.
+    m_engine->Stop();
+    m_engine->Stop(); // idempotent
+    PumpUntil([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_TRUE(m_receiver.Triggers.empty()); // the cancelled hand-over does not run later
+    EXPECT_EQ(LogTexts(), (QStringList{"UDP port created: 6454", "Thread finished"}));
+}
+
+TEST_F(ArtNetThreadTest, SendFailuresAreLoggedOnceAndOutputResumes)
+{
+    Start(false);
+    m_socket->FailSends = true;
+    m_engine->SetEnabled(true);
+    ASSERT_TRUE(m_clock->WaitForWaits(2));
+    NextCycle();
+    NextCycle();
+    EXPECT_TRUE(m_socket->Sent().empty());
+    m_socket->FailSends = false;
+    NextCycle();
+    EXPECT_EQ(m_socket->Sent().size(), 1u); // the frame counts as new: four sends follow
+    for (int i = 0; i < 3; ++i)
+        NextCycle();
+    EXPECT_EQ(m_socket->Sent().size(), 4u);
+    m_engine->Stop();
+    EXPECT_EQ(LogTexts(),
+              (QStringList{"UDP port created: 6454",
+                           "Art-Net thread exception: network is unreachable", "Thread finished"}));
+}
+
+TEST_F(ArtNetThreadTest, FailedWaitForDatagramsIsLoggedAndOutputGoesOn)
+{
+    Start(true, 100);
+    m_socket->FailWaiting();
+    const QString failure = "UDP receive exception: wait for datagrams: Invalid argument";
+    ASSERT_TRUE(WaitFor([&] { return LogTexts().contains(failure); }, 5000));
+    const size_t sent = m_socket->Sent().size();
+    for (int i = 0; i < 12; ++i)
+        NextCycle(); // past the once-a-second repeat
+    EXPECT_GT(m_socket->Sent().size(), sent);
+    m_engine->Stop();
+    EXPECT_EQ(LogTexts(), (QStringList{"UDP port created: 6454", failure, "Thread finished"}));
+}
+
+TEST_F(ArtNetThreadTest, PortThatCannotBeOpenedIsLoggedAndRetried)
+{
+    int attempts = 0;
+    Start(true, 100, [&](uint16_t port, const QString&) -> std::unique_ptr<IArtNetSocket> {
+        if (++attempts < 3)
+            throw std::runtime_error("bind 0.0.0.0:6454: Address already in use");
+        auto socket = std::make_unique<TFakeSocket>(port);
+        m_socket = socket.get();
+        return socket;
+    });
+    for (int i = 0; i < 20 && !m_socket; ++i)
+        NextCycle(); // retried once a second
+    ASSERT_NE(m_socket, nullptr);
+    NextCycle();
+    EXPECT_FALSE(m_socket->Sent().empty());
+    m_engine->Stop();
+    EXPECT_EQ(attempts, 3);
+    EXPECT_EQ(LogTexts(),
+              (QStringList{"UDP port created: 6454",
+                           "UDP port create exception: bind 0.0.0.0:6454: Address already in use",
+                           "Art-Net thread exception: UDP port not open", "UDP port created: 6454",
+                           "Thread finished"}));
+}
+
+} // namespace

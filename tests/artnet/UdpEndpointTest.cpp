@@ -1,0 +1,87 @@
+#include "artnet/UdpEndpoint.h"
+#include "LoopbackSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uint32_t kLoopback1 = 0x7F000001;
+constexpr uint32_t kLoopback2 = 0x7F000002;
+
+TEST(UdpEndpoint, RoundTripOnLoopbackFromTheBoundPort)
+{
+    TUdpEndpoint a(0, "127.0.0.1");
+    TUdpEndpoint b(0, "127.0.0.2");
+    const std::vector<uint8_t> bytes = {1, 2, 3, 250};
+    a.SendTo(bytes, "127.0.0.2", b.LocalPort());
+    TUdpDatagram got;
+    ASSERT_TRUE(ReceiveWithin(b, got));
+    EXPECT_EQ(got.Bytes, bytes);
+    EXPECT_EQ(got.SourceAddress, kLoopback1);
+    EXPECT_EQ(got.SourcePort, a.LocalPort());
+
+    b.SendTo(bytes, " localhost ", a.LocalPort()); // a host name, blanks trimmed
+    ASSERT_TRUE(ReceiveWithin(a, got));
+    EXPECT_EQ(got.SourceAddress, kLoopback2);
+}
+
+TEST(UdpEndpoint, ShutdownEndsABlockedReceive)
+{
+    TUdpEndpoint endpoint(0, "127.0.0.1");
+    bool received = true;
+    std::thread receiver([&] {
+        TUdpDatagram datagram;
+        received = endpoint.Receive(datagram);
+    });
+    endpoint.Shutdown();
+    receiver.join();
+    EXPECT_FALSE(received);
+}
+
+TEST(UdpEndpoint, PortHeldWithoutAddressReuseCannotBeShared)
+{
+    const uint16_t port = FreeUdpPort();
+    const int plain = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(kLoopback1);
+    ASSERT_EQ(::bind(plain, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    try {
+        TUdpEndpoint endpoint(port, "127.0.0.1");
+        ADD_FAILURE() << "bound a port in use";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "bind 127.0.0.1:" + std::to_string(port) + ": Address already in use");
+    }
+    EXPECT_THROW(TUdpEndpoint{port}, std::runtime_error);
+    ::close(plain);
+}
+
+TEST(UdpEndpoint, SharesThePortWithSoftwareThatAlsoReusesIt)
+{
+    // Like a DMX daemon bound to all addresses while we bind one.
+    TUdpEndpoint all(0);
+    TUdpEndpoint one(all.LocalPort(), "127.0.0.1");
+    EXPECT_EQ(one.LocalPort(), all.LocalPort());
+}
+
+TEST(UdpEndpoint, BindAddressMustBelongToThisMachine)
+{
+    EXPECT_THROW((TUdpEndpoint{0, "192.0.2.1"}), std::runtime_error);
+}
+
+TEST(UdpEndpoint, KnowsItsOwnAddresses)
+{
+    TUdpEndpoint endpoint(0, "127.0.0.1");
+    EXPECT_TRUE(endpoint.IsLocalAddress(kLoopback2));
+    EXPECT_FALSE(endpoint.IsLocalAddress(0xC0000201)); // 192.0.2.1, a documentation address
+    EXPECT_EQ(TUdpEndpoint::AddressText(0xC0000201), "192.0.2.1");
+}
+
+} // namespace
