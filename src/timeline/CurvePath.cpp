@@ -39,6 +39,9 @@ public:
             if (t - s.StartPosition >= 0 && t - s.StartPosition <= m_span)
                 m_stretched.push_back({t, p.Value});
         }
+        m_sorted =
+            std::is_sorted(m_stretched.begin(), m_stretched.end(),
+                           [](const TVertex& a, const TVertex& b) { return a.time < b.time; });
         for (const TSectionPoint& p : m_points) {
             m_low = std::min<int64_t>(m_low, p.Value);
             m_high = std::max<int64_t>(m_high, p.Value);
@@ -75,6 +78,21 @@ public:
                         out.push_back({m_s.StartPosition + offset, p.Value});
                 }
             }
+        } else if (m_sorted) {
+            // Only the corners in [t0, t1] and one neighbour on either side.
+            const auto before = [](const TVertex& v, int64_t t) { return v.time < t; };
+            const auto after = [](int64_t t, const TVertex& v) { return t < v.time; };
+            auto first = std::lower_bound(m_stretched.begin(), m_stretched.end(), t0, before);
+            auto last = std::upper_bound(first, m_stretched.end(), t1, after);
+            if (first != m_stretched.begin()) {
+                --first;
+                out.clear(); // the implicit start lies before the neighbour
+            }
+            if (last != m_stretched.end())
+                ++last;
+            out.insert(out.end(), first, last);
+            if (last != m_stretched.end())
+                return; // so does the implicit end
         } else {
             out.insert(out.end(), m_stretched.begin(), m_stretched.end());
         }
@@ -97,6 +115,7 @@ private:
     const TTimeLineSection& m_s;
     int64_t m_span = 0;
     bool m_copy = false;
+    bool m_sorted = true;
     int64_t m_repeats = 1;
     TSectionPointList m_points;       // copy mode: the pattern's drawable points
     std::vector<TVertex> m_stretched; // stretch mode: the drawable points at their times
@@ -160,8 +179,8 @@ std::vector<QPointF> BuildCurvePath(const TTimeLineSection& section, const TTrac
 
     std::vector<TVertex> corners;
     const int64_t columns = int64_t(std::ceil(right - left)) + 1;
-    if (source.CornersIn(timeAt(left) - 1, timeAt(right) + 1) <= 2 * columns + 4) {
-        source.Collect(timeAt(left) - 1, timeAt(right) + 1, corners);
+    if (source.CornersIn(timeAt(left), timeAt(right)) <= 2 * columns + 4) {
+        source.Collect(timeAt(left), timeAt(right), corners);
         path.reserve(corners.size());
         for (const TVertex& v : corners)
             path.emplace_back(scale.ExactX(v.time), yOf(v.value));
