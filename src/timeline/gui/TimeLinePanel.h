@@ -13,6 +13,7 @@
 #include "scenario/TimeLineTypes.h"
 #include "timeline/SectionDrag.h"
 #include "timeline/TrackScale.h"
+#include "timeline/gui/TimeLineTimer.h"
 
 #include <QHash>
 #include <QImage>
@@ -24,8 +25,8 @@
 #include <vector>
 
 class QLabel;
+class QPainter;
 class QToolButton;
-class TTimeLineTimer;
 
 class TTimeLinePanel : public QWidget
 {
@@ -115,7 +116,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    class THeader;
     TTrackScale scale() const;
     void dataChanged();
     void applyHeaderLook();
@@ -131,6 +131,8 @@ private:
     void userToggleCollapsed();
     void userEditCaption();
     void commitSectionDrag();
+    void paintSection(QPainter& p, int index, const TTimeLineSection& s, const QRect& box);
+    int bodyHeight() const;
 
     TTimeLinePanelData m_data;
     std::vector<int64_t> m_values;
@@ -149,10 +151,10 @@ private:
 
     std::unique_ptr<TSectionDrag> m_drag;
     bool m_heightDrag = false;
+    int m_dragHeight = 0;
     int m_lastX = 0; // global pointer position of the drag in progress
     int m_lastY = 0;
 
-    THeader* m_header = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_value = nullptr;
     QToolButton* m_lock = nullptr;

@@ -1,0 +1,120 @@
+// Painting a track: the header strip, the body and every visible section. Sections narrower
+// than a few pixels become plain bars, and a bar is skipped when the pixels it covers are
+// already painted, so a whole film of thousands of sections costs one bar per column at most.
+
+#include "timeline/CurvePath.h"
+#include "timeline/gui/TimeLineColors.h"
+#include "timeline/gui/TimeLinePanel.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int kBarWidth = 4;    // narrower sections are drawn as bars
+constexpr int kTextWidth = 48;  // narrower sections show no texts
+constexpr int kCurveMargin = 3; // keeps the curve off the box's top and bottom edges
+
+} // namespace
+
+void TTimeLinePanel::paintEvent(QPaintEvent* event)
+{
+    using namespace TimeLineColors;
+    QPainter p(this);
+    const int w = width();
+    p.fillRect(QRect(0, 0, w, kHeaderHeight), m_selected ? kHeaderSelected : kHeader);
+    if (m_data.Collapsed) {
+        p.fillRect(QRect(0, kHeaderHeight, w, height() - kHeaderHeight), kBody);
+        p.setPen(m_selected ? kCurve : kBorder);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
+    const QRect body(0, kHeaderHeight, w, height() - kHeaderHeight);
+    p.fillRect(body, m_selected ? kBodySelected : kBody);
+
+    const QRect dirty = event->rect();
+    int64_t paintedTo = INT64_MIN; // right end of the bars painted so far
+    QFont font = p.font();
+    font.setPointSize(8);
+    p.setFont(font);
+    for (int i = 0; i < SectionCount(); ++i) {
+        const QRect box = SectionRect(i);
+        if (box.isEmpty() || box.right() < dirty.left() || box.left() > dirty.right())
+            continue;
+        if (box.width() < kBarWidth) {
+            if (box.right() <= paintedTo && i != m_pressed)
+                continue;
+            p.fillRect(box, i == m_pressed ? kSectionPressed : kSectionEdge);
+            paintedTo = std::max<int64_t>(paintedTo, box.right());
+            continue;
+        }
+        TTimeLineSection s = m_data.Sections[size_t(i)];
+        if (m_drag && m_drag->Index() == i) {
+            s.StartPosition = m_drag->Start();
+            s.EndPosition = m_drag->End();
+        }
+        paintSection(p, i, s, box);
+    }
+    p.setPen(m_selected ? kCurve : kBorder);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TTimeLinePanel::paintSection(QPainter& p, int index, const TTimeLineSection& s,
+                                  const QRect& box)
+{
+    using namespace TimeLineColors;
+    const QRect visible = box.intersected(rect());
+    p.fillRect(box, index == m_pressed ? kSectionPressed : kSection);
+    p.setPen(kSectionEdge);
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.save();
+    p.setClipRect(visible.adjusted(1, 1, -1, -1));
+
+    const QImage& picture = pictureFor(s);
+    if (!picture.isNull() && visible.width() > 24) {
+        const QSize size =
+            picture.size()
+                .scaled(QSize(box.height() - 8, box.height() - 8), Qt::KeepAspectRatio)
+                .boundedTo(picture.size());
+        const QRect target(visible.center().x() - size.width() / 2,
+                           box.center().y() - size.height() / 2, size.width(), size.height());
+        p.setOpacity(0.55);
+        p.drawImage(target, picture);
+        p.setOpacity(1);
+    }
+
+    const TCurveBox curveBox{double(box.top() + kCurveMargin),
+                             double(box.height() - 2 * kCurveMargin), double(visible.left()),
+                             double(visible.right() + 1)};
+    const std::vector<QPointF> path = BuildCurvePath(s, scale(), curveBox);
+    if (path.size() >= 2) {
+        const double bottom = curveBox.top + curveBox.height;
+        QPolygonF fill(int(path.size()) + 2);
+        fill[0] = QPointF(path.front().x(), bottom);
+        std::copy(path.begin(), path.end(), fill.begin() + 1);
+        fill[fill.size() - 1] = QPointF(path.back().x(), bottom);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kCurveFill);
+        p.drawPolygon(fill);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kCurve, 1));
+        p.setRenderHint(QPainter::Antialiasing, path.size() < 400);
+        p.drawPolyline(path.data(), int(path.size()));
+        p.setRenderHint(QPainter::Antialiasing, false);
+    }
+
+    if (visible.width() >= kTextWidth) {
+        const QRect text = visible.adjusted(4, 2, -4, 0);
+        const QString channel = QStringLiteral("DMX %1").arg(s.DmxChannel);
+        p.setPen(kChannelText);
+        p.drawText(text, Qt::AlignRight | Qt::AlignTop, channel);
+        const int channelWidth = p.fontMetrics().horizontalAdvance(channel) + 6;
+        p.setPen(kSectionText);
+        const QString name =
+            p.fontMetrics().elidedText(s.EfectName, Qt::ElideRight, text.width() - channelWidth);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignTop, name);
+    }
+    p.restore();
+}

@@ -1,0 +1,264 @@
+// The ruler's wiring: buttons, events, pointer input, the marker menu. Painting lives in
+// TimeLineTimerPaint.cpp.
+
+#include "timeline/gui/TimeLineTimer.h"
+
+#include "core/Messages.h"
+#include "timeline/gui/TimeLineColors.h"
+#include "timeline/gui/TimeLineGlyphs.h"
+
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace {
+
+QToolButton* makeButton(QWidget* parent, const char* name, const QString& hint, TTimeLineGlyph g)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(hint);
+    b->setAccessibleName(hint);
+    b->setIcon(TimeLineIcon(g));
+    b->setIconSize(QSize(12, 12));
+    b->setFixedSize(20, 20);
+    b->setAutoRaise(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+constexpr int kCursorTop = 15;
+constexpr int kMarkerTop = 31;
+
+} // namespace
+
+TTimeLineTimer::TTimeLineTimer(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TimeLineTimer"));
+    setAccessibleName(QStringLiteral("Oś czasu"));
+    setFixedHeight(kHeight);
+    setMouseTracking(true);
+    m_back =
+        makeButton(this, "btBack", QStringLiteral("Przewiń wstecz"), TTimeLineGlyph::ArrowLeft);
+    m_forward = makeButton(this, "btForward", QStringLiteral("Przewiń naprzód"),
+                           TTimeLineGlyph::ArrowRight);
+    m_addIndicator = makeButton(this, "btAddIndicator", QStringLiteral("Dodaj znacznik"),
+                                TTimeLineGlyph::ArrowUp);
+    connect(m_back, &QToolButton::clicked, this, [this] { m_ruler.ScrollBack(); });
+    connect(m_forward, &QToolButton::clicked, this, [this] { m_ruler.ScrollForward(); });
+    connect(m_addIndicator, &QToolButton::clicked, this, [this] { m_ruler.UserAddIndicator(); });
+    connect(&m_autoscroll, &QTimer::timeout, this, [this] { m_ruler.AutoscrollTick(); });
+    bindRuler();
+}
+
+void TTimeLineTimer::bindRuler()
+{
+    m_ruler.OnRangeChange = [this](int64_t from, int64_t to) {
+        if (OnRangeChange)
+            OnRangeChange(this, from, to);
+    };
+    const auto forward = [this](std::function<void(TTimeLineTimer*, int64_t)>& event) {
+        return [this, &event](int64_t t) {
+            if (event)
+                event(this, t);
+        };
+    };
+    m_ruler.OnTimeChange = forward(OnTimeChange);
+    m_ruler.OnTimeChanging = forward(OnTimeChanging);
+    m_ruler.OnTimeChangeOuter = forward(OnTimeChangeOuter);
+    m_ruler.OnTimeMaxChange = forward(OnTimeMaxChange);
+    m_ruler.OnViewChange = [this] {
+        placeTicker();
+        update();
+    };
+    m_ruler.OnIndicatorAdd = [this](const TIndicator& i) {
+        if (OnIndicatorAdd)
+            OnIndicatorAdd(this, i);
+        else
+            m_ruler.AddIndicator(i.Desc, i.Time, i.Color);
+    };
+    m_ruler.OnIndicatorChange = [this](int index, const TIndicator& changed) {
+        if (OnIndicatorChange) {
+            OnIndicatorChange(this, index, changed);
+            return;
+        }
+        TIndicatorList list = m_ruler.Indicators();
+        list[size_t(index)] = changed;
+        m_ruler.SetIndicators(list);
+    };
+    m_ruler.OnIndicatorDelete = [this](int index) {
+        if (OnIndicatorDelete) {
+            OnIndicatorDelete(this, index);
+            return;
+        }
+        TIndicatorList list = m_ruler.Indicators();
+        list.erase(list.begin() + index);
+        m_ruler.SetIndicators(list);
+    };
+}
+
+void TTimeLineTimer::CreateCursor()
+{
+    m_ruler.CreateCursor();
+}
+
+void TTimeLineTimer::SetTicker(QWidget* ticker)
+{
+    m_ticker = ticker;
+    placeTicker();
+}
+
+void TTimeLineTimer::SetTickerOffset(int offset)
+{
+    m_tickerOffset = offset;
+    placeTicker();
+}
+
+void TTimeLineTimer::ShowTicker(bool show)
+{
+    m_tickerShown = show;
+    if (m_ticker)
+        m_ticker->setVisible(show);
+}
+
+void TTimeLineTimer::placeTicker()
+{
+    if (m_ticker)
+        m_ticker->move(m_ruler.CursorLeft() + m_tickerOffset, m_ticker->y());
+}
+
+void TTimeLineTimer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeButtons();
+    m_ruler.SetWidth(width());
+}
+
+void TTimeLineTimer::placeButtons()
+{
+    m_back->move(3, 42);
+    m_forward->move(width() - 4 - m_forward->width(), 42);
+    m_addIndicator->move(m_forward->x() - 4 - m_addIndicator->width(), 42);
+}
+
+bool TTimeLineTimer::overCursor(const QPoint& pos) const
+{
+    const int left = m_ruler.CursorLeft();
+    return m_ruler.HasCursor() && pos.y() >= kCursorTop &&
+           pos.y() < kCursorTop + TTimeRuler::kCursorWidth && pos.x() >= left &&
+           pos.x() < left + TTimeRuler::kCursorWidth;
+}
+
+void TTimeLineTimer::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    m_lastX = int(event->globalPosition().x());
+    if (overCursor(pos)) {
+        if (m_ticker)
+            m_ticker->hide();
+        m_ruler.BeginCursorDrag();
+        return;
+    }
+    const int marker = pos.y() >= kMarkerTop ? m_ruler.IndicatorAtX(pos.x()) : -1;
+    if (marker < 0 || pos.y() >= kMarkerTop + TTimeRuler::kMarkerWidth)
+        return;
+    if (event->button() == Qt::RightButton) {
+        openMarkerMenu(marker, event->globalPosition().toPoint());
+    } else if (event->button() == Qt::LeftButton) {
+        if (m_ticker)
+            m_ticker->hide();
+        m_ruler.BeginMarkerDrag(marker);
+    }
+}
+
+void TTimeLineTimer::mouseMoveEvent(QMouseEvent* event)
+{
+    const int x = int(event->globalPosition().x());
+    const int dx = x - m_lastX;
+    if (m_ruler.CursorDragging()) {
+        setCursor(Qt::SizeHorCursor);
+        m_lastX = x;
+        const int interval = m_ruler.MoveCursorDrag(dx);
+        if (interval > 0) {
+            m_autoscroll.setInterval(interval);
+            if (!m_autoscroll.isActive())
+                m_autoscroll.start();
+        } else {
+            m_autoscroll.stop();
+        }
+    } else if (m_ruler.DraggedMarker() >= 0) {
+        m_lastX = x;
+        m_ruler.MoveMarkerDrag(dx);
+    } else {
+        setCursor(overCursor(event->position().toPoint()) ? Qt::SizeHorCursor : Qt::ArrowCursor);
+    }
+}
+
+void TTimeLineTimer::mouseReleaseEvent(QMouseEvent*)
+{
+    if (m_ruler.CursorDragging()) {
+        unsetCursor();
+        m_autoscroll.stop();
+        m_ruler.EndCursorDrag();
+    } else if (m_ruler.DraggedMarker() >= 0) {
+        m_ruler.EndMarkerDrag();
+    } else {
+        return;
+    }
+    if (m_ticker)
+        m_ticker->setVisible(m_tickerShown);
+    placeTicker();
+}
+
+void TTimeLineTimer::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || overCursor(pos))
+        return;
+    const int marker = pos.y() >= kMarkerTop ? m_ruler.IndicatorAtX(pos.x()) : -1;
+    if (marker >= 0)
+        m_ruler.ChangeTime(m_ruler.XToTime(m_ruler.MarkerLeft(marker) + TTimeRuler::kMarkerTip));
+    else
+        m_ruler.ChangeTime(m_ruler.XToTime(pos.x()));
+}
+
+void TTimeLineTimer::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (!m_ruler.CursorDragging())
+        unsetCursor();
+}
+
+void TTimeLineTimer::openMarkerMenu(int index, const QPoint& globalPos)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("pmIndicator"));
+    QAction* desc = menu.addAction(QStringLiteral("Opis"));
+    QAction* color = menu.addAction(QStringLiteral("Kolor"));
+    menu.addSeparator();
+    QAction* remove = menu.addAction(QStringLiteral("Usuń"));
+    QAction* chosen = menu.exec(globalPos);
+    TIndicator indicator = m_ruler.GetIndicator(index);
+    if (chosen == desc) {
+        bool ok = false;
+        const QString text = QInputDialog::getText(this, QStringLiteral("Znacznik"),
+                                                   QStringLiteral("<b>Zmiana opisu</b><br>Opis:"),
+                                                   QLineEdit::Normal, indicator.Desc, &ok);
+        if (ok) {
+            indicator.Desc = text.trimmed();
+            m_ruler.UserChangeIndicator(index, indicator);
+        }
+    } else if (chosen == color) {
+        const QColor c = QColorDialog::getColor(TimeLineColors::FromBgr(indicator.Color), this,
+                                                QStringLiteral("Kolor"));
+        if (c.isValid()) {
+            indicator.Color = TimeLineColors::ToBgr(c);
+            m_ruler.UserChangeIndicator(index, indicator);
+        }
+    } else if (chosen == remove) {
+        if (AskYesNo(QStringLiteral("Znacznik"), QStringLiteral("Potwierdź usunięcie znacznika")))
+            m_ruler.UserDeleteIndicator(index);
+    }
+}
