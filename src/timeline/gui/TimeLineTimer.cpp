@@ -251,8 +251,8 @@ void TTimeLineTimer::openMarkerMenu(int index, const QPoint& globalPos)
             m_ruler.UserChangeIndicator(index, indicator);
         }
     } else if (chosen == color) {
-        const QColor c = QColorDialog::getColor(TimeLineColors::FromBgr(indicator.Color), this,
-                                                QStringLiteral("Kolor"));
+        const QColor c =
+            QColorDialog::getColor(ColorFromBgr(indicator.Color), this, QStringLiteral("Kolor"));
         if (c.isValid()) {
             indicator.Color = TimeLineColors::ToBgr(c);
             m_ruler.UserChangeIndicator(index, indicator);

@@ -75,7 +75,7 @@ void TTimeLineTimer::paintEvent(QPaintEvent*)
         if (left + 11 < 0 || left > w)
             continue;
         const TIndicator ind = m_ruler.GetIndicator(i);
-        drawMarker(p, left, i == m_ruler.SnappedIndicator() ? kSnapped : FromBgr(ind.Color));
+        drawMarker(p, left, i == m_ruler.SnappedIndicator() ? kSnapped : ColorFromBgr(ind.Color));
         if (i != dragged && !ind.Desc.isEmpty()) {
             p.setPen(kLabel);
             p.drawText(QRect(int(left), 43, 160, 14), Qt::AlignLeft | Qt::AlignVCenter, ind.Desc);
