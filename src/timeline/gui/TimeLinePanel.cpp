@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QToolButton>
 
 namespace {
@@ -116,7 +117,8 @@ void TTimeLinePanel::dataChanged()
 
 void TTimeLinePanel::applyHeaderLook()
 {
-    m_title->setText(m_data.Caption);
+    m_title->setText(
+        m_title->fontMetrics().elidedText(m_data.Caption, Qt::ElideRight, m_title->width()));
     m_title->setToolTip(m_data.Caption);
     setAccessibleName(m_data.Caption);
     setButtonLook(m_lock, m_data.Lock ? TTimeLineGlyph::Pause : TTimeLineGlyph::Record,
@@ -307,4 +309,12 @@ const QImage& TTimeLinePanel::pictureFor(const TTimeLineSection& section)
         }
     }
     return *m_pictures.insert(section.ImageFileName, image);
+}
+
+// Sections are placed at paint time, so a new width only needs the collapse button moved.
+void TTimeLinePanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_collapse->move(width() - 4 - m_collapse->width(), 1);
+    update();
 }

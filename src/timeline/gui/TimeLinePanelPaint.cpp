@@ -80,7 +80,7 @@ void TTimeLinePanel::paintSection(QPainter& p, int index, const TTimeLineSection
                 .boundedTo(picture.size());
         const QRect target(visible.center().x() - size.width() / 2,
                            box.center().y() - size.height() / 2, size.width(), size.height());
-        p.setOpacity(0.55);
+        p.setOpacity(0.4);
         p.drawImage(target, picture);
         p.setOpacity(1);
     }

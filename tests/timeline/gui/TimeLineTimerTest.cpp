@@ -1,0 +1,101 @@
+// The ruler's wiring: buttons, the cursor drag with its autoscroll timer, the ticker line,
+// marker drags reported to the host.
+
+#include "timeline/gui/TimeLineTimer.h"
+#include "PointerInput.h"
+#include "support/QtTestApp.h"
+#include "support/WaitFor.h"
+
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// 1000 px at the initial scale: 100 ms per pixel.
+struct RulerWidgetFixture : ::testing::Test
+{
+    RulerWidgetFixture()
+    {
+        host.resize(1100, 300);
+        ruler = new TTimeLineTimer(&host);
+        ruler->setGeometry(0, 0, 1000, TTimeLineTimer::kHeight);
+        ticker = new QWidget(&host);
+        ticker->setGeometry(0, 33, 1, 200);
+        host.show();
+        ruler->CreateCursor();
+        ruler->SetTicker(ticker);
+    }
+    QWidget host;
+    TTimeLineTimer* ruler = nullptr;
+    QWidget* ticker = nullptr;
+};
+
+TEST_F(RulerWidgetFixture, ButtonsCarryNamesAndScroll)
+{
+    for (const char* name : {"btBack", "btForward", "btAddIndicator"}) {
+        auto* b = ruler->findChild<QToolButton*>(QString::fromLatin1(name));
+        ASSERT_TRUE(b) << name;
+        EXPECT_FALSE(b->accessibleName().isEmpty()) << name;
+    }
+    ruler->findChild<QToolButton*>(QStringLiteral("btForward"))->click();
+    EXPECT_EQ(ruler->TimeFrom(), 10000);
+    ruler->findChild<QToolButton*>(QStringLiteral("btAddIndicator"))->click();
+    EXPECT_EQ(ruler->IndicatorCount(), 1);
+    EXPECT_TRUE(ruler->Modified());
+}
+
+TEST_F(RulerWidgetFixture, TickerFollowsTheCursor)
+{
+    ruler->SetTime(30000);
+    EXPECT_EQ(ticker->x(), 300 - 7 + 13);
+    ruler->SetTickerOffset(7);
+    EXPECT_EQ(ticker->x(), 300);
+}
+
+TEST_F(RulerWidgetFixture, CursorDragCommitsOnReleaseAndAutoscrolls)
+{
+    std::vector<int64_t> changing, changed;
+    ruler->OnTimeChanging = [&](TTimeLineTimer*, int64_t t) { changing.push_back(t); };
+    ruler->OnTimeChange = [&](TTimeLineTimer*, int64_t t) { changed.push_back(t); };
+    ruler->SetTime(30000); // cursor left 293
+    SendPointer(ruler, QEvent::MouseButtonPress, QPoint(300, 20));
+    EXPECT_TRUE(ticker->isHidden());
+    SendPointer(ruler, QEvent::MouseMove, QPoint(500, 20)); // the middle
+    SendPointer(ruler, QEvent::MouseMove, QPoint(990, 20)); // the right zone
+    EXPECT_TRUE(WaitFor([&] { return ruler->TimeFrom() >= 500; }, 5000));
+    EXPECT_EQ(ruler->Time(), 30000); // only a committed drag changes the time
+    SendPointer(ruler, QEvent::MouseButtonRelease, QPoint(990, 20));
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0], ruler->XToTime(983 + 7));
+    EXPECT_FALSE(changing.empty());
+    EXPECT_FALSE(ticker->isHidden());
+    const int64_t from = ruler->TimeFrom();
+    RunEventsFor(50);
+    EXPECT_EQ(ruler->TimeFrom(), from); // the timer stopped with the drag
+}
+
+TEST_F(RulerWidgetFixture, MarkerDragIsReportedToTheHost)
+{
+    ruler->AddIndicator(QStringLiteral("Burza"), 20000);
+    std::vector<TIndicator> moved;
+    ruler->OnIndicatorChange = [&](TTimeLineTimer*, int index, const TIndicator& i) {
+        EXPECT_EQ(index, 0);
+        moved.push_back(i);
+    };
+    Drag(ruler, QPoint(200, 36), QPoint(250, 36));
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].Time, 25000);
+    EXPECT_EQ(moved[0].Desc, "Burza");
+    EXPECT_EQ(ruler->GetIndicator(0).Time, 20000);
+    EXPECT_EQ(ruler->Time(), 25000);
+}
+
+TEST_F(RulerWidgetFixture, DoubleClickOnTheScaleCommitsThatTime)
+{
+    std::vector<int64_t> changed;
+    ruler->OnTimeChange = [&](TTimeLineTimer*, int64_t t) { changed.push_back(t); };
+    SendPointer(ruler, QEvent::MouseButtonDblClick, QPoint(420, 10));
+    EXPECT_EQ(changed, (std::vector<int64_t>{42000}));
+}
+
+} // namespace
