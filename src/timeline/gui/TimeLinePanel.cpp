@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QToolButton>
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -103,6 +105,7 @@ void TTimeLinePanel::SetData(const TTimeLinePanelData& data)
     if (m_data.Height < kMinHeight)
         m_data.Height = kMinHeight;
     m_values.assign(m_data.Sections.size(), 0);
+    sectionsChanged();
     if (m_pressed >= SectionCount())
         m_pressed = -1;
     dataChanged();
@@ -192,6 +195,7 @@ void TTimeLinePanel::AddSection(const TTimeLineSection& section)
 {
     m_data.Sections.push_back(section);
     m_values.push_back(0);
+    sectionsChanged();
     m_modified = true;
     Refresh();
 }
@@ -202,6 +206,7 @@ void TTimeLinePanel::ReplaceSection(int index, const TTimeLineSection& section)
         return;
     m_drag.reset();
     m_data.Sections[size_t(index)] = section;
+    sectionsChanged();
     m_modified = true;
     Refresh();
 }
@@ -213,9 +218,45 @@ void TTimeLinePanel::DeleteSection(int index)
     m_drag.reset();
     m_data.Sections.erase(m_data.Sections.begin() + index);
     m_values.erase(m_values.begin() + index);
+    sectionsChanged();
     m_pressed = m_pressed == index ? -1 : m_pressed > index ? m_pressed - 1 : m_pressed;
     m_modified = true;
     Refresh();
+}
+
+void TTimeLinePanel::sectionsChanged()
+{
+    m_byStartValid = false;
+}
+
+std::vector<int> TTimeLinePanel::visibleSections() const
+{
+    const TSectionList& list = m_data.Sections;
+    if (!m_byStartValid) {
+        m_byStart.resize(list.size());
+        std::iota(m_byStart.begin(), m_byStart.end(), 0);
+        std::stable_sort(m_byStart.begin(), m_byStart.end(), [&](int a, int b) {
+            return list[size_t(a)].StartPosition < list[size_t(b)].StartPosition;
+        });
+        m_longest = 0;
+        for (const TTimeLineSection& s : list)
+            m_longest = std::max(m_longest, s.EndPosition - s.StartPosition);
+        m_byStartValid = true;
+    }
+    const int64_t earliest = m_timeFrom - m_longest;
+    auto first =
+        std::lower_bound(m_byStart.begin(), m_byStart.end(), earliest,
+                         [&](int i, int64_t t) { return list[size_t(i)].StartPosition < t; });
+    std::vector<int> visible;
+    for (auto it = first; it != m_byStart.end() && list[size_t(*it)].StartPosition <= m_timeTo;
+         ++it) {
+        if (list[size_t(*it)].EndPosition >= m_timeFrom)
+            visible.push_back(*it);
+    }
+    if (m_drag && std::find(visible.begin(), visible.end(), m_drag->Index()) == visible.end())
+        visible.push_back(m_drag->Index());
+    std::sort(visible.begin(), visible.end()); // list order: later sections on top
+    return visible;
 }
 
 void TTimeLinePanel::SetRange(int64_t timeFrom, int64_t timeTo)

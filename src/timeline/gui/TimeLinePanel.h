@@ -133,9 +133,16 @@ private:
     void commitSectionDrag();
     void paintSection(QPainter& p, int index, const TTimeLineSection& s, const QRect& box);
     int bodyHeight() const;
+    std::vector<int> visibleSections() const;
+    void sectionsChanged();
 
     TTimeLinePanelData m_data;
     std::vector<int64_t> m_values;
+    // Section indexes ordered by start and the longest section, so painting finds the visible
+    // ones without visiting every section; rebuilt after the sections change.
+    mutable std::vector<int> m_byStart;
+    mutable int64_t m_longest = 0;
+    mutable bool m_byStartValid = false;
     QHash<QString, QImage> m_pictures;
     bool m_modified = false;
     bool m_updating = false;

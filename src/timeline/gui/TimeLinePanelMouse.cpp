@@ -165,6 +165,7 @@ void TTimeLinePanel::commitSectionDrag()
             OnSectionChange(this, drag->Index(), drag->Result());
         else
             m_data.Sections[size_t(drag->Index())] = drag->Result();
+        sectionsChanged();
     }
     update();
     UpdateValues();

@@ -38,7 +38,7 @@ void TTimeLinePanel::paintEvent(QPaintEvent* event)
     QFont font = p.font();
     font.setPointSize(8);
     p.setFont(font);
-    for (int i = 0; i < SectionCount(); ++i) {
+    for (int i : visibleSections()) {
         const QRect box = SectionRect(i);
         if (box.isEmpty() || box.right() < dirty.left() || box.left() > dirty.right())
             continue;
@@ -69,8 +69,12 @@ void TTimeLinePanel::paintSection(QPainter& p, int index, const TTimeLineSection
     p.fillRect(box, index == m_pressed ? kSectionPressed : kSection);
     p.setPen(kSectionEdge);
     p.drawRect(box.adjusted(0, 0, -1, -1));
-    p.save();
-    p.setClipRect(visible.adjusted(1, 1, -1, -1));
+    // Only a box cut by the track's edge needs a clip; the curve is built inside the box.
+    const bool clipped = visible != box;
+    if (clipped) {
+        p.save();
+        p.setClipRect(visible.adjusted(1, 1, -1, -1));
+    }
 
     const QImage& picture = pictureFor(s);
     if (!picture.isNull() && visible.width() > 24) {
@@ -100,9 +104,7 @@ void TTimeLinePanel::paintSection(QPainter& p, int index, const TTimeLineSection
         p.drawPolygon(fill);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(kCurve, 1));
-        p.setRenderHint(QPainter::Antialiasing, path.size() < 400);
         p.drawPolyline(path.data(), int(path.size()));
-        p.setRenderHint(QPainter::Antialiasing, false);
     }
 
     if (visible.width() >= kTextWidth) {
@@ -116,5 +118,6 @@ void TTimeLinePanel::paintSection(QPainter& p, int index, const TTimeLineSection
             p.fontMetrics().elidedText(s.EfectName, Qt::ElideRight, text.width() - channelWidth);
         p.drawText(text, Qt::AlignLeft | Qt::AlignTop, name);
     }
-    p.restore();
+    if (clipped)
+        p.restore();
 }
