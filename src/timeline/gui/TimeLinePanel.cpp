@@ -322,8 +322,11 @@ void TTimeLinePanel::UpdateValues()
     m_value->setText(v.label);
     if (m_drag || !OnSectionValueChange)
         return;
+    // The host may feed new data from inside the handler: take each section afresh.
     for (int i : v.changed) {
-        const TTimeLineSection& s = m_data.Sections[size_t(i)];
+        if (i >= SectionCount())
+            break;
+        const TTimeLineSection s = m_data.Sections[size_t(i)];
         OnSectionValueChange(this, i, s, pictureFor(s), int32_t(m_values[size_t(i)]));
     }
 }

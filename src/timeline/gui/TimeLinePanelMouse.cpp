@@ -192,7 +192,7 @@ void TTimeLinePanel::leaveEvent(QEvent* event)
 
 void TTimeLinePanel::openSectionMenu(int index, const QPoint& globalPos)
 {
-    QMenu menu(this);
+    QMenu menu; // no parent: a handler may delete this widget while the menu is open
     menu.setObjectName(QStringLiteral("pmSection"));
     QAction* edit = menu.addAction(QStringLiteral("Edytuj"));
     QAction* duplicate = OnSectionDuplicate ? menu.addAction(QStringLiteral("Duplikuj")) : nullptr;
@@ -217,7 +217,7 @@ void TTimeLinePanel::openSectionMenu(int index, const QPoint& globalPos)
 
 void TTimeLinePanel::openBodyMenu(int64_t time, const QPoint& globalPos)
 {
-    QMenu menu(this);
+    QMenu menu; // no parent: a handler may delete this widget while the menu is open
     menu.setObjectName(QStringLiteral("pmBody"));
     QAction* add = menu.addAction(QStringLiteral("Dodaj efekt"));
     if (menu.exec(globalPos) == add && OnAddNew)
@@ -226,7 +226,7 @@ void TTimeLinePanel::openBodyMenu(int64_t time, const QPoint& globalPos)
 
 void TTimeLinePanel::openHeaderMenu(const QPoint& globalPos)
 {
-    QMenu menu(this);
+    QMenu menu; // no parent: a handler may delete this widget while the menu is open
     menu.setObjectName(QStringLiteral("pmHeader"));
     QAction* title = menu.addAction(QStringLiteral("Tytuł"));
     QAction* copy = menu.addAction(QStringLiteral("Duplikuj"));

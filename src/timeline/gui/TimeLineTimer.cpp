@@ -233,7 +233,7 @@ void TTimeLineTimer::leaveEvent(QEvent* event)
 
 void TTimeLineTimer::openMarkerMenu(int index, const QPoint& globalPos)
 {
-    QMenu menu(this);
+    QMenu menu; // no parent: a handler may delete this widget while the menu is open
     menu.setObjectName(QStringLiteral("pmIndicator"));
     QAction* desc = menu.addAction(QStringLiteral("Opis"));
     QAction* color = menu.addAction(QStringLiteral("Kolor"));
