@@ -97,6 +97,28 @@ TEST_F(TrackFixture, DraggingMovesTheRulersTime)
     EXPECT_EQ(committed, (std::vector<int64_t>{2300}));
 }
 
+// The ruler maps 100 ms to a pixel here, so an edge within a ruler pixel of the marker snaps.
+TEST_F(TrackFixture, DraggedEdgeSnapsToAnIndicatorAndTheMarkerColourReturns)
+{
+    TTimeLineTimer ruler;
+    ruler.resize(1000, TTimeLineTimer::kHeight);
+    ruler.show();
+    ruler.CreateCursor();
+    ruler.AddIndicator(QStringLiteral("Burza"), 4050);
+    track.SetRuler(&ruler);
+    SendPointer(&track, QEvent::MouseButtonPress, QPoint(295, 50));
+    SendPointer(&track, QEvent::MouseMove, QPoint(395, 50)); // end 4000: 1 ruler px away
+    EXPECT_EQ(ruler.Ruler().SnappedIndicator(), 0);
+    EXPECT_EQ(ruler.Time(), 4050);
+    SendPointer(&track, QEvent::MouseButtonRelease, QPoint(395, 50));
+    EXPECT_EQ(track.GetSection(0).EndPosition, 4050);
+    EXPECT_EQ(ruler.Ruler().SnappedIndicator(), -1);
+    ruler.SetSnapToIndicators(false);
+    Drag(&track, QPoint(400, 50), QPoint(397, 50), 1); // the right edge, 3 px left, unsnapped
+    EXPECT_EQ(track.GetSection(0).StartPosition, 2000);
+    EXPECT_EQ(track.GetSection(0).EndPosition, 4020);
+}
+
 TEST_F(TrackFixture, HeaderButtonsReportOrApply)
 {
     auto* mute = track.findChild<QToolButton*>(QStringLiteral("btMute"));
