@@ -43,17 +43,49 @@ public:
     void ShowTicker(bool show);
 
     int64_t Time() const { return m_ruler.Time(); }
-    void SetTime(int64_t t) { m_ruler.SetTime(t); }
-    void ChangeTime(int64_t t) { m_ruler.ChangeTime(t); }
+    void SetTime(int64_t t)
+    {
+        syncWidth();
+        m_ruler.SetTime(t);
+    }
+    void ChangeTime(int64_t t)
+    {
+        syncWidth();
+        m_ruler.ChangeTime(t);
+    }
     int64_t TimeMax() const { return m_ruler.TimeMax(); }
-    void SetTimeMax(int64_t t) { m_ruler.SetTimeMax(t); }
+    void SetTimeMax(int64_t t)
+    {
+        syncWidth();
+        m_ruler.SetTimeMax(t);
+    }
     int64_t TimeFrom() const { return m_ruler.TimeFrom(); }
     int64_t TimeTo() const { return m_ruler.TimeTo(); }
-    void SetTimeFrom(int64_t t) { m_ruler.SetTimeFrom(t); }
-    void ZoomIn() { m_ruler.ZoomIn(); }
-    void ZoomOut() { m_ruler.ZoomOut(); }
-    void ScrollBack() { m_ruler.ScrollBack(); }
-    void ScrollForward() { m_ruler.ScrollForward(); }
+    void SetTimeFrom(int64_t t)
+    {
+        syncWidth();
+        m_ruler.SetTimeFrom(t);
+    }
+    void ZoomIn()
+    {
+        syncWidth();
+        m_ruler.ZoomIn();
+    }
+    void ZoomOut()
+    {
+        syncWidth();
+        m_ruler.ZoomOut();
+    }
+    void ScrollBack()
+    {
+        syncWidth();
+        m_ruler.ScrollBack();
+    }
+    void ScrollForward()
+    {
+        syncWidth();
+        m_ruler.ScrollForward();
+    }
     void GoToStart() { m_ruler.GoToStart(); }
     void GoToEnd() { m_ruler.GoToEnd(); }
     void GoToPrevIndicator() { m_ruler.GoToPrevIndicator(); }
@@ -89,6 +121,12 @@ protected:
 
 private:
     void bindRuler();
+    // A hidden widget gets its resize event only when shown; the scale needs the width now.
+    void syncWidth()
+    {
+        if (m_ruler.Width() != width())
+            m_ruler.SetWidth(width());
+    }
     void placeButtons();
     void placeTicker();
     void openMarkerMenu(int index, const QPoint& globalPos);

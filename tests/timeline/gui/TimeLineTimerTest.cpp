@@ -99,3 +99,18 @@ TEST_F(RulerWidgetFixture, DoubleClickOnTheScaleCommitsThatTime)
 }
 
 } // namespace
+
+namespace {
+
+// The host sets the time before the window is shown: the ruler already knows its width.
+TEST(RulerWidget, HiddenRulerMapsWithItsGivenWidth)
+{
+    TTimeLineTimer ruler;
+    ruler.resize(1000, TTimeLineTimer::kHeight);
+    ruler.CreateCursor();
+    ruler.SetTime(30000);
+    EXPECT_EQ(ruler.TimeFrom(), 0);
+    EXPECT_EQ(ruler.TimeTo(), 100000);
+}
+
+} // namespace
