@@ -316,11 +316,13 @@ QString TTimeLinePanel::ValueText() const
 
 void TTimeLinePanel::UpdateValues()
 {
-    if (m_updating)
+    // While a section is dragged the values wait: release reports every change against the
+    // values from before the drag, at the section's new place.
+    if (m_updating || m_drag)
         return;
     const TTrackValues v = UpdateTrackValues(m_data.Sections, m_data.Mute, m_time, m_values);
     m_value->setText(v.label);
-    if (m_drag || !OnSectionValueChange)
+    if (!OnSectionValueChange)
         return;
     // The host may feed new data from inside the handler: take each section afresh.
     for (int i : v.changed) {

@@ -165,6 +165,35 @@ TEST_F(TrackFixture, ValuesAndTheirLabel)
     EXPECT_EQ(changes, (std::vector<P>{{1, 100}, {1, 0}}));
 }
 
+TEST_F(TrackFixture, ValuesWaitForTheEndOfADrag)
+{
+    TTimeLineTimer ruler;
+    ruler.resize(1000, TTimeLineTimer::kHeight);
+    ruler.CreateCursor();
+    track.SetRuler(&ruler);
+    ruler.OnTimeChangeOuter = [&](TTimeLineTimer*, int64_t t) { track.SetTime(t); };
+    std::vector<std::pair<int, int32_t>> changes;
+    track.OnSectionValueChange = [&](TTimeLinePanel*, int i, const TTimeLineSection&, const QImage&,
+                                     int32_t v) { changes.emplace_back(i, v); };
+    SendPointer(&track, QEvent::MouseButtonPress, QPoint(250, 50));
+    SendPointer(&track, QEvent::MouseMove, QPoint(300, 50));
+    SendPointer(&track, QEvent::MouseMove, QPoint(350, 50));
+    EXPECT_EQ(track.Time(), 3000);
+    EXPECT_TRUE(changes.empty());
+    SendPointer(&track, QEvent::MouseButtonRelease, QPoint(350, 50));
+    using P = std::pair<int, int32_t>;
+    EXPECT_EQ(changes, (std::vector<P>{{0, 100}})); // at 3000, the moved section's start
+}
+
+// A section reaching past both ends of the range covers the whole width.
+TEST_F(TrackFixture, SectionWiderThanTheRangeCoversTheTrack)
+{
+    track.SetRange(2500, 2700);
+    const QRect r = track.SectionRect(0);
+    EXPECT_LE(r.left(), 0);
+    EXPECT_GE(r.right(), track.width() - 1);
+}
+
 TEST_F(TrackFixture, HeightDragStopsAtTheMinimum)
 {
     std::vector<int> heights;
