@@ -16,6 +16,16 @@ constexpr int kBarWidth = 4;    // narrower sections are drawn as bars
 constexpr int kTextWidth = 48;  // narrower sections show no texts
 constexpr int kCurveMargin = 3; // keeps the curve off the box's top and bottom edges
 
+// The curve's fill over the box, as one opaque colour: an opaque fill stays on the painter's
+// fast path, a translucent one made the raster engine hand its spans to worker threads.
+QColor blended(const QColor& base, const QColor& over)
+{
+    const double a = over.alphaF();
+    return QColor::fromRgbF(float(base.redF() * (1 - a) + over.redF() * a),
+                            float(base.greenF() * (1 - a) + over.greenF() * a),
+                            float(base.blueF() * (1 - a) + over.blueF() * a));
+}
+
 } // namespace
 
 void TTimeLinePanel::paintEvent(QPaintEvent* event)
@@ -76,19 +86,6 @@ void TTimeLinePanel::paintSection(QPainter& p, int index, const TTimeLineSection
         p.setClipRect(visible.adjusted(1, 1, -1, -1));
     }
 
-    const QImage& picture = pictureFor(s);
-    if (!picture.isNull() && visible.width() > 24) {
-        const QSize size =
-            picture.size()
-                .scaled(QSize(box.height() - 8, box.height() - 8), Qt::KeepAspectRatio)
-                .boundedTo(picture.size());
-        const QRect target(visible.center().x() - size.width() / 2,
-                           box.center().y() - size.height() / 2, size.width(), size.height());
-        p.setOpacity(0.4);
-        p.drawImage(target, picture);
-        p.setOpacity(1);
-    }
-
     const TCurveBox curveBox{double(box.top() + kCurveMargin),
                              double(box.height() - 2 * kCurveMargin), double(visible.left()),
                              double(visible.right() + 1)};
@@ -100,8 +97,22 @@ void TTimeLinePanel::paintSection(QPainter& p, int index, const TTimeLineSection
         std::copy(path.begin(), path.end(), fill.begin() + 1);
         fill[fill.size() - 1] = QPointF(path.back().x(), bottom);
         p.setPen(Qt::NoPen);
-        p.setBrush(kCurveFill);
+        p.setBrush(blended(index == m_pressed ? kSectionPressed : kSection, kCurveFill));
         p.drawPolygon(fill);
+    }
+    const QImage& picture = pictureFor(s);
+    if (!picture.isNull() && visible.width() > 24) {
+        const int side = std::min(box.height() - 16, 40);
+        const QSize size =
+            picture.size().scaled(QSize(side, side), Qt::KeepAspectRatio).boundedTo(picture.size());
+        const QRect target(visible.center().x() - size.width() / 2,
+                           box.center().y() - size.height() / 2, size.width(), size.height());
+        p.setOpacity(0.4);
+        p.drawImage(target, picture);
+        p.setOpacity(1);
+    }
+
+    if (path.size() >= 2) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(kCurve, 1));
         p.drawPolyline(path.data(), int(path.size()));
