@@ -76,7 +76,7 @@ void TTimeLinePanel::mousePressEvent(QMouseEvent* event)
             const TSectionDragMode mode = DragModeAt(pos.x() - r.left(), r.width());
             TSectionDrag::TSnap snap;
             if (m_ruler)
-                snap = [ruler = m_ruler](int64_t& t) { return ruler->SnapToIndicator(t); };
+                snap = [ruler = m_ruler](int64_t& t) { return ruler && ruler->SnapToIndicator(t); };
             m_drag = std::make_unique<TSectionDrag>(m_data.Sections, index, mode, m_timeMax,
                                                     std::move(snap));
             if (m_ruler)
