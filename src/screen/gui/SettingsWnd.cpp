@@ -2,6 +2,7 @@
 #include "screen/gui/SettingsWnd.h"
 
 #include "core/Messages.h"
+#include "widgets/Theme.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,6 +32,18 @@ const char* const kPageCaptions[] = {"Wyświetlanie", "Biblioteka efektów", "Ar
 const char* const kPageNames[] = {"tabWyswietlanie", "tabBibliotekaEfektow", "tabArtNet",
                                   "tabZabezpieczenia"};
 
+// The frame of the Art-Net fields, with its check box in the caption. A checkable QGroupBox
+// disables its children whenever they are added or polished while it is unticked; here the
+// box only says whether output is on and the fields stay editable.
+class TCheckedFrame : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void childEvent(QChildEvent*) override {}
+};
+
 QLabel* fieldLabel(const QString& text, QWidget* buddy)
 {
     auto* label = new QLabel(text);
@@ -47,6 +60,14 @@ TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& 
 {
     setObjectName(QStringLiteral("wndSettings"));
     SetRejectResult(drCancel);
+    setStyleSheet(
+        QStringLiteral("QPushButton[settingsTab=\"true\"] { padding: 6px 4px; }"
+                       "QPushButton[settingsTab=\"true\"]:checked { background: %1; }"
+                       "QLabel#lblOkHint { color: %1; font-style: italic; padding: 0 8px; }"
+                       "QGroupBox::indicator { width: 14px; height: 14px; border-radius: 3px;"
+                       " border: 1px solid %2; background: %3; }"
+                       "QGroupBox::indicator:checked { background: %1; border-color: %1; }")
+            .arg(Theme::kAccent.name(), Theme::kMutedText.name(), Theme::kPanel.name()));
 
     auto* pager = new QWidget(this);
     pager->setObjectName(QStringLiteral("pgSettings"));
@@ -62,6 +83,8 @@ TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& 
         tab->setObjectName(QLatin1String(kPageNames[i]));
         tab->setAccessibleName(tab->text());
         tab->setCheckable(true);
+        tab->setAutoDefault(false);
+        tab->setProperty("settingsTab", true);
         tab->setFixedWidth(kTabWidth);
         tab->setMinimumHeight(44);
         connect(tab, &QPushButton::clicked, this, [this, i] { showPage(i); });
@@ -77,7 +100,6 @@ TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& 
 
     m_okHint = new QLabel(QStringLiteral("Zapisz zmiany"), this);
     m_okHint->setObjectName(QStringLiteral("lblOkHint"));
-    m_okHint->setProperty("hint", true);
     ButtonLayout()->addWidget(m_okHint);
     // OK checks the form before it closes, so it is not one of the frame's plain buttons.
     m_btOk = new QPushButton(QStringLiteral("OK"), this);
@@ -151,6 +173,7 @@ QWidget* TwndSettings::buildEffectsPage()
         auto* button = new QPushButton(QString::fromUtf8(captions[i]), page);
         button->setObjectName(QLatin1String(names[i]));
         button->setAccessibleName(button->text());
+        button->setAutoDefault(false);
         // A library that failed to load stays as it is; without an editor nothing is edited.
         button->setEnabled(!m_effects.ReadOnly() && (m_editEffect || i == 2));
         connect(button, &QPushButton::clicked, this, handlers[i]);
@@ -180,7 +203,7 @@ QWidget* TwndSettings::buildArtNetPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pgArtNet"));
     auto* layout = new QVBoxLayout(page);
-    m_gbArtNetEnabled = new QGroupBox(QStringLiteral("Włącz sterowanie przez Art-Net"), page);
+    m_gbArtNetEnabled = new TCheckedFrame(QStringLiteral("Włącz sterowanie przez Art-Net"), page);
     m_gbArtNetEnabled->setObjectName(QStringLiteral("gbArtNetEnabled"));
     m_gbArtNetEnabled->setAccessibleName(m_gbArtNetEnabled->title());
     m_gbArtNetEnabled->setCheckable(true);
@@ -202,7 +225,7 @@ QWidget* TwndSettings::buildArtNetPage()
     fields->addRow(fieldLabel(QStringLiteral("Częstotliwość [msec]: "), m_seFrequency),
                    m_seFrequency);
     fields->addRow(fieldLabel(QStringLiteral("Maska broadcast:"), m_edArtnetMask), m_edArtnetMask);
-    // The box only says whether output is on; its fields stay editable either way.
+    // Ticking enables or disables the children as well: undone at once.
     connect(m_gbArtNetEnabled, &QGroupBox::toggled, this, [this] {
         for (QWidget* child : m_gbArtNetEnabled->findChildren<QWidget*>())
             child->setEnabled(true);
