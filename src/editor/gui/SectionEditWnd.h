@@ -7,4 +7,5 @@
 
 // Creates the dialog, fills it from the section, runs it modally and releases it. True when
 // the operator confirmed: the section then holds the result. False leaves it as it was.
+// In new mode, EndPosition and OriginalLength change only when the duration was changed.
 bool EditSection(TTimeLineSection& section, TSectionEditMode mode);
