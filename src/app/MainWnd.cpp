@@ -4,6 +4,7 @@
 #include "app/ArtNetSettings.h"
 #include "app/DataFolderSeed.h"
 #include "app/FrameRules.h"
+#include "app/OptionsAction.h"
 #include "app/PasswordDialog.h"
 #include "widgets/Glyphs.h"
 #include "widgets/Theme.h"
@@ -42,6 +43,7 @@ TMainWindowSetup DefaultMainWindowSetup()
     setup.createEngine = [](TArtNetOptions options) {
         return std::make_unique<TArtNetThread>(std::move(options));
     };
+    setup.editEffect = LibraryEffectEditor();
     return setup;
 }
 

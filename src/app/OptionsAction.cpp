@@ -4,6 +4,12 @@
 #include "app/MainWnd.h"
 
 #include "core/MemRegistry.h"
+#include "editor/gui/SectionEditWnd.h"
+
+TEffectEditor LibraryEffectEditor()
+{
+    return [](TTimeLineSection& effect) { return EditSection(effect, TSectionEditMode::New); };
+}
 
 bool RunOptions(TwndMain& window, TMemRegistry& store, const TEffectEditor& editEffect)
 {

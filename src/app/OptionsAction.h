@@ -9,6 +9,9 @@ class TArtNetThread;
 class TMemRegistry;
 class TwndMain;
 
+// The section editor dialog in its new mode (the duration shown), as the library edits.
+TEffectEditor LibraryEffectEditor();
+
 // Runs the window; true when it was confirmed and the values were applied.
 bool RunOptions(TwndMain& window, TMemRegistry& store, const TEffectEditor& editEffect);
 
