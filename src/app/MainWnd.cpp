@@ -1,8 +1,10 @@
 #include "app/MainWnd.h"
 
 #include "app/AppMenu.h"
+#include "app/ArtNetSettings.h"
 #include "app/DataFolderSeed.h"
 #include "app/FrameRules.h"
+#include "app/OptionsAction.h"
 #include "app/PasswordDialog.h"
 #include "widgets/Glyphs.h"
 #include "widgets/Theme.h"
@@ -41,6 +43,7 @@ TMainWindowSetup DefaultMainWindowSetup()
     setup.createEngine = [](TArtNetOptions options) {
         return std::make_unique<TArtNetThread>(std::move(options));
     };
+    setup.editEffect = LibraryEffectEditor();
     return setup;
 }
 
@@ -97,16 +100,13 @@ void TwndMain::FormCreate()
 
 void TwndMain::startArtNet()
 {
-    const QString section = QStringLiteral("ArtNet");
+    const TArtNetSettings settings = ReadArtNetSettings(m_store);
     TArtNetOptions options;
     options.Port = kArtNetPort;
-    options.Enabled = m_store.ReadBool(QStringLiteral("Enabled"), false, section);
-    options.Universe =
-        uint8_t(qBound(0, m_store.ReadInteger(QStringLiteral("Universe"), 0, section), 255));
-    options.Interval =
-        uint16_t(qBound(0, m_store.ReadInteger(QStringLiteral("Frequency"), 100, section), 65535));
-    options.Destination =
-        m_store.ReadString(QStringLiteral("Mask"), QStringLiteral("255.255.255.255"), section);
+    options.Enabled = settings.Enabled;
+    options.Universe = settings.Universe;
+    options.Interval = settings.Interval;
+    options.Destination = settings.Destination;
     options.Receiver = this;
     m_engine = m_setup.createEngine(std::move(options));
 }

@@ -10,6 +10,7 @@
 #include "app/SettingsLock.h"
 
 #include "artnet/ArtNetThread.h"
+#include "screen/gui/SettingsWnd.h"
 #include "show/gui/ProjectionWndSet.h"
 
 #include <QWidget>
@@ -35,6 +36,7 @@ struct TMainWindowSetup
     QString logFileName;   // the application log
     QString programFolder; // factory data the data folder is seeded from
     TArtNetFactory createEngine;
+    TEffectEditor editEffect; // the section editor of the settings window's effects library
 };
 
 // The program file's path with "_log.txt" for its extension, in the log folder; the factory

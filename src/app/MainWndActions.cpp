@@ -3,6 +3,7 @@
 
 #include "app/AppMenu.h"
 #include "app/FrameRules.h"
+#include "app/OptionsAction.h"
 
 #include "core/FileLogMsg.h"
 #include "core/MemRegistry.h"
@@ -35,6 +36,9 @@ void TwndMain::buildActions()
     }
     Action(miOdtworz)->setEnabled(true);
     connect(Action(miOdtworz), &QAction::triggered, this, &TwndMain::actOdtworzExecute);
+    Action(miOpcje)->setEnabled(true);
+    connect(Action(miOpcje), &QAction::triggered, this,
+            [this] { RunOptions(*this, m_store, m_setup.editEffect); });
     Action(miZakoncz)->setEnabled(true);
     connect(Action(miZakoncz), &QAction::triggered, this, &QWidget::close);
     connect(m_menu, &TAppMenu::SubItemClicked, this, &TwndMain::AdvPreviewMenu1SubMenuItemClick);

@@ -39,8 +39,7 @@ TArtNetThread::TArtNetThread(uint16_t port, bool enabled, uint8_t universe, uint
 }
 
 TArtNetThread::TArtNetThread(TArtNetOptions options)
-    : m_port(options.Port), m_destination(DefaultedDestination(options.Destination)),
-      m_bindAddress(options.BindAddress),
+    : m_port(options.Port), m_bindAddress(options.BindAddress),
       m_socketFactory(options.SocketFactory ? std::move(options.SocketFactory)
                                             : [](uint16_t port, const QString& bindAddress) {
                                                   return std::unique_ptr<IArtNetSocket>(
@@ -51,6 +50,7 @@ TArtNetThread::TArtNetThread(TArtNetOptions options)
                                                   : options.LogFileName),
       m_enabled(options.Enabled), m_universe(options.Universe),
       m_interval(std::max<uint16_t>(options.Interval, 1)),
+      m_destination(DefaultedDestination(options.Destination)),
       m_echo(std::make_unique<TArtNetEchoFilter>()),
       m_input(options.Receiver ? std::make_shared<TArtNetInput>(options.Receiver) : nullptr),
       m_handOver(std::make_unique<TArtNetHandOver>())
@@ -126,6 +126,13 @@ void TArtNetThread::SetInterval(uint16_t interval)
 {
     std::lock_guard guard(m_lock);
     m_interval = std::max<uint16_t>(interval, 1);
+}
+
+void TArtNetThread::SetDestination(const QString& destination)
+{
+    const QString defaulted = DefaultedDestination(destination);
+    std::lock_guard guard(m_lock);
+    m_destination = defaulted;
 }
 
 void TArtNetThread::SetFilmTime(int64_t filmTime)

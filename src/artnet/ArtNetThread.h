@@ -73,6 +73,9 @@ public:
     void SetUniverse(uint8_t universe);
     // 0 is taken as 1 ms. Takes effect at the next cycle.
     void SetInterval(uint16_t interval);
+    // "255.255.255.255" when empty after trimming. Takes effect at the next cycle, where the
+    // frame counts as new: it goes out at once and in the three cycles after.
+    void SetDestination(const QString& destination);
     void SetFilmTime(int64_t filmTime);
     int64_t GetFilmTime() const;
     // Idempotent; returns promptly, also while a datagram waits for the main thread (that
@@ -86,6 +89,7 @@ private:
         bool playing = false;
         uint8_t universe = 0;
         int64_t filmTime = 0;
+        QString destination;
         std::shared_ptr<const TDmxComposer> composer;
     };
 
@@ -98,7 +102,6 @@ private:
 
     // Fixed at construction.
     const uint16_t m_port;
-    const QString m_destination;
     const QString m_bindAddress;
     const TArtNetSocketFactory m_socketFactory;
     const std::shared_ptr<IArtNetClock> m_clock;
@@ -112,6 +115,7 @@ private:
     bool m_enabled;
     uint8_t m_universe;
     uint16_t m_interval;
+    QString m_destination;
     int64_t m_filmTime = 0;
     std::shared_ptr<const TDmxComposer> m_composer;
 

@@ -38,6 +38,7 @@ void TArtNetThread::execute()
     TFileLogMsg log(m_logFileName);
     openSocket(log, true);
     TArtNetSendDecision decision;
+    QString destination; // where decision's frames went
     IArtNetClock::TTimePoint deadline = m_clock->Now();
     for (;;) {
         TCycle cycle;
@@ -45,7 +46,7 @@ void TArtNetThread::execute()
             std::lock_guard guard(m_lock);
             if (m_terminated)
                 break;
-            cycle = {m_enabled, m_playing, m_universe, m_filmTime, nullptr};
+            cycle = {m_enabled, m_playing, m_universe, m_filmTime, m_destination, nullptr};
             if (m_enabled && m_playing)
                 cycle.composer = m_composer; // the list this cycle evaluates, kept alive
         }
@@ -57,6 +58,10 @@ void TArtNetThread::execute()
                                [this] { return m_terminated || m_enabled; });
             deadline = m_clock->Now(); // a new schedule starts when output is switched on
             continue;
+        }
+        if (cycle.destination != destination) {
+            destination = cycle.destination;
+            decision = TArtNetSendDecision(); // the new destination has seen nothing yet
         }
         const auto cycleStart = m_clock->Now();
         runCycle(cycle, decision, log);
@@ -105,7 +110,7 @@ void TArtNetThread::runCycle(const TCycle& cycle, TArtNetSendDecision& decision,
         if (!m_socket)
             throw std::runtime_error("UDP port not open");
         m_echo->Remember(frame); // before the send: the echo may come back at once
-        m_socket->SendTo(frame, m_destination, m_port);
+        m_socket->SendTo(frame, cycle.destination, m_port);
         decision.Sent(frame, now);
         m_lastCycleFailure.clear();
     } catch (...) {

@@ -58,6 +58,7 @@ public:
         case mbYesNo:
             return drNo;
         case mbOkCancel:
+        case mbYesNoCancel:
             return drCancel;
         default:
             return drOk;

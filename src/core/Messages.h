@@ -21,6 +21,7 @@ enum TMessageBoxFlags : int
 {
     mbOk = 0,
     mbOkCancel = 1,
+    mbYesNoCancel = 3,
     mbYesNo = 4,
     mbIconError = 16,
     mbIconQuestion = 32,

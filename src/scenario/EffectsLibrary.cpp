@@ -23,19 +23,23 @@ bool isEffect(pugi::xml_node node)
 
 } // namespace
 
-TSectionList LoadEffects()
+TSectionList LoadEffects(bool* readFailed)
 {
-    return LoadEffects(libraryFileName());
+    return LoadEffects(libraryFileName(), readFailed);
 }
 
-TSectionList LoadEffects(const QString& fileName)
+TSectionList LoadEffects(const QString& fileName, bool* readFailed)
 {
     TSectionList effects;
+    if (readFailed)
+        *readFailed = false;
     if (!QFileInfo::exists(fileName))
         return effects;
     pugi::xml_document doc;
     QString error;
     if (!LoadXmlDocument(doc, fileName, &error)) {
+        if (readFailed)
+            *readFailed = true;
         ShowErrorDialog(nullptr, QStringLiteral("Błąd wczytywania efektów"), error);
         return effects;
     }

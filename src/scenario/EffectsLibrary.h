@@ -7,9 +7,10 @@
 #include <QString>
 
 // The library of the application data folder. A missing file is an empty library; a
-// malformed one shows "Błąd wczytywania efektów" and gives what was read before the fault.
-TSectionList LoadEffects();
-TSectionList LoadEffects(const QString& fileName);
+// malformed one shows "Błąd wczytywania efektów" and gives what was read before the fault,
+// and sets *readFailed, so a caller can keep from writing that part over the whole.
+TSectionList LoadEffects(bool* readFailed = nullptr);
+TSectionList LoadEffects(const QString& fileName, bool* readFailed = nullptr);
 
 // Replaces the library file atomically; a failure shows "Błąd zapisu efektów".
 void SaveEffects(const TSectionList& effects);

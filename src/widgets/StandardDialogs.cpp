@@ -94,6 +94,11 @@ std::unique_ptr<TTaskDialog> CreateMessageBox(QWidget* parent, const QString& ca
         addYesNo(*dialog);
         dialog->SetRejectResult(drNo);
         break;
+    case mbYesNoCancel:
+        addYesNo(*dialog);
+        dialog->AddButton(QStringLiteral("Anuluj"), drCancel, kCancel);
+        dialog->SetRejectResult(drCancel);
+        break;
     case mbOkCancel:
         dialog->AddButton(QStringLiteral("OK"), drOk, kOk);
         dialog->AddButton(QStringLiteral("Anuluj"), drCancel, kCancel);

@@ -24,7 +24,8 @@ std::unique_ptr<TTaskDialog> CreateCheckBoxQuestion(QWidget* parent, const QStri
                                                     const QString& checkBoxText,
                                                     const QString& footer);
 // Buttons and icon from the message-box flags (the message functions pass the caption
-// "Kinetra"). Closing gives Cancel when
-// the set has it, No for Yes/No and OK for OK alone: the answer that changes nothing.
+// "Kinetra"): "OK"; "OK" and "Anuluj"; "Tak" and "Nie"; "Tak", "Nie" and "Anuluj". Closing
+// gives Cancel when the set has it, No for Yes/No and OK for OK alone: the answer that
+// changes nothing.
 std::unique_ptr<TTaskDialog> CreateMessageBox(QWidget* parent, const QString& caption,
                                               const QString& text, int flags);

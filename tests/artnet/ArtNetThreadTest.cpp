@@ -137,6 +137,25 @@ TEST_F(ArtNetThreadTest, SettersTakeEffectAtTheNextCycle)
     EXPECT_EQ(m_socket->Sent().back().Bytes[18], 0);
 }
 
+TEST_F(ArtNetThreadTest, ANewDestinationTakesEffectAtTheNextCycleWithFourSends)
+{
+    Start(true, 100);
+    for (int i = 0; i < 4; ++i)
+        NextCycle(); // sends at 0 .. 300 ms, none at 400 ms
+    ASSERT_EQ(m_socket->Sent().size(), 4u);
+    m_engine->SetDestination(QStringLiteral(" 127.0.0.3 "));
+    for (int i = 0; i < 5; ++i)
+        NextCycle(); // 500 .. 900 ms
+    const auto sent = m_socket->Sent();
+    ASSERT_EQ(sent.size(), 8u) << "the unchanged frame goes out four times to the new address";
+    for (size_t i = 4; i < sent.size(); ++i)
+        EXPECT_EQ(sent[i].Host, QStringLiteral("127.0.0.3")) << i;
+
+    m_engine->SetDestination(QStringLiteral("  ")); // the fake socket sends nowhere
+    NextCycle();
+    EXPECT_EQ(m_socket->Sent().back().Host, QStringLiteral("255.255.255.255"));
+}
+
 TEST_F(ArtNetThreadTest, JitterKeepsTheScheduleOfTheStart)
 {
     Start(true, 100);

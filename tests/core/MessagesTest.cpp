@@ -98,6 +98,7 @@ TEST(MessagesDefault, BuiltInPresenterWritesAndDeclines)
     EXPECT_FALSE(ticked);
     EXPECT_EQ(AskYesNoBox("Zamknąć?"), drNo);
     EXPECT_EQ(ShowMessageBox("Ok?", mbOkCancel), drCancel);
+    EXPECT_EQ(ShowMessageBox("Zapisać?", mbYesNoCancel + mbIconQuestion), drCancel);
     EXPECT_EQ(ShowMessageBox("Info", mbOk + mbIconInformation), drOk);
     EXPECT_EQ(ShowErrorDialog(nullptr, "Nie można", "powód"), drOk);
     const std::string out = testing::internal::GetCapturedStderr();

@@ -16,7 +16,8 @@
 
 struct TCapturedFrame
 {
-    double ms = 0; // steady clock
+    double ms = 0;    // steady clock
+    int universe = 0; // SubUni + 256 * Net
     std::array<uint8_t, 512> data{};
     // Channels 1-2 as one 16-bit value, low byte first.
     int wide(int channel = 1) const { return data[channel - 1] | data[channel] << 8; }
@@ -68,6 +69,7 @@ public:
             return;
         TCapturedFrame frame;
         frame.ms = SteadyMs();
+        frame.universe = buffer[14] | buffer[15] << 8;
         std::memcpy(frame.data.data(), buffer + 18, 512);
         Frames.push_back(frame);
     }

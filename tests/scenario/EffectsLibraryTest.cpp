@@ -65,12 +65,17 @@ TEST_F(EffectsLibraryTest, EmptyListWritesAnEmptyLibrary)
 
 TEST_F(EffectsLibraryTest, FailuresShowTheirMessages)
 {
-    EXPECT_TRUE(LoadEffects(m_folder + "/missing.xml").empty());
+    bool readFailed = true;
+    EXPECT_TRUE(LoadEffects(m_folder + "/missing.xml", &readFailed).empty());
+    EXPECT_FALSE(readFailed) << "a missing library is an empty one";
     EXPECT_TRUE(m_presenter.messages.empty());
 
     WriteFile(m_folder + "/broken.xml", "<Effects><Effect><EfectName>a</Effect>");
-    EXPECT_TRUE(LoadEffects(m_folder + "/broken.xml").empty());
-    EXPECT_TRUE(LoadEffects(m_folder).empty()); // a folder
+    EXPECT_TRUE(LoadEffects(m_folder + "/broken.xml", &readFailed).empty());
+    EXPECT_TRUE(readFailed);
+    readFailed = false;
+    EXPECT_TRUE(LoadEffects(m_folder, &readFailed).empty()); // a folder
+    EXPECT_TRUE(readFailed);
     EXPECT_FALSE(SaveEffects(m_folder + "/no/such/effects.xml", {TTimeLineSection()}));
     TTimeLineSection tooLong;
     tooLong.EndPosition = int64_t(1) << 33;

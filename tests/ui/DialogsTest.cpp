@@ -168,7 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageBoxCase{mbOkCancel | mbIconWarning, "btnCancel", drCancel},
                       MessageBoxCase{mbOkCancel, "Escape", drCancel},
                       MessageBoxCase{mbYesNo | mbIconQuestion, "btnYes", drYes},
-                      MessageBoxCase{mbYesNo | mbIconError, "captionClose", drNo}));
+                      MessageBoxCase{mbYesNo | mbIconError, "captionClose", drNo},
+                      MessageBoxCase{mbYesNoCancel | mbIconQuestion, "btnYes", drYes},
+                      MessageBoxCase{mbYesNoCancel | mbIconQuestion, "btnNo", drNo},
+                      MessageBoxCase{mbYesNoCancel | mbIconQuestion, "btnCancel", drCancel},
+                      MessageBoxCase{mbYesNoCancel, "Escape", drCancel}));
 
 TEST_F(PresenterTest, AskYesNoBoxOffersYesAndNo)
 {

@@ -206,7 +206,8 @@ TEST_F(MainWndTest, EmptyPasswordOpensTheMenuAtOnce)
 
     // Only the entries whose windows exist are enabled; Zakończ closes through the question.
     for (int entry = 0; entry < miCount; ++entry)
-        EXPECT_EQ(menu->EntryButton(entry)->isEnabled(), entry == miOdtworz || entry == miZakoncz)
+        EXPECT_EQ(menu->EntryButton(entry)->isEnabled(),
+                  entry == miOdtworz || entry == miOpcje || entry == miZakoncz)
             << entry;
     menu->EntryButton(miZakoncz)->click();
     EXPECT_FALSE(menu->isVisible());

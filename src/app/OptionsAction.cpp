@@ -1,0 +1,31 @@
+#include "app/OptionsAction.h"
+
+#include "app/ArtNetSettings.h"
+#include "app/MainWnd.h"
+
+#include "core/MemRegistry.h"
+#include "editor/gui/SectionEditWnd.h"
+
+TEffectEditor LibraryEffectEditor()
+{
+    return [](TTimeLineSection& effect) { return EditSection(effect, TSectionEditMode::New); };
+}
+
+bool RunOptions(TwndMain& window, TMemRegistry& store, const TEffectEditor& editEffect)
+{
+    if (!ShowSettings(&window, store, editEffect))
+        return false;
+    if (TArtNetThread* engine = window.ArtNet())
+        ApplyArtNetSettings(store, *engine);
+    window.ShowControlButtons(!store.ReadBool(QStringLiteral("HideCloseButton"), false, QString()));
+    return true;
+}
+
+void ApplyArtNetSettings(TMemRegistry& store, TArtNetThread& engine)
+{
+    const TArtNetSettings settings = ReadArtNetSettings(store);
+    engine.SetEnabled(settings.Enabled);
+    engine.SetUniverse(settings.Universe);
+    engine.SetInterval(settings.Interval);
+    engine.SetDestination(settings.Destination);
+}

@@ -1,0 +1,109 @@
+#include "screen/SettingsForm.h"
+
+#include "core/MemRegistry.h"
+#include "core/Messages.h"
+#include "core/PasswordHash.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kRoot;
+const QString kArtNet = QStringLiteral("ArtNet");
+
+} // namespace
+
+QStringList UniverseTexts()
+{
+    QStringList texts;
+    for (int universe = 0; universe < 256; ++universe)
+        texts << QStringLiteral("%1").arg(universe, 2, 16, QLatin1Char('0')).toUpper();
+    return texts;
+}
+
+bool IsDottedIpv4(const QString& text)
+{
+    static const QRegularExpression part(QStringLiteral("^(0|[1-9][0-9]{0,2})$"));
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString& p : parts) {
+        if (!part.match(p).hasMatch() || p.toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+TSettingsEdit::TSettingsEdit(TMemRegistry& store, TPasswordHasher hasher)
+    : m_store(store), m_hasher(hasher ? std::move(hasher) : TPasswordHasher(&HashPassword))
+{
+    m_storedPassword = m_store.ReadString(QStringLiteral("Password"), QString(), kRoot);
+    m_storedMonitors.MainScreen =
+        m_store.ReadInteger(QStringLiteral("MainScreenMonitor"), 0, kRoot);
+    m_storedMonitors.LeftImage = m_store.ReadInteger(QStringLiteral("LeftScreenMonitor"), 1, kRoot);
+    m_storedMonitors.RightImage =
+        m_store.ReadInteger(QStringLiteral("RightScreenMonitor"), 2, kRoot);
+
+    m_shown.Password = m_storedPassword;
+    m_shown.Monitors = ShownMonitorChoice(m_storedMonitors.MainScreen, m_storedMonitors.LeftImage,
+                                          m_storedMonitors.RightImage);
+    m_shown.HideCloseButton = m_store.ReadBool(QStringLiteral("HideCloseButton"), false, kRoot);
+    m_shown.ArtNetEnabled = m_store.ReadBool(QStringLiteral("Enabled"), false, kArtNet);
+    const int universe = m_store.ReadInteger(QStringLiteral("Universe"), 0, kArtNet);
+    m_shown.Universe = universe >= 0 && universe <= 255 ? universe : 0;
+    m_shown.Frequency =
+        qBound(kMinFrequency, m_store.ReadInteger(QStringLiteral("Frequency"), 100, kArtNet),
+               kMaxFrequency);
+    m_shown.Mask = m_store.ReadString(QStringLiteral("Mask"), kDefaultMask, kArtNet);
+}
+
+bool TSettingsEdit::Confirm(const TSettingsForm& form)
+{
+    const QString mask = form.Mask.trimmed();
+    if (!IsDottedIpv4(mask)) {
+        ShowNotice(QStringLiteral("Nieprawidłowa maska broadcast"),
+                   QStringLiteral("Wprowadź adres IPv4: cztery liczby od 0 do 255 rozdzielone "
+                                  "kropkami, na przykład 255.255.255.255."));
+        return false;
+    }
+    m_store.WriteString(QStringLiteral("Password"), passwordToStore(form.Password), kRoot);
+    m_store.WriteInteger(QStringLiteral("MainScreenMonitor"),
+                         MonitorToStore(form.Monitors.MainScreen, m_storedMonitors.MainScreen),
+                         kRoot);
+    m_store.WriteInteger(QStringLiteral("LeftScreenMonitor"),
+                         MonitorToStore(form.Monitors.LeftImage, m_storedMonitors.LeftImage),
+                         kRoot);
+    m_store.WriteInteger(QStringLiteral("RightScreenMonitor"),
+                         MonitorToStore(form.Monitors.RightImage, m_storedMonitors.RightImage),
+                         kRoot);
+    m_store.WriteBool(QStringLiteral("Enabled"), form.ArtNetEnabled, kArtNet);
+    m_store.WriteInteger(QStringLiteral("Universe"), form.Universe, kArtNet);
+    m_store.WriteInteger(QStringLiteral("Frequency"), form.Frequency, kArtNet);
+    m_store.WriteString(QStringLiteral("Mask"), mask, kArtNet);
+    m_store.WriteBool(QStringLiteral("HideCloseButton"), form.HideCloseButton, kRoot);
+    return true;
+}
+
+// The field untouched keeps the stored password (hashing one an older store kept in plain
+// text); a typed one is stored trimmed and hashed, an empty one removes the lock.
+QString TSettingsEdit::passwordToStore(const QString& typed)
+{
+    QString plain;
+    if (typed == m_shown.Password) {
+        if (m_storedPassword.isEmpty() || IsPasswordHash(m_storedPassword))
+            return m_storedPassword;
+        plain = m_storedPassword;
+    } else {
+        plain = typed.trimmed();
+        if (plain.isEmpty())
+            return QString();
+    }
+    const QString hash = m_hasher(plain);
+    if (!hash.isEmpty())
+        return hash;
+    // An empty value would remove the lock the operator meant to set.
+    ShowErrorDialog(nullptr, QStringLiteral("Błąd zapisu hasła"),
+                    QStringLiteral("Nie udało się zabezpieczyć hasła. Pozostaje dotychczasowe "
+                                   "hasło."));
+    return m_storedPassword;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The values of the settings window "Opcje" and what "OK" does with them. The window shows a
+// TSettingsForm read from the store at opening and hands the edited one to Confirm, which
+// checks it and writes the store.
+
+#include "screen/MonitorChoice.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TMemRegistry;
+
+inline constexpr int kMinFrequency = 10; // ms between Art-Net frame cycles
+inline constexpr int kMaxFrequency = 1000;
+inline const QString kDefaultMask = QStringLiteral("255.255.255.255");
+
+struct TSettingsForm
+{
+    QString Password; // edPassword: the stored value at opening (masked)
+    TMonitorChoice Monitors;
+    bool HideCloseButton = false;
+    bool ArtNetEnabled = false;
+    int Universe = 0; // index in UniverseTexts()
+    int Frequency = 100;
+    QString Mask = kDefaultMask;
+    friend bool operator==(const TSettingsForm&, const TSettingsForm&) = default;
+};
+
+// "00" .. "FF": the 256 entries of cbArtNetUniverse.
+QStringList UniverseTexts();
+
+// Four decimal numbers 0..255 with dots between them and no leading zeros (which some readers
+// take for octal). A host name is refused: its lookup could hold the engine and the shutdown.
+bool IsDottedIpv4(const QString& text);
+
+// Returns the hash form of a password, or an empty text when hashing failed.
+using TPasswordHasher = std::function<QString(const QString&)>;
+
+class TSettingsEdit
+{
+public:
+    explicit TSettingsEdit(TMemRegistry& store, TPasswordHasher hasher = {});
+
+    // What the window shows when it opens.
+    const TSettingsForm& Shown() const { return m_shown; }
+
+    // "OK". A mask that is not a dotted IPv4 address (after trimming) shows a notice, writes
+    // nothing and returns false: the window stays open. Otherwise writes every value and
+    // returns true. A password whose hash fails is reported and the old one kept.
+    bool Confirm(const TSettingsForm& form);
+
+private:
+    QString passwordToStore(const QString& typed);
+
+    TMemRegistry& m_store;
+    TPasswordHasher m_hasher;
+    TSettingsForm m_shown;
+    QString m_storedPassword;
+    TMonitorChoice m_storedMonitors;
+};

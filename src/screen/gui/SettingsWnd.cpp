@@ -1,0 +1,265 @@
+// The settings window's construction: the pager with its four pages and the bottom bar.
+#include "screen/gui/SettingsWnd.h"
+
+#include "core/Messages.h"
+#include "widgets/Theme.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kClientWidth = 773;
+constexpr int kClientHeight = 411;
+constexpr int kTabWidth = 130;
+
+const char* const kPageCaptions[] = {"Wyświetlanie", "Biblioteka efektów", "Art-Net",
+                                     "Zabezpieczenia"};
+const char* const kPageNames[] = {"tabWyswietlanie", "tabBibliotekaEfektow", "tabArtNet",
+                                  "tabZabezpieczenia"};
+
+// The frame of the Art-Net fields, with its check box in the caption. A checkable QGroupBox
+// disables its children whenever they are added or polished while it is unticked; here the
+// box only says whether output is on and the fields stay editable.
+class TCheckedFrame : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void childEvent(QChildEvent*) override {}
+};
+
+QLabel* fieldLabel(const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& effectsFileName,
+                           TEffectEditor editEffect, TPasswordHasher hasher)
+    : TDialogFrame(parent, QStringLiteral("Opcje")), m_editEffect(std::move(editEffect)),
+      m_edit(store, std::move(hasher)), m_effects(effectsFileName)
+{
+    setObjectName(QStringLiteral("wndSettings"));
+    SetRejectResult(drCancel);
+    setStyleSheet(
+        QStringLiteral("QPushButton[settingsTab=\"true\"] { padding: 6px 4px; }"
+                       "QPushButton[settingsTab=\"true\"]:checked { background: %1; }"
+                       "QLabel#lblOkHint { color: %1; font-style: italic; padding: 0 8px; }"
+                       "QGroupBox::indicator { width: 14px; height: 14px; border-radius: 3px;"
+                       " border: 1px solid %2; background: %3; }"
+                       "QGroupBox::indicator:checked { background: %1; border-color: %1; }")
+            .arg(Theme::kAccent.name(), Theme::kMutedText.name(), Theme::kPanel.name()));
+
+    auto* pager = new QWidget(this);
+    pager->setObjectName(QStringLiteral("pgSettings"));
+    auto* tabs = new QVBoxLayout;
+    tabs->setSpacing(4);
+    m_pages = new QStackedWidget(pager);
+    m_pages->addWidget(buildDisplayPage());
+    m_pages->addWidget(buildEffectsPage());
+    m_pages->addWidget(buildArtNetPage());
+    m_pages->addWidget(buildSecurityPage());
+    for (int i = 0; i < int(m_tabs.size()); ++i) {
+        auto* tab = new QPushButton(QString::fromUtf8(kPageCaptions[i]), pager);
+        tab->setObjectName(QLatin1String(kPageNames[i]));
+        tab->setAccessibleName(tab->text());
+        tab->setCheckable(true);
+        tab->setAutoDefault(false);
+        tab->setProperty("settingsTab", true);
+        tab->setFixedWidth(kTabWidth);
+        tab->setMinimumHeight(44);
+        connect(tab, &QPushButton::clicked, this, [this, i] { showPage(i); });
+        tabs->addWidget(tab);
+        m_tabs[size_t(i)] = tab;
+    }
+    tabs->addStretch(1);
+    auto* row = new QHBoxLayout(pager);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(tabs);
+    row->addWidget(m_pages, 1);
+    BodyLayout()->addWidget(pager, 1);
+
+    m_okHint = new QLabel(QStringLiteral("Zapisz zmiany"), this);
+    m_okHint->setObjectName(QStringLiteral("lblOkHint"));
+    ButtonLayout()->addWidget(m_okHint);
+    // OK checks the form before it closes, so it is not one of the frame's plain buttons.
+    m_btOk = new QPushButton(QStringLiteral("OK"), this);
+    m_btOk->setObjectName(QStringLiteral("btOk"));
+    m_btOk->setDefault(true);
+    connect(m_btOk, &QPushButton::clicked, this, &TwndSettings::btOkClick);
+    ButtonLayout()->addWidget(m_btOk);
+    QPushButton* cancel = AddButton(QStringLiteral("Anuluj"), drCancel, QStringLiteral("btAnuluj"));
+    for (QPushButton* button : {m_btOk, cancel})
+        button->setAccessibleName(button->text());
+
+    showForm(m_edit.Shown());
+    fillEffects(-1);
+    showPage(0);
+    m_changed = false;
+    m_okHint->hide();
+    const auto* caption = findChild<QWidget*>(QStringLiteral("dialogCaption"));
+    setFixedSize(kClientWidth, kClientHeight + (caption ? caption->sizeHint().height() : 0));
+}
+
+TwndSettings::~TwndSettings() = default;
+
+QButtonGroup* TwndSettings::addMonitorGroup(QWidget* page, const QString& caption,
+                                            const QString& name, TMonitorGroup group)
+{
+    auto* box = new QGroupBox(caption, page);
+    box->setObjectName(name);
+    box->setAccessibleName(caption);
+    auto* buttons = new QButtonGroup(box);
+    auto* columns = new QHBoxLayout(box);
+    for (int monitor = 0; monitor < kMonitorCount; ++monitor) {
+        auto* radio = new QRadioButton(QStringLiteral("Monitor %1").arg(monitor + 1), box);
+        radio->setObjectName(name + QString::number(monitor));
+        radio->setAccessibleName(caption + QStringLiteral(": ") + radio->text());
+        buttons->addButton(radio, monitor);
+        columns->addWidget(radio);
+    }
+    // Only the operator's clicks run the rule; selections set by the window do not.
+    connect(buttons, &QButtonGroup::idClicked, this, [this, group] { MonitorGroupClick(group); });
+    page->layout()->addWidget(box);
+    return buttons;
+}
+
+QWidget* TwndSettings::buildDisplayPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pgWyswietlanie"));
+    auto* layout = new QVBoxLayout(page);
+    m_monitorGroups[0] =
+        addMonitorGroup(page, QStringLiteral("Ekran główny"), QStringLiteral("rgEkranGlowny"),
+                        TMonitorGroup::MainScreen);
+    m_monitorGroups[1] = addMonitorGroup(page, QStringLiteral("Obraz lewy"),
+                                         QStringLiteral("rgObrazLewy"), TMonitorGroup::LeftImage);
+    m_monitorGroups[2] = addMonitorGroup(page, QStringLiteral("Obraz prawy"),
+                                         QStringLiteral("rgObrazPrawy"), TMonitorGroup::RightImage);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* TwndSettings::buildEffectsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pgBibliotekaEfektow"));
+    auto* layout = new QVBoxLayout(page);
+    auto* toolbar = new QHBoxLayout;
+    const char* const captions[] = {"Dodaj", "Edytuj", "Usuń"};
+    const char* const names[] = {"btDodaj", "btEdytuj", "btUsun"};
+    void (TwndSettings::*handlers[])() = {&TwndSettings::btDodajClick, &TwndSettings::btEdytujClick,
+                                          &TwndSettings::btUsunClick};
+    for (size_t i = 0; i < m_effectButtons.size(); ++i) {
+        auto* button = new QPushButton(QString::fromUtf8(captions[i]), page);
+        button->setObjectName(QLatin1String(names[i]));
+        button->setAccessibleName(button->text());
+        button->setAutoDefault(false);
+        // A library that failed to load stays as it is; without an editor nothing is edited.
+        button->setEnabled(!m_effects.ReadOnly() && (m_editEffect || i == 2));
+        connect(button, &QPushButton::clicked, this, handlers[i]);
+        toolbar->addWidget(button);
+        m_effectButtons[i] = button;
+    }
+    toolbar->addStretch(1);
+    layout->addLayout(toolbar);
+
+    m_lvEfekty = new QTreeWidget(page);
+    m_lvEfekty->setObjectName(QStringLiteral("lvEfekty"));
+    m_lvEfekty->setAccessibleName(QStringLiteral("Biblioteka efektów"));
+    m_lvEfekty->setHeaderLabels({QStringLiteral("Efekt"), QStringLiteral("Informacje")});
+    m_lvEfekty->setColumnWidth(0, 200);
+    m_lvEfekty->setColumnWidth(1, 200);
+    m_lvEfekty->setRootIsDecorated(false);
+    m_lvEfekty->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_lvEfekty->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lvEfekty->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_lvEfekty, &QTreeWidget::itemDoubleClicked, this, &TwndSettings::btEdytujClick);
+    layout->addWidget(m_lvEfekty, 1);
+    return page;
+}
+
+QWidget* TwndSettings::buildArtNetPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pgArtNet"));
+    auto* layout = new QVBoxLayout(page);
+    m_gbArtNetEnabled = new TCheckedFrame(QStringLiteral("Włącz sterowanie przez Art-Net"), page);
+    m_gbArtNetEnabled->setObjectName(QStringLiteral("gbArtNetEnabled"));
+    m_gbArtNetEnabled->setAccessibleName(m_gbArtNetEnabled->title());
+    m_gbArtNetEnabled->setCheckable(true);
+
+    m_cbArtNetUniverse = new QComboBox(m_gbArtNetEnabled);
+    m_cbArtNetUniverse->setObjectName(QStringLiteral("cbArtNetUniverse"));
+    m_cbArtNetUniverse->setAccessibleName(QStringLiteral("Universe:"));
+    m_cbArtNetUniverse->addItems(UniverseTexts());
+    m_seFrequency = new QSpinBox(m_gbArtNetEnabled);
+    m_seFrequency->setObjectName(QStringLiteral("seFrequency"));
+    m_seFrequency->setAccessibleName(QStringLiteral("Częstotliwość [msec]: "));
+    m_seFrequency->setRange(kMinFrequency, kMaxFrequency);
+    m_edArtnetMask = new QLineEdit(m_gbArtNetEnabled);
+    m_edArtnetMask->setObjectName(QStringLiteral("edArtnetMask"));
+    m_edArtnetMask->setAccessibleName(QStringLiteral("Maska broadcast:"));
+
+    auto* fields = new QFormLayout(m_gbArtNetEnabled);
+    fields->addRow(fieldLabel(QStringLiteral("Universe:"), m_cbArtNetUniverse), m_cbArtNetUniverse);
+    fields->addRow(fieldLabel(QStringLiteral("Częstotliwość [msec]: "), m_seFrequency),
+                   m_seFrequency);
+    fields->addRow(fieldLabel(QStringLiteral("Maska broadcast:"), m_edArtnetMask), m_edArtnetMask);
+    // Ticking enables or disables the children as well: undone at once.
+    connect(m_gbArtNetEnabled, &QGroupBox::toggled, this, [this] {
+        for (QWidget* child : m_gbArtNetEnabled->findChildren<QWidget*>())
+            child->setEnabled(true);
+    });
+    layout->addWidget(m_gbArtNetEnabled);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* TwndSettings::buildSecurityPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pgZabezpieczenia"));
+    auto* layout = new QVBoxLayout(page);
+    m_edPassword = new QLineEdit(page);
+    m_edPassword->setObjectName(QStringLiteral("edPassword"));
+    m_edPassword->setAccessibleName(QStringLiteral("Wymagaj hasła do zmiany ustawień:"));
+    m_edPassword->setEchoMode(QLineEdit::Password);
+    m_edPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
+    m_cbHideCloseButton = new QCheckBox(
+        QStringLiteral("Ukryj przyciski zamykania i ustawień (CTRL+Z - aktywuj ustawienia)"), page);
+    m_cbHideCloseButton->setObjectName(QStringLiteral("cbHideCloseButton"));
+    m_cbHideCloseButton->setAccessibleName(m_cbHideCloseButton->text());
+    layout->addWidget(fieldLabel(m_edPassword->accessibleName(), m_edPassword));
+    layout->addWidget(m_edPassword);
+    layout->addSpacing(12);
+    layout->addWidget(m_cbHideCloseButton);
+    layout->addStretch(1);
+    return page;
+}
+
+void TwndSettings::showPage(int index)
+{
+    m_pages->setCurrentIndex(index);
+    for (int i = 0; i < int(m_tabs.size()); ++i)
+        m_tabs[size_t(i)]->setChecked(i == index);
+}

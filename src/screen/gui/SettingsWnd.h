@@ -1,0 +1,85 @@
+#pragma once
+// The settings window "Opcje" (TwndSettings, form "wndSettings"): the monitors of the work
+// screen and the two images, the effects library, the Art-Net output, the settings password
+// and the hiding of the control buttons. It reads everything when it opens; "OK" writes the
+// store (and "effects.xml" when the list changed), "Anuluj" and Escape discard every change.
+// The section editor is handed in, so this window needs no editor code of its own.
+
+#include "screen/EffectsListEdit.h"
+#include "screen/SettingsForm.h"
+#include "widgets/DialogFrame.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QTreeWidget;
+class TMemRegistry;
+
+// Runs the section editor on an effect (always with the duration field); true on its OK, the
+// effect then holding the result.
+using TEffectEditor = std::function<bool(TTimeLineSection& effect)>;
+
+class TwndSettings : public TDialogFrame
+{
+    Q_OBJECT
+public:
+    TwndSettings(QWidget* parent, TMemRegistry& store, const QString& effectsFileName,
+                 TEffectEditor editEffect, TPasswordHasher hasher = {});
+    ~TwndSettings() override;
+
+    // The form as the controls show it now.
+    TSettingsForm Form() const;
+    bool Changed() const { return m_changed; }
+
+private:
+    QWidget* buildDisplayPage();
+    QWidget* buildEffectsPage();
+    QWidget* buildArtNetPage();
+    QWidget* buildSecurityPage();
+    QButtonGroup* addMonitorGroup(QWidget* page, const QString& caption, const QString& name,
+                                  TMonitorGroup group);
+    void showPage(int index);
+    void showForm(const TSettingsForm& form);
+    void showMonitors(const TMonitorChoice& choice);
+    void fillEffects(int selected);
+    int selectedEffect() const;
+
+    void MonitorGroupClick(TMonitorGroup group);
+    void btDodajClick();
+    void btEdytujClick();
+    void btUsunClick();
+    void btOkClick();
+
+    TEffectEditor m_editEffect;
+    TSettingsEdit m_edit;
+    TEffectsListEdit m_effects;
+    bool m_changed = false;
+
+    std::array<QPushButton*, 4> m_tabs{};
+    QStackedWidget* m_pages = nullptr;
+    std::array<QButtonGroup*, 3> m_monitorGroups{};
+    QTreeWidget* m_lvEfekty = nullptr;
+    std::array<QPushButton*, 3> m_effectButtons{};
+    QGroupBox* m_gbArtNetEnabled = nullptr;
+    QComboBox* m_cbArtNetUniverse = nullptr;
+    QSpinBox* m_seFrequency = nullptr;
+    QLineEdit* m_edArtnetMask = nullptr;
+    QLineEdit* m_edPassword = nullptr;
+    QCheckBox* m_cbHideCloseButton = nullptr;
+    QPushButton* m_btOk = nullptr;
+    QLabel* m_okHint = nullptr;
+};
+
+// Opens the window modally over owner on the library of the application data folder; true
+// when it was closed with "OK".
+bool ShowSettings(QWidget* owner, TMemRegistry& store, TEffectEditor editEffect);

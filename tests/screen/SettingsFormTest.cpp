@@ -1,0 +1,193 @@
+// What the settings window shows for the stored values and what its "OK" writes back.
+#include "RecordingPresenter.h"
+#include "ui/MemoryBackend.h"
+
+#include "core/MemRegistry.h"
+#include "core/PasswordHash.h"
+#include "screen/SettingsForm.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kArtNet = QStringLiteral("ArtNet");
+
+class SettingsFormTest : public ::testing::Test
+{
+protected:
+    TSettingsEdit edit(TPasswordHasher hasher = {}) { return TSettingsEdit(m_store, hasher); }
+    QString stored(const QString& name, const QString& section = QString())
+    {
+        return m_store.ReadString(name, QStringLiteral("<none>"), section);
+    }
+    int storedInt(const QString& name, const QString& section = QString())
+    {
+        return m_store.ReadInteger(name, -99, section);
+    }
+
+    TMemRegistry m_store{QStringLiteral("Software\\Brevon\\Kinetra"),
+                         std::make_shared<TMemoryBackend>()};
+    TRecordingPresenter m_presenter;
+};
+
+TEST_F(SettingsFormTest, AFreshStoreShowsAndWritesTheDefaults)
+{
+    TSettingsEdit settings = edit();
+    const TSettingsForm& shown = settings.Shown();
+    EXPECT_EQ(shown.Password, QString());
+    EXPECT_EQ(shown.Monitors, (TMonitorChoice{0, 1, 2}));
+    EXPECT_FALSE(shown.HideCloseButton);
+    EXPECT_FALSE(shown.ArtNetEnabled);
+    EXPECT_EQ(shown.Universe, 0);
+    EXPECT_EQ(shown.Frequency, 100);
+    EXPECT_EQ(shown.Mask, QStringLiteral("255.255.255.255"));
+
+    ASSERT_TRUE(settings.Confirm(shown));
+    EXPECT_EQ(stored("Password"), QString());
+    EXPECT_EQ(storedInt("MainScreenMonitor"), 0);
+    EXPECT_EQ(storedInt("LeftScreenMonitor"), 1);
+    EXPECT_EQ(storedInt("RightScreenMonitor"), 2);
+    EXPECT_FALSE(m_store.ReadBool("HideCloseButton", true, QString()));
+    EXPECT_FALSE(m_store.ReadBool("Enabled", true, kArtNet));
+    EXPECT_EQ(storedInt("Universe", kArtNet), 0);
+    EXPECT_EQ(storedInt("Frequency", kArtNet), 100);
+    EXPECT_EQ(stored("Mask", kArtNet), QStringLiteral("255.255.255.255"));
+    EXPECT_TRUE(m_presenter.calls.isEmpty());
+}
+
+TEST_F(SettingsFormTest, TheUniverseListHoldsTwoHexDigitsAndRefusesStoredValuesOutOfRange)
+{
+    const QStringList texts = UniverseTexts();
+    ASSERT_EQ(texts.size(), 256);
+    EXPECT_EQ(texts[0], QStringLiteral("00"));
+    EXPECT_EQ(texts[16], QStringLiteral("10"));
+    EXPECT_EQ(texts[171], QStringLiteral("AB"));
+    EXPECT_EQ(texts[255], QStringLiteral("FF"));
+
+    for (const auto& [storedUniverse, shown] : {std::pair{16, 16}, {255, 255}, {256, 0}, {-1, 0}}) {
+        m_store.WriteInteger("Universe", storedUniverse, kArtNet);
+        EXPECT_EQ(edit().Shown().Universe, shown) << storedUniverse;
+    }
+}
+
+TEST_F(SettingsFormTest, TheIntervalIsShownWithinTheSpinFieldsRange)
+{
+    for (const auto& [storedMs, shown] : {std::pair{40, 40}, {5, 10}, {5000, 1000}}) {
+        m_store.WriteInteger("Frequency", storedMs, kArtNet);
+        EXPECT_EQ(edit().Shown().Frequency, shown) << storedMs;
+    }
+}
+
+TEST_F(SettingsFormTest, AGroupWithoutSelectionKeepsItsStoredMonitor)
+{
+    m_store.WriteInteger("MainScreenMonitor", 1, QString());
+    m_store.WriteInteger("LeftScreenMonitor", 1, QString());
+    m_store.WriteInteger("RightScreenMonitor", 0, QString());
+    TSettingsEdit settings = edit();
+    EXPECT_EQ(settings.Shown().Monitors, (TMonitorChoice{1, kNoMonitor, 0}));
+    ASSERT_TRUE(settings.Confirm(settings.Shown()));
+    EXPECT_EQ(storedInt("LeftScreenMonitor"), 1); // not -1
+    EXPECT_EQ(storedInt("RightScreenMonitor"), 0);
+}
+
+TEST_F(SettingsFormTest, TheMaskIsTrimmedAndOnlyADottedIpv4AddressIsAccepted)
+{
+    TSettingsEdit settings = edit();
+    TSettingsForm form = settings.Shown();
+    form.Mask = QStringLiteral("  127.0.0.2 ");
+    form.Universe = 7;
+    ASSERT_TRUE(settings.Confirm(form));
+    EXPECT_EQ(stored("Mask", kArtNet), QStringLiteral("127.0.0.2"));
+
+    for (const char* refused :
+         {"", "   ", "localhost", "brodcast.local", "192.168.1", "1.2.3.4.5", "256.0.0.1",
+          "01.2.3.4", "1..2.3", "1.2.3.-4", "1.2.3.4/24", "1.2.3.4 5", "+1.2.3.4"}) {
+        m_presenter.calls.clear();
+        form.Mask = QString::fromLatin1(refused);
+        form.Universe = 9;
+        EXPECT_FALSE(settings.Confirm(form)) << refused;
+        ASSERT_EQ(m_presenter.calls.size(), 1) << refused;
+        EXPECT_TRUE(m_presenter.calls[0].startsWith("notice|Nieprawidłowa maska broadcast|"));
+        EXPECT_EQ(stored("Mask", kArtNet), QStringLiteral("127.0.0.2")) << "nothing written";
+        EXPECT_EQ(storedInt("Universe", kArtNet), 7) << "nothing written";
+    }
+    for (const char* accepted : {"0.0.0.0", "255.255.255.255", "10.0.0.255", "192.168.100.9"})
+        EXPECT_TRUE(IsDottedIpv4(QString::fromLatin1(accepted))) << accepted;
+}
+
+// A hasher that fails, as libsodium does when it cannot allocate its memory.
+QString failingHash(const QString&)
+{
+    return QString();
+}
+
+TEST_F(SettingsFormTest, PasswordCases)
+{
+    const QString oldHash = HashPassword(QStringLiteral("stare"));
+    ASSERT_TRUE(IsPasswordHash(oldHash));
+    struct TCase
+    {
+        const char* what;
+        QString storedBefore;
+        std::optional<QString> typed; // nullopt: the field is left as it was shown
+        TPasswordHasher hasher;
+        QString accepts;   // a password the stored value accepts afterwards
+        QString refuses;   // and one it refuses
+        bool keepsExactly; // the stored value stays byte for byte
+        bool reportsError;
+    };
+    const TCase cases[] = {
+        {"no password, untouched", "", std::nullopt, {}, "", "", true, false},
+        {"hash, untouched", oldHash, std::nullopt, {}, "STARE", "nowe", true, false},
+        {"plain from an older store, untouched: hashed",
+         "stare",
+         std::nullopt,
+         {},
+         "Stare",
+         "nowe",
+         false,
+         false},
+        {"typed with blanks: hashed without them",
+         oldHash,
+         " Nowe ",
+         {},
+         "nowe",
+         " nowe ",
+         false,
+         false},
+        {"emptied: no lock", oldHash, "", {}, "", "", false, false},
+        {"only blanks: no lock", oldHash, "   ", {}, "", "", false, false},
+        {"hash fails for a typed one: old kept", oldHash, "nowe", failingHash, "stare", "nowe",
+         true, true},
+        {"hash fails for a plain one: old kept", "stare", std::nullopt, failingHash, "stare",
+         "nowe", true, true},
+    };
+    for (const TCase& c : cases) {
+        m_presenter.calls.clear();
+        m_store.WriteString("Password", c.storedBefore, QString());
+        TSettingsEdit settings = edit(c.hasher);
+        TSettingsForm form = settings.Shown();
+        EXPECT_EQ(form.Password, c.storedBefore) << c.what;
+        if (c.typed)
+            form.Password = *c.typed;
+        ASSERT_TRUE(settings.Confirm(form)) << c.what;
+
+        const QString after = stored("Password");
+        if (c.keepsExactly) {
+            EXPECT_EQ(after, c.storedBefore) << c.what;
+        }
+        EXPECT_TRUE(after.isEmpty() || IsPasswordHash(after) || c.reportsError) << c.what;
+        EXPECT_TRUE(CheckPassword(c.accepts, after)) << c.what;
+        if (!after.isEmpty()) {
+            EXPECT_FALSE(CheckPassword(c.refuses, after)) << c.what;
+        } else {
+            EXPECT_TRUE(c.accepts.isEmpty()) << c.what;
+        }
+        EXPECT_EQ(m_presenter.calls.size(), c.reportsError ? 1 : 0) << c.what;
+        if (c.reportsError && !m_presenter.calls.isEmpty()) {
+            EXPECT_TRUE(m_presenter.calls[0].startsWith("error|Błąd zapisu hasła|")) << c.what;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,268 @@
+// The settings window's wiring, offscreen: what it shows for the stored values, the monitor
+// rule on clicks, the effects list through an injected section editor, "OK" and "Anuluj".
+#include "screen/RecordingPresenter.h"
+#include "support/FileWriting.h"
+#include "support/QtTestApp.h"
+#include "ui/MemoryBackend.h"
+
+#include "core/MemRegistry.h"
+#include "scenario/EffectsLibrary.h"
+#include "screen/gui/SettingsWnd.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kArtNet = QStringLiteral("ArtNet");
+
+TTimeLineSection libraryEffect(const QString& name, int channel, int width)
+{
+    TTimeLineSection e = NewLibraryEffect();
+    e.EfectName = name;
+    e.DmxChannel = channel;
+    e.DmxChannelWidth = width;
+    e.EndPosition = 30000; // three patterns of 10 s
+    e.StretchMode = smCopy;
+    return e;
+}
+
+class SettingsWndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(
+            SaveEffects(m_file, {libraryEffect("Wiatr", 12, 2), libraryEffect("Woda", 1, 1)}));
+        m_original = ReadFile(m_file);
+    }
+
+    std::unique_ptr<TwndSettings> open()
+    {
+        auto window = std::make_unique<TwndSettings>(nullptr, m_store, m_file,
+                                                     [this](TTimeLineSection& effect) {
+                                                         m_edited << effect.EfectName;
+                                                         if (!m_editorAnswer)
+                                                             return false;
+                                                         m_editorAnswer(effect);
+                                                         return true;
+                                                     });
+        window->show();
+        return window;
+    }
+    template <typename T> static T* child(QWidget& window, const char* name)
+    {
+        T* found = window.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static QStringList rows(QWidget& window)
+    {
+        QStringList texts;
+        auto* list = child<QTreeWidget>(window, "lvEfekty");
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            texts << list->topLevelItem(i)->text(0) + " | " + list->topLevelItem(i)->text(1);
+        return texts;
+    }
+    static void selectRow(QWidget& window, int row)
+    {
+        auto* list = child<QTreeWidget>(window, "lvEfekty");
+        list->setCurrentItem(list->topLevelItem(row));
+    }
+    // A click as the operator's: the button's own click, whatever its size in the layout.
+    static void click(QWidget& window, const char* name)
+    {
+        child<QAbstractButton>(window, name)->click();
+    }
+    static int checkedMonitor(QWidget& window, const char* group)
+    {
+        for (int m = 0; m < 3; ++m) {
+            if (child<QRadioButton>(window, (group + std::to_string(m)).c_str())->isChecked())
+                return m;
+        }
+        return -1;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_file = m_dir.filePath(QStringLiteral("effects.xml"));
+    QByteArray m_original;
+    TMemRegistry m_store{QStringLiteral("Software\\Brevon\\Kinetra"),
+                         std::make_shared<TMemoryBackend>()};
+    TRecordingPresenter m_presenter;
+    std::function<void(TTimeLineSection&)> m_editorAnswer; // empty: the editor is cancelled
+    QStringList m_edited;
+};
+
+TEST_F(SettingsWndTest, OpensOnTheStoredValuesWithNamedControls)
+{
+    m_store.WriteInteger("Universe", 16, kArtNet);
+    m_store.WriteInteger("Frequency", 40, kArtNet);
+    m_store.WriteString("Mask", "127.0.0.2", kArtNet);
+    m_store.WriteBool("Enabled", false, kArtNet);
+    m_store.WriteInteger("MainScreenMonitor", 1, QString());
+    m_store.WriteInteger("LeftScreenMonitor", 1, QString());
+    m_store.WriteBool("HideCloseButton", true, QString());
+    auto window = open();
+
+    EXPECT_EQ(window->objectName(), QStringLiteral("wndSettings"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Opcje"));
+    EXPECT_EQ(child<QComboBox>(*window, "cbArtNetUniverse")->count(), 256);
+    EXPECT_EQ(child<QComboBox>(*window, "cbArtNetUniverse")->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(child<QSpinBox>(*window, "seFrequency")->value(), 40);
+    EXPECT_EQ(child<QSpinBox>(*window, "seFrequency")->minimum(), 10);
+    EXPECT_EQ(child<QSpinBox>(*window, "seFrequency")->maximum(), 1000);
+    EXPECT_EQ(child<QLineEdit>(*window, "edArtnetMask")->text(), QStringLiteral("127.0.0.2"));
+    EXPECT_EQ(child<QLineEdit>(*window, "edPassword")->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(child<QAbstractButton>(*window, "cbHideCloseButton")->isChecked());
+    EXPECT_EQ(checkedMonitor(*window, "rgEkranGlowny"), 1);
+    EXPECT_EQ(checkedMonitor(*window, "rgObrazLewy"), -1); // on the work screen's monitor
+    EXPECT_EQ(checkedMonitor(*window, "rgObrazPrawy"), 2);
+    EXPECT_EQ(rows(*window), (QStringList{"Wiatr | DMX kanał: 12 (2)", "Woda | DMX kanał: 1 (1)"}));
+    EXPECT_TRUE(child<QLabel>(*window, "lblOkHint")->isHidden());
+
+    // Output off leaves the fields editable.
+    auto* box = child<QGroupBox>(*window, "gbArtNetEnabled");
+    EXPECT_FALSE(box->isChecked());
+    box->setChecked(true);
+    box->setChecked(false);
+    EXPECT_TRUE(child<QWidget>(*window, "cbArtNetUniverse")->isEnabled());
+    EXPECT_TRUE(child<QWidget>(*window, "edArtnetMask")->isEnabled());
+
+    // Every control an operator can press, tick or type into has an accessible name.
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const bool operable =
+            qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
+            qobject_cast<QComboBox*>(control) || qobject_cast<QSpinBox*>(control) ||
+            qobject_cast<QTreeWidget*>(control) || qobject_cast<QGroupBox*>(control);
+        if (operable && control->focusPolicy() != Qt::NoFocus &&
+            !control->objectName().startsWith("qt_")) {
+            EXPECT_FALSE(control->accessibleName().isEmpty())
+                << control->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(SettingsWndTest, ClickingAMonitorMovesTheCollidingGroupAndShowsTheHint)
+{
+    auto window = open();
+    click(*window, "rgEkranGlowny1");
+    EXPECT_EQ(checkedMonitor(*window, "rgEkranGlowny"), 1);
+    EXPECT_EQ(checkedMonitor(*window, "rgObrazLewy"), 0);
+    EXPECT_EQ(checkedMonitor(*window, "rgObrazPrawy"), 2);
+    EXPECT_TRUE(window->Changed());
+    EXPECT_FALSE(child<QLabel>(*window, "lblOkHint")->isHidden());
+
+    click(*window, "rgObrazPrawy1");
+    EXPECT_EQ(checkedMonitor(*window, "rgEkranGlowny"), 2);
+    click(*window, "btOk");
+    EXPECT_EQ(window->result(), drOk);
+    EXPECT_EQ(m_store.ReadInteger("MainScreenMonitor", -9, QString()), 2);
+    EXPECT_EQ(m_store.ReadInteger("LeftScreenMonitor", -9, QString()), 0);
+    EXPECT_EQ(m_store.ReadInteger("RightScreenMonitor", -9, QString()), 1);
+}
+
+TEST_F(SettingsWndTest, EffectsAreAddedEditedAndDeletedThroughTheSectionEditor)
+{
+    auto window = open();
+    click(*window, "btEdytuj"); // no selection: nothing happens
+    EXPECT_TRUE(m_edited.isEmpty());
+
+    m_editorAnswer = [](TTimeLineSection& e) {
+        e.EfectName = "Zapach";
+        e.DmxChannel = 20;
+    };
+    click(*window, "btDodaj");
+    EXPECT_EQ(m_edited, QStringList{""});
+    selectRow(*window, 0);
+    m_editorAnswer = [](TTimeLineSection& e) {
+        e.EfectName = "Wicher";
+        e.EndPosition = e.StartPosition + e.OriginalLength; // what the editor's new mode does
+    };
+    click(*window, "btEdytuj");
+    selectRow(*window, 1);
+    m_presenter.boxAnswer = drNo;
+    click(*window, "btUsun");
+    EXPECT_EQ(m_presenter.calls, QStringList{"box|Czy na pewno usunąć efekt: Woda?"});
+    m_presenter.boxAnswer = drYes;
+    click(*window, "btUsun");
+    EXPECT_EQ(rows(*window),
+              (QStringList{"Wicher | DMX kanał: 12 (2)", "Zapach | DMX kanał: 20 (1)"}));
+
+    click(*window, "btOk");
+    EXPECT_EQ(window->result(), drOk);
+    const TSectionList saved = LoadEffects(m_file);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].EfectName, QStringLiteral("Wicher"));
+    EXPECT_EQ(saved[0].EndPosition, 30000) << "the duration was not touched";
+    EXPECT_EQ(saved[1].DmxChannel, 20);
+}
+
+TEST_F(SettingsWndTest, CancelAfterAddingEditingAndDeletingLeavesTheLibraryByteIdentical)
+{
+    for (const bool escape : {false, true}) {
+        auto window = open();
+        m_editorAnswer = [](TTimeLineSection& e) { e.EfectName = "Zapach"; };
+        click(*window, "btDodaj");
+        selectRow(*window, 0);
+        click(*window, "btEdytuj");
+        m_presenter.boxAnswer = drYes;
+        selectRow(*window, 1);
+        click(*window, "btUsun");
+        ASSERT_EQ(rows(*window).size(), 2);
+        if (escape)
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+        else
+            click(*window, "btAnuluj");
+        EXPECT_EQ(window->result(), drCancel);
+        EXPECT_EQ(ReadFile(m_file), m_original);
+    }
+    // And "OK" without a change leaves the file alone too.
+    auto window = open();
+    click(*window, "btOk");
+    EXPECT_EQ(ReadFile(m_file), m_original);
+}
+
+TEST_F(SettingsWndTest, AMaskThatIsNoAddressKeepsTheWindowOpenOnTheArtNetPage)
+{
+    auto window = open();
+    auto* mask = child<QLineEdit>(*window, "edArtnetMask");
+    mask->setText("brodcast");
+    click(*window, "btOk");
+    EXPECT_EQ(window->result(), 0);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(m_presenter.calls.size(), 1);
+    EXPECT_TRUE(m_presenter.calls[0].startsWith("notice|Nieprawidłowa maska broadcast|"));
+    EXPECT_EQ(window->findChild<QStackedWidget*>()->currentWidget()->objectName(),
+              QStringLiteral("pgArtNet"));
+
+    mask->setText(" 127.0.0.3 ");
+    click(*window, "btOk");
+    EXPECT_EQ(window->result(), drOk);
+    EXPECT_EQ(m_store.ReadString("Mask", "", kArtNet), QStringLiteral("127.0.0.3"));
+}
+
+TEST_F(SettingsWndTest, ALibraryThatFailedToLoadCannotBeChanged)
+{
+    WriteFile(m_file, m_original.left(m_original.size() / 2));
+    const QByteArray damaged = ReadFile(m_file);
+    auto window = open();
+    ASSERT_EQ(m_presenter.calls.size(), 1);
+    EXPECT_TRUE(m_presenter.calls[0].startsWith("error|Błąd wczytywania efektów|"));
+    for (const char* name : {"btDodaj", "btEdytuj", "btUsun"})
+        EXPECT_FALSE(child<QWidget>(*window, name)->isEnabled()) << name;
+    click(*window, "btOk");
+    EXPECT_EQ(window->result(), drOk);
+    EXPECT_EQ(ReadFile(m_file), damaged);
+}
+
+} // namespace
