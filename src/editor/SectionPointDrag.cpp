@@ -2,6 +2,23 @@
 
 #include <algorithm>
 
+namespace {
+
+// The coordinate a pixel stands for. On a limit's own pixel it is the limit itself: a pixel
+// covers several ms (or values), and reading it back could land just inside the neighbour's
+// position instead of on it.
+int64_t readBack(int pixel, int lowPixel, int highPixel, int64_t low, int64_t high, int64_t read,
+                 int64_t keep)
+{
+    if (pixel == lowPixel)
+        return low;
+    if (pixel == highPixel)
+        return high;
+    return read >= 0 ? std::clamp(read, low, high) : keep;
+}
+
+} // namespace
+
 int TSectionPointDrag::HitTest(const TSectionPoints& points, const TSectionCurveScale& scale, int x,
                                int y)
 {
@@ -37,22 +54,20 @@ bool TSectionPointDrag::Move(TSectionPoints& points, const TSectionCurveScale& s
 
     int64_t position = m_start.Position;
     if (x != m_pressX) {
-        const int ref =
-            std::clamp(scale.TimeToX(m_start.Position) + (x - m_pressX),
-                       scale.TimeToX(limits.minPosition), scale.TimeToX(limits.maxPosition));
-        const int64_t read = scale.XToTime(ref);
-        if (read >= 0)
-            position = std::clamp(read, limits.minPosition, limits.maxPosition);
+        const int lowX = scale.TimeToX(limits.minPosition);
+        const int highX = scale.TimeToX(limits.maxPosition);
+        const int ref = std::clamp(scale.TimeToX(m_start.Position) + (x - m_pressX), lowX, highX);
+        position = readBack(ref, lowX, highX, limits.minPosition, limits.maxPosition,
+                            scale.XToTime(ref), position);
     }
     int64_t value = m_start.Value;
     if (y != m_pressY) {
         // Screen y grows downwards: the top limit is the largest value.
-        const int ref =
-            std::clamp(scale.ValueToY(m_start.Value) + (y - m_pressY),
-                       scale.ValueToY(limits.maxValue), scale.ValueToY(limits.minValue));
-        const int64_t read = scale.YToValue(ref);
-        if (read >= 0)
-            value = std::clamp(read, limits.minValue, limits.maxValue);
+        const int topY = scale.ValueToY(limits.maxValue);
+        const int bottomY = scale.ValueToY(limits.minValue);
+        const int ref = std::clamp(scale.ValueToY(m_start.Value) + (y - m_pressY), topY, bottomY);
+        value = readBack(ref, bottomY, topY, limits.minValue, limits.maxValue, scale.YToValue(ref),
+                         value);
     }
     points.SetPosition(m_index, position);
     points.SetValue(m_index, value);

@@ -70,10 +70,11 @@ TPointLimits TSectionPoints::Limits(int index) const
     if (!validIndex(index))
         return limits;
     const auto clip = [&](int64_t position) { return std::clamp<int64_t>(position, 0, m_length); };
-    if (index > 0)
-        limits.minPosition = clip(m_points[static_cast<size_t>(index - 1)].Position);
-    if (index + 1 < Count())
-        limits.maxPosition = clip(m_points[static_cast<size_t>(index + 1)].Position);
+    const auto at = static_cast<size_t>(index);
+    if (at > 0)
+        limits.minPosition = clip(m_points[at - 1].Position);
+    if (at + 1 < m_points.size())
+        limits.maxPosition = clip(m_points[at + 1].Position);
     // Neighbours out of order (a hand-edited file) must not leave an empty range.
     limits.maxPosition = std::max(limits.maxPosition, limits.minPosition);
     return limits;

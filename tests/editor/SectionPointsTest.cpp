@@ -161,6 +161,17 @@ TEST_F(SectionPointDragTest, ADraggedPointStopsAtItsNeighboursAndTheValueRange)
     EXPECT_EQ(points.Points()[1], (TSectionPoint{8000, 0}));
 }
 
+TEST_F(SectionPointDragTest, StoppingOnANeighboursPixelTakesItsExactPosition)
+{
+    // 25 ms a pixel: read back through pixels, 2003 would become 2000 or 2025.
+    points = MakePoints({{2003, 100}, {5001, 201}, {7994, 50}});
+    drag.Begin(points, 1, xOf(1), yOf(1));
+    drag.Move(points, scale, xOf(1) - 300, yOf(1));
+    EXPECT_EQ(points.Points()[1].Position, 2003);
+    drag.Move(points, scale, xOf(1) + 300, yOf(1));
+    EXPECT_EQ(points.Points()[1].Position, 7994);
+}
+
 TEST_F(SectionPointDragTest, TheLastDrawnPointStopsAtTheLengthNotAtAPointBeyondIt)
 {
     drag.Begin(points, 2, xOf(2), yOf(2));

@@ -10,9 +10,10 @@ std::optional<QString> AskPictureFile(QWidget* parent, const QString& current)
 {
     const QString resolved = current.isEmpty() ? QString() : ResolvePictureName(current);
     const QFileInfo info(resolved);
-    const QString folder = !resolved.isEmpty() && info.absoluteDir().exists()
-                               ? info.absolutePath()
-                               : GetProgramFolder() + QStringLiteral("Icons");
+    // A picture that is not there (a bare name outside Icons/) must not open the dialog in
+    // whatever folder the program was started from.
+    const QString folder =
+        info.isFile() ? info.absolutePath() : GetProgramFolder() + QStringLiteral("Icons");
     QFileDialog dialog(parent, QStringLiteral("Grafika"), folder,
                        QStringLiteral("Pliki graficzne (*.jpg *.jpeg *.gif *.bmp *.png *.ico)"));
     dialog.setObjectName(QStringLiteral("dlgPicture"));

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
@@ -62,14 +63,25 @@ TwndSectionEdit::TwndSectionEdit(const TTimeLineSection& section, TSectionEditMo
 
 void TwndSectionEdit::buildControls()
 {
-    auto* side = new QVBoxLayout;
+    // The fields scroll rather than squeeze when the window is made as small as it may be.
+    auto* fields = new QWidget;
+    auto* side = new QVBoxLayout(fields);
+    side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(buildEffectPanel());
     side->addWidget(buildOutputPanel());
     side->addWidget(buildPointPanel());
     side->addStretch(1);
+    auto* sideScroll = new QScrollArea(this);
+    sideScroll->setObjectName(QStringLiteral("scrFields"));
+    sideScroll->setFrameShape(QFrame::NoFrame);
+    sideScroll->setWidgetResizable(true);
+    sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideScroll->setWidget(fields);
+    sideScroll->setMinimumWidth(fields->sizeHint().width() +
+                                sideScroll->verticalScrollBar()->sizeHint().width());
 
     auto* body = new QHBoxLayout;
-    body->addLayout(side);
+    body->addWidget(sideScroll);
     body->addWidget(buildDrawing(), 1);
 
     auto* buttons = new QHBoxLayout;
