@@ -115,7 +115,7 @@ void WriteSection(pugi::xml_node node, const TTimeLineSection& section)
     }
 }
 
-TTimeLinePanelData ReadTrackData(pugi::xml_node node)
+TTimeLinePanelData ReadTrackData(pugi::xml_node node, std::vector<int>* droppedSections)
 {
     TTimeLinePanelData track;
     track.Caption = ReadXmlString(node, "Caption", QString());
@@ -123,10 +123,14 @@ TTimeLinePanelData ReadTrackData(pugi::xml_node node)
     track.Lock = ReadXmlBoolean(node, "Lock", false);
     track.Height = ReadXmlInteger(node, "Height", 80);
     track.Collapsed = ReadXmlBoolean(node, "Collapsed", false);
+    int place = 0;
     forEachItem(node, "Sections", [&](pugi::xml_node item) {
         TTimeLineSection section = ReadSection(item);
         if (section.StartPosition >= 0 && section.EndPosition >= 0)
             track.Sections.push_back(std::move(section));
+        else if (droppedSections)
+            droppedSections->push_back(place);
+        ++place;
     });
     return track;
 }
@@ -143,9 +147,12 @@ void WriteTrackData(pugi::xml_node node, const TTimeLinePanelData& track)
         WriteSection(sections.append_child("Section"), section);
 }
 
-bool ReadScenario(const QString& fileName, TScenario& scenario)
+bool ReadScenario(const QString& fileName, TScenario& scenario,
+                  std::vector<TDroppedSection>* dropped)
 {
     scenario = TScenario();
+    if (dropped)
+        dropped->clear();
     if (!QFileInfo::exists(fileName))
         return false;
     pugi::xml_document doc;
@@ -169,7 +176,11 @@ bool ReadScenario(const QString& fileName, TScenario& scenario)
             scenario.Indicators.push_back(std::move(indicator));
     });
     forEachItem(root, "TimeLinePanels", [&](pugi::xml_node item) {
-        scenario.TimeLinePanels.push_back(ReadTrackData(item));
+        std::vector<int> places;
+        scenario.TimeLinePanels.push_back(ReadTrackData(item, dropped ? &places : nullptr));
+        const int track = int(scenario.TimeLinePanels.size()) - 1;
+        for (int place : places)
+            dropped->push_back({track, place});
     });
     return true;
 }

@@ -6,10 +6,22 @@
 
 #include <QString>
 #include <pugixml.hpp>
+#include <vector>
+
+// A section the reader left out because its start or end time is missing, unreadable or
+// negative: its track and its place among the track's stored sections, both 0-based.
+struct TDroppedSection
+{
+    int Track = 0;
+    int Section = 0;
+    bool operator==(const TDroppedSection&) const = default;
+};
 
 // Fills the scenario from the file; true when it was read to the end. A missing file gives
-// false silently; an unreadable or malformed one shows "Błąd odczytu pliku".
-bool ReadScenario(const QString& fileName, TScenario& scenario);
+// false silently; an unreadable or malformed one shows "Błąd odczytu pliku". The sections
+// left out are listed in dropped when it is given.
+bool ReadScenario(const QString& fileName, TScenario& scenario,
+                  std::vector<TDroppedSection>* dropped = nullptr);
 
 // Replaces the file atomically; true when written, with the notice "Scenariusz został
 // zapisany.". On failure shows "Błąd zapisu pliku" and leaves the old file as it was. A time
@@ -20,8 +32,9 @@ bool WriteScenario(const QString& fileName, const TScenario& scenario);
 QString ReadScenarioTitle(const QString& fileName, const QString& defaultTitle);
 
 // The element readers apply the defaults of the format and drop what has a negative time:
-// sections of a track, points of a section (the caller drops indicators).
-TTimeLinePanelData ReadTrackData(pugi::xml_node node);
+// sections of a track (their places added to droppedSections when given), points of a
+// section (the caller drops indicators).
+TTimeLinePanelData ReadTrackData(pugi::xml_node node, std::vector<int>* droppedSections = nullptr);
 TTimeLineSection ReadSection(pugi::xml_node node);
 TIndicator ReadIndicator(pugi::xml_node node);
 
