@@ -28,6 +28,14 @@ bool ReadScenario(const QString& fileName, TScenario& scenario,
 // outside the 32-bit range of the format is such a failure: nothing is written.
 bool WriteScenario(const QString& fileName, const TScenario& scenario);
 
+// The same on a document in memory: the scenario of a "Scenario" element (video names
+// relative to fileName), and a whole document of a scenario (throws std::out_of_range for a
+// time beyond 32 bits).
+void ReadScenarioDocument(pugi::xml_node root, const QString& fileName, TScenario& scenario,
+                          std::vector<TDroppedSection>* dropped = nullptr);
+void WriteScenarioDocument(pugi::xml_document& doc, const QString& fileName,
+                           const TScenario& scenario);
+
 // The file's title, or defaultTitle when it has none or cannot be read; never shows anything.
 QString ReadScenarioTitle(const QString& fileName, const QString& defaultTitle);
 
