@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
 	-DKINETRA_WERROR=$(KINETRA_WERROR)
 
-.PHONY: deps configure build run test bench format check-format clean
+.PHONY: deps configure build run test bench sanitize fuzz format check-format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -23,6 +23,12 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
+
+sanitize: deps
+	@JOBS=$(JOBS) KINETRA_WERROR=$(KINETRA_WERROR) bash scripts/sanitize.sh
+
+fuzz: deps
+	@JOBS=$(JOBS) bash scripts/fuzz.sh
 
 bench: build
 	@bash scripts/bench.sh $(BUILD_DIR)

@@ -1,56 +1,39 @@
-// Any bytes as a scenario file: reading must never crash, whatever the XML holds (wrong
+// Any bytes as a scenario document: reading must never crash, whatever the XML holds (wrong
 // types, huge numbers, deep nesting), and what it reads must compose a frame and survive a
-// write and a second read unchanged.
-#include "core/Messages.h"
+// write and a second read unchanged. The round trip stays in memory: the reader and writer
+// of files are this plus the file helpers, which have targets of their own.
 #include "scenario/DmxFrame.h"
 #include "scenario/ScenarioFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
-// Read and write errors are expected here; nobody needs to see them.
-class TSilentPresenter final : public IMessagePresenter
+class TStringWriter final : public pugi::xml_writer
 {
 public:
-    void ShowNotice(const QString&, const QString&) override {}
-    void ShowMessageDialog(const QString&, const QString&) override {}
-    bool AskYesNo(const QString&, const QString&) override { return false; }
-    int ShowErrorDialog(QObject*, const QString&, const QString&, const QString&) override
+    void write(const void* data, size_t size) override
     {
-        return drOk;
+        text.append(static_cast<const char*>(data), size);
     }
-    int AskWithCheckBox(QObject*, const QString&, const QString&, const QString&, const QString&,
-                        const QString&, const QString&, bool&) override
-    {
-        return drNo;
-    }
-    int ShowMessageBox(const QString&, const QString&, int) override { return drOk; }
+    std::string text;
 };
+
+const QString kFileName = QStringLiteral("/nonexistent/fuzz/input.scr");
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static TSilentPresenter presenter;
-    static QTemporaryDir folder;
-    static bool installed = (SetMessagePresenter(&presenter), true);
-    (void)installed;
-
-    const QString input = folder.filePath("input.scr");
-    QFile file(input);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    pugi::xml_document doc;
+    if (!doc.load_buffer(data, size) || !doc.document_element())
         return 0;
-    file.write(reinterpret_cast<const char*>(data), qint64(size));
-    file.close();
-
     TScenario scenario;
-    if (!ReadScenario(input, scenario))
-        return 0;
+    ReadScenarioDocument(doc.document_element(), kFileName, scenario);
+
     const TSectionList sections = BuildOutputList(scenario.TimeLinePanels);
     TDmxFrame plain{}, indexed{};
     const TDmxComposer composer(sections);
@@ -61,11 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
     }
 
-    const QString copy = folder.filePath("copy.scr");
-    if (!WriteScenario(copy, scenario))
+    pugi::xml_document written;
+    try {
+        WriteScenarioDocument(written, kFileName, scenario);
+    } catch (const std::out_of_range&) {
         return 0; // times beyond 32 bits are refused, as they should be
+    }
+    TStringWriter text;
+    written.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+    pugi::xml_document reread;
+    if (!reread.load_string(text.text.c_str()))
+        std::abort();
     TScenario again;
-    if (!ReadScenario(copy, again) || !(again == scenario))
+    ReadScenarioDocument(reread.document_element(), kFileName, again);
+    if (!(again == scenario))
         std::abort();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "widgets/QtMessagePresenter.h"
 #include "widgets/Theme.h"
 
+#include "core/LogLine.h"
 #include "core/MemRegistry.h"
 #include "core/Messages.h"
 
@@ -17,12 +18,22 @@
 #include <QThread>
 #include <QTranslator>
 #include <clocale>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
 namespace {
 
-int runApplication(int argc, char* argv[], TMemRegistry& store)
+// The settings are written last, when no window is left to show a message: the reason goes
+// to standard error and to the end of the application log.
+void reportSettingsNotSaved(const QString& reason, const QString& logFileName)
+{
+    const QString text = QStringLiteral("Nie można zapisać ustawień: ") + reason;
+    std::fprintf(stderr, "kinetra: %s\n", text.toLocal8Bit().constData());
+    AppendLogLine(logFileName, text);
+}
+
+int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFileName)
 {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C"); // the video library refuses any other numeric locale
@@ -46,7 +57,9 @@ int runApplication(int argc, char* argv[], TMemRegistry& store)
         splash.ShowPainted();
         if (!SkipSplashPause(QApplication::arguments(), qEnvironmentVariable("KINETRA_NO_SPLASH")))
             QThread::msleep(kSplashPauseMs);
-        wndMain = std::make_unique<TwndMain>(store, DefaultMainWindowSetup());
+        TMainWindowSetup setup = DefaultMainWindowSetup();
+        logFileName = setup.logFileName;
+        wndMain = std::make_unique<TwndMain>(store, std::move(setup));
     } catch (const std::exception& failure) {
         ShowErrorDialog(nullptr, QStringLiteral("Nie można uruchomić programu"),
                         QString::fromLocal8Bit(failure.what()));
@@ -70,7 +83,11 @@ int main(int argc, char* argv[])
     auto store = std::make_unique<TMemRegistry>(InitialRootKey(QString::fromLocal8Bit(argv[0])),
                                                 CreateDefaultRegistryBackend());
     SetMemRegistry(store.get());
-    const int result = runApplication(argc, argv, *store);
+    QString logFileName;
+    store->OnSaveFailed = [&logFileName](const QString& reason) {
+        reportSettingsNotSaved(reason, logFileName);
+    };
+    const int result = runApplication(argc, argv, *store, logFileName);
     SetMemRegistry(nullptr);
     store.reset(); // saves what changed during the run
     return result;

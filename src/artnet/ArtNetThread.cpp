@@ -146,3 +146,15 @@ int64_t TArtNetThread::GetFilmTime() const
     std::lock_guard guard(m_lock);
     return m_filmTime;
 }
+
+uint64_t TArtNetThread::FailedSends() const
+{
+    std::lock_guard guard(m_lock);
+    return m_failedSends;
+}
+
+QString TArtNetThread::LastSendFailure() const
+{
+    std::lock_guard guard(m_lock);
+    return m_lastSendFailure;
+}

@@ -81,6 +81,9 @@ public:
     // Idempotent; returns promptly, also while a datagram waits for the main thread (that
     // hand-over is cancelled and its triggers dropped).
     void Stop();
+    // Frames the worker meant to send but could not, since the start, and the last reason.
+    uint64_t FailedSends() const;
+    QString LastSendFailure() const;
 
 private:
     struct TCycle
@@ -118,6 +121,8 @@ private:
     QString m_destination;
     int64_t m_filmTime = 0;
     std::shared_ptr<const TDmxComposer> m_composer;
+    uint64_t m_failedSends = 0;
+    QString m_lastSendFailure;
 
     // The worker's.
     std::unique_ptr<IArtNetSocket> m_socket;

@@ -114,7 +114,13 @@ void TArtNetThread::runCycle(const TCycle& cycle, TArtNetSendDecision& decision,
         decision.Sent(frame, now);
         m_lastCycleFailure.clear();
     } catch (...) {
-        logFailure(log, m_lastCycleFailure, "Art-Net thread exception: " + CurrentFailureText());
+        const QString reason = CurrentFailureText();
+        {
+            std::lock_guard guard(m_lock);
+            ++m_failedSends;
+            m_lastSendFailure = reason;
+        }
+        logFailure(log, m_lastCycleFailure, "Art-Net thread exception: " + reason);
     }
 }
 

@@ -11,6 +11,11 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitUnreadable = 1; // the input could not be read
 inline constexpr int kExitUsage = 2;      // bad arguments
 
+// Flushes standard output at the end of a command: a write that failed on the way (a full
+// disk, a closed pipe) turns the command's exit code into kExitUnreadable, with the reason
+// on standard error.
+int EndOutput(int exitCode);
+
 // A line on standard output, UTF-8.
 void PrintLine(const QString& line);
 // Raw text on standard output, for long generated output.
@@ -30,5 +35,6 @@ std::optional<int> EndEarly(const TCliArguments& arguments, const QString& usage
                             const QString& scenarioCommand = QString());
 
 // Reads the scenario as the program does. On failure says why on standard error (the read
-// error itself comes through the message functions) and returns false.
-bool LoadScenario(const QString& fileName, TScenario& scenario);
+// error itself comes through the message functions) and returns false. The warnings of
+// what the reader left out are added to warnings when it is given.
+bool LoadScenario(const QString& fileName, TScenario& scenario, QStringList* warnings = nullptr);

@@ -3,6 +3,7 @@
 #include "artnet/ArtNetThread.h"
 #include "cli/CliSupport.h"
 #include "cli/PlayOptions.h"
+#include "cli/PlayPreflight.h"
 #include "cli/PlayStatus.h"
 #include "media/MpvPlayer.h"
 #include "scenario/DmxFrame.h"
@@ -32,15 +33,24 @@ void printError(const QString& text)
     std::fprintf(stderr, "kinetra-cli: %s\n", text.toUtf8().constData());
 }
 
-TArtNetOptions engineOptions(const TPlayOptions& play)
+// The engine sends to the address resolved before the show, on the socket opened then; a
+// socket it has to open again later (after a failure) is a new one.
+TArtNetOptions engineOptions(const TPlayOptions& play, TPlayOutput& output)
 {
     TArtNetOptions options;
     options.Port = play.Port;
     options.Enabled = true;
     options.Universe = play.Universe;
     options.Interval = play.Interval;
-    options.Destination = play.Destination;
+    options.Destination = output.Destination;
     options.BindAddress = play.BindAddress;
+    auto opened = std::make_shared<std::unique_ptr<TUdpEndpoint>>(std::move(output.Socket));
+    options.SocketFactory = [opened](uint16_t port,
+                                     const QString& bindAddress) -> std::unique_ptr<IArtNetSocket> {
+        if (*opened)
+            return std::move(*opened);
+        return std::make_unique<TUdpEndpoint>(port, bindAddress);
+    };
     return options;
 }
 
@@ -53,8 +63,8 @@ int terminalWidth()
 class TShowRunner
 {
 public:
-    TShowRunner(const TPlayOptions& options, const TScenario& scenario)
-        : m_options(options), m_scenario(scenario), m_engine(engineOptions(options)),
+    TShowRunner(const TPlayOptions& options, const TScenario& scenario, TPlayOutput& output)
+        : m_options(options), m_scenario(scenario), m_engine(engineOptions(options, output)),
           m_output(m_engine), m_player(TMpvPlayerOptions{options.Headless ? TVideoOutput::None
                                                                           : TVideoOutput::OwnWindow,
                                                          options.Screen, !options.Headless},
@@ -163,7 +173,8 @@ private:
         TDmxFrame frame{};
         if (!m_finishing)
             m_composer.Compose(m_filmTime, frame);
-        const TPlayStatus status{m_scenario.Title, m_filmTime, m_totalTime, stateText()};
+        const TPlayStatus status{m_scenario.Title, m_filmTime, m_totalTime, stateText(),
+                                 m_engine.FailedSends()};
         const QByteArray line =
             FormatPlayStatus(status, frame, m_tty ? terminalWidth() - 1 : 0).toUtf8();
         if (m_tty)
@@ -182,7 +193,21 @@ private:
         m_finishing = true;
         m_player.StopComponent();
         DisarmShowOutput(m_output);
-        QTimer::singleShot(2 * m_options.Interval + 100, [code] { QCoreApplication::exit(code); });
+        QTimer::singleShot(2 * m_options.Interval + 100, [this, code] {
+            QCoreApplication::exit(code == kExitOk ? sendFailureCode() : code);
+        });
+    }
+
+    // A show whose frames did not all leave ends as a failure, saying how many and why.
+    int sendFailureCode() const
+    {
+        const uint64_t failed = m_engine.FailedSends();
+        if (failed == 0)
+            return kExitOk;
+        printError(QStringLiteral("%1 frames could not be sent (last: %2); see ArtNet_log.txt")
+                       .arg(failed)
+                       .arg(m_engine.LastSendFailure()));
+        return kExitUnreadable;
     }
 
     int finishNow(int code)
@@ -215,6 +240,11 @@ int runPlay(const QStringList& args)
         return UsageError(error, QString::fromUtf8(kPlayUsage));
     if (options->Help)
         return ShowHelp(QString::fromUtf8(kPlayUsage));
+    // Enter starts the film: without a terminal nothing would ever start it.
+    if (options->StartPaused && !isatty(STDIN_FILENO))
+        return UsageError(QStringLiteral("--start-paused needs a terminal on standard input to "
+                                         "read Enter from"),
+                          QString::fromUtf8(kPlayUsage));
     TScenario scenario;
     if (!LoadScenario(options->ScenarioFile, scenario))
         return kExitUnreadable;
@@ -229,6 +259,13 @@ int runPlay(const QStringList& args)
         printError(QStringLiteral("no display to show the film on; use --headless"));
         return kExitUsage;
     }
-    TShowRunner runner(*options, scenario);
+    QString problem;
+    const std::unique_ptr<TPlayOutput> output =
+        PreparePlayOutput(options->Destination, options->Port, options->BindAddress, problem);
+    if (!output) {
+        printError(problem + QStringLiteral("; nothing played"));
+        return kExitUnreadable;
+    }
+    TShowRunner runner(*options, scenario, *output);
     return runner.Run();
 }

@@ -34,6 +34,10 @@ QString FormatPlayStatus(const TPlayStatus& status, const TDmxFrame& frame, int 
         QStringLiteral("%1 [%2] %3 / %4 %5 | channels: %6")
             .arg(status.Title, bar, FormatStatusTime(status.FilmTime),
                  FormatStatusTime(status.TotalTime), status.State, FormatActiveChannels(frame));
+    // Kept ahead of the channels, which are what a narrow terminal cuts.
+    if (status.FailedSends > 0)
+        line.replace(QStringLiteral(" | channels: "),
+                     QStringLiteral(" | NOT SENT: %1 | channels: ").arg(status.FailedSends));
     if (width > 0 && line.size() > width)
         line = line.left(std::max(width - 3, 0)) + QStringLiteral("...");
     return line;

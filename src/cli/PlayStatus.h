@@ -10,9 +10,10 @@
 struct TPlayStatus
 {
     QString Title;
-    int64_t FilmTime = 0;  // ms
-    int64_t TotalTime = 0; // ms, 0 while unknown
-    QString State;         // "playing", "paused", ...
+    int64_t FilmTime = 0;     // ms
+    int64_t TotalTime = 0;    // ms, 0 while unknown
+    QString State;            // "playing", "paused", ...
+    uint64_t FailedSends = 0; // frames that could not be sent so far
 };
 
 // One line, at most width characters wide.

@@ -41,10 +41,11 @@ int runValidate(const QStringList& args)
         return *exitCode;
 
     TScenario scenario;
-    if (!LoadScenario(arguments.positionals().front(), scenario))
+    QStringList warnings;
+    if (!LoadScenario(arguments.positionals().front(), scenario, &warnings))
         return kExitUnreadable;
     printSummary(scenario);
-    const QStringList warnings = ScenarioWarnings(scenario);
+    warnings += ScenarioWarnings(scenario);
     for (const QString& warning : warnings)
         PrintLine(QStringLiteral("warning: %1").arg(warning));
     PrintLine(QStringLiteral("warnings: %1").arg(warnings.size()));

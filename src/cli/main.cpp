@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         return ShowHelp(usage());
     for (const TSubcommand& command : kSubcommands) {
         if (name == QLatin1String(command.name))
-            return command.run(args.mid(1));
+            return EndOutput(command.run(args.mid(1)));
     }
     return UsageError(QStringLiteral("unknown command %1").arg(name), usage());
 }

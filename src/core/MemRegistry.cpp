@@ -104,6 +104,17 @@ void TMemRegistry::WriteString(const QString& name, const QString& value, const 
 
 bool TMemRegistry::Save()
 {
+    if (saveAll()) {
+        m_modified = false;
+        return true;
+    }
+    if (OnSaveFailed)
+        OnSaveFailed(m_backend->LastError());
+    return false;
+}
+
+bool TMemRegistry::saveAll()
+{
     for (const TSection& section : m_sections) {
         const QString key = keyOf(section.name);
         if (!m_backend->OpenKey(key))
@@ -126,10 +137,7 @@ bool TMemRegistry::Save()
                 return false;
         }
     }
-    if (!m_backend->Commit())
-        return false;
-    m_modified = false;
-    return true;
+    return m_backend->Commit();
 }
 
 QString TMemRegistry::GetKeyPath(const QString& subKey)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     void WriteString(const QString& name, const QString& value, const QString& section);
 
     bool Save();
+    // Told why a Save failed (the backend's reason), also when the destructor saves.
+    std::function<void(const QString& reason)> OnSaveFailed;
     bool Modified() const { return m_modified; }
     QString RootKey() const { return m_rootKey; }
     IRegistryBackend& Backend() { return *m_backend; }
@@ -65,6 +68,7 @@ private:
         std::vector<TValue> values;
     };
 
+    bool saveAll();
     TValue* find(const QString& section, const QString& name);
     void store(const QString& section, const QString& name, const QVariant& value);
     QString keyOf(const QString& section) const;

@@ -1,10 +1,14 @@
 #include "core/RegFileBackend.h"
 
+#include "core/SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -80,15 +84,21 @@ bool TRegFileBackend::Commit()
 {
     ensureLoaded();
     const QString folder = QFileInfo(m_fileName).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!QDir().mkpath(folder)) {
+        m_lastError = QStringLiteral("Cannot create the folder %1").arg(folder);
         return false;
+    }
     QLockFile lock(m_fileName + QLatin1String(".lock"));
     lock.setStaleLockTime(kStaleLockMs);
-    if (!lock.tryLock(kLockWaitMs))
+    if (!lock.tryLock(kLockWaitMs)) {
+        m_lastError = QStringLiteral("%1 is locked by another program").arg(m_fileName);
         return false;
+    }
     TRegFileModel merged;
-    if (!readFile(merged))
+    if (!readFile(merged)) {
+        m_lastError = QStringLiteral("Cannot read %1 to merge into it").arg(m_fileName);
         return false;
+    }
     for (const TPendingWrite& write : m_pending) {
         if (write.value)
             merged.setValue(write.key, *write.value);
@@ -112,12 +122,12 @@ void TRegFileBackend::ensureLoaded()
 
 bool TRegFileBackend::readFile(TRegFileModel& model) const
 {
-    QFile file(m_fileName);
-    if (!file.exists()) {
+    if (!QFileInfo::exists(m_fileName) && !QFileInfo(m_fileName).isSymLink()) {
         model = TRegFileModel();
         return true;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenRegularFile(file, m_fileName, nullptr)) {
         model = TRegFileModel();
         return false;
     }
@@ -131,22 +141,33 @@ bool TRegFileBackend::readFile(TRegFileModel& model) const
     return QFile::rename(m_fileName, aside);
 }
 
-bool TRegFileBackend::writeFile(const TRegFileModel& model) const
+bool TRegFileBackend::writeFile(const TRegFileModel& model)
 {
+    RemoveSaveLeftovers(m_fileName);
     QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    const QString cannot = QStringLiteral("Cannot write %1: %2");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_lastError = cannot.arg(m_fileName, file.errorString());
         return false;
+    }
     // Only the owner may read the settings (the password hash is among them).
     if (::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
+        m_lastError = cannot.arg(m_fileName, QString::fromLocal8Bit(std::strerror(errno)));
         file.cancelWriting();
         return false;
     }
     const QByteArray text = model.toText();
-    if (file.write(text) != text.size()) {
+    QString reason;
+    if (!WriteWhole(file, text.constData(), text.size(), &reason)) {
+        m_lastError = cannot.arg(m_fileName, reason);
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        m_lastError = cannot.arg(m_fileName, file.errorString());
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<IRegistryBackend> CreateDefaultRegistryBackend()

@@ -32,6 +32,7 @@ public:
     bool WriteDword(const QString& key, const QString& name, uint32_t value) override;
     bool WriteString(const QString& key, const QString& name, const QString& value) override;
     bool Commit() override;
+    QString LastError() const override { return m_lastError; }
 
     QString FileName() const { return m_fileName; }
 
@@ -46,10 +47,11 @@ private:
     template <class T> std::optional<T> read(const QString& key, const QString& name);
     // The file's content now; false when it exists but is damaged and could not be moved aside.
     bool readFile(TRegFileModel& model) const;
-    bool writeFile(const TRegFileModel& model) const;
+    bool writeFile(const TRegFileModel& model);
 
     QString m_fileName;
     bool m_loaded = false;
     TRegFileModel m_model;
     std::vector<TPendingWrite> m_pending;
+    QString m_lastError;
 };

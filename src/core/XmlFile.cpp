@@ -1,5 +1,7 @@
 #include "core/XmlFile.h"
 
+#include "core/SafeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,22 +14,24 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-// Streams pugixml's output into the save file and remembers whether every write succeeded.
+// Streams pugixml's output into the save file and remembers the first failure's reason.
 class TSaveFileWriter : public pugi::xml_writer
 {
 public:
     explicit TSaveFileWriter(QSaveFile& file) : m_file(file) {}
     void write(const void* data, size_t size) override
     {
-        const auto length = static_cast<qint64>(size);
-        if (m_ok && m_file.write(static_cast<const char*>(data), length) != length)
-            m_ok = false;
+        if (m_ok)
+            m_ok = WriteWhole(m_file, static_cast<const char*>(data), static_cast<qint64>(size),
+                              &m_reason);
     }
     bool ok() const { return m_ok; }
+    QString reason() const { return m_reason; }
 
 private:
     QSaveFile& m_file;
     bool m_ok = true;
+    QString m_reason;
 };
 
 } // namespace
@@ -47,9 +51,10 @@ bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, QString* 
         setError(error, QStringLiteral("%1 is a folder, not a file").arg(fileName));
         return false;
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()));
+    QFile file;
+    QString problem;
+    if (!OpenRegularFile(file, fileName, &problem)) {
+        setError(error, problem);
         return false;
     }
     // Read straight into a buffer that pugixml takes over, so the text is not copied again.
@@ -81,16 +86,22 @@ bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, QString* 
 
 bool SaveXmlDocument(const pugi::xml_document& doc, const QString& fileName, QString* error)
 {
+    RemoveSaveLeftovers(fileName);
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: pugixml buffers its output itself, and a failed write reports at once.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         setError(error, QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
         return false;
     }
     TSaveFileWriter writer(file);
     doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
-    if (!writer.ok() || !file.commit()) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
+    if (!writer.ok()) {
+        setError(error, QStringLiteral("Cannot write %1: %2").arg(fileName, writer.reason()));
         file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
         return false;
     }
     return true;

@@ -115,7 +115,7 @@ void WriteSection(pugi::xml_node node, const TTimeLineSection& section)
     }
 }
 
-TTimeLinePanelData ReadTrackData(pugi::xml_node node)
+TTimeLinePanelData ReadTrackData(pugi::xml_node node, std::vector<int>* droppedSections)
 {
     TTimeLinePanelData track;
     track.Caption = ReadXmlString(node, "Caption", QString());
@@ -123,10 +123,14 @@ TTimeLinePanelData ReadTrackData(pugi::xml_node node)
     track.Lock = ReadXmlBoolean(node, "Lock", false);
     track.Height = ReadXmlInteger(node, "Height", 80);
     track.Collapsed = ReadXmlBoolean(node, "Collapsed", false);
+    int place = 0;
     forEachItem(node, "Sections", [&](pugi::xml_node item) {
         TTimeLineSection section = ReadSection(item);
         if (section.StartPosition >= 0 && section.EndPosition >= 0)
             track.Sections.push_back(std::move(section));
+        else if (droppedSections)
+            droppedSections->push_back(place);
+        ++place;
     });
     return track;
 }
@@ -143,20 +147,9 @@ void WriteTrackData(pugi::xml_node node, const TTimeLinePanelData& track)
         WriteSection(sections.append_child("Section"), section);
 }
 
-bool ReadScenario(const QString& fileName, TScenario& scenario)
+void ReadScenarioDocument(pugi::xml_node root, const QString& fileName, TScenario& scenario,
+                          std::vector<TDroppedSection>* dropped)
 {
-    scenario = TScenario();
-    if (!QFileInfo::exists(fileName))
-        return false;
-    pugi::xml_document doc;
-    QString error;
-    if (!LoadXmlDocument(doc, fileName, &error)) {
-        ShowErrorDialog(nullptr, QStringLiteral("Błąd odczytu pliku"), error);
-        return false;
-    }
-    const pugi::xml_node root = doc.document_element();
-    if (!root)
-        return false;
     scenario.Title = ReadXmlString(root, "Title", QString());
     scenario.LeftFileName = ResolveVideoName(ReadXmlString(root, "LeftFileName", {}), fileName);
     scenario.RightFileName = ResolveVideoName(ReadXmlString(root, "RightFileName", {}), fileName);
@@ -169,9 +162,51 @@ bool ReadScenario(const QString& fileName, TScenario& scenario)
             scenario.Indicators.push_back(std::move(indicator));
     });
     forEachItem(root, "TimeLinePanels", [&](pugi::xml_node item) {
-        scenario.TimeLinePanels.push_back(ReadTrackData(item));
+        std::vector<int> places;
+        scenario.TimeLinePanels.push_back(ReadTrackData(item, dropped ? &places : nullptr));
+        const int track = int(scenario.TimeLinePanels.size()) - 1;
+        for (int place : places)
+            dropped->push_back({track, place});
     });
+}
+
+bool ReadScenario(const QString& fileName, TScenario& scenario,
+                  std::vector<TDroppedSection>* dropped)
+{
+    scenario = TScenario();
+    if (dropped)
+        dropped->clear();
+    if (!QFileInfo::exists(fileName))
+        return false;
+    pugi::xml_document doc;
+    QString error;
+    if (!LoadXmlDocument(doc, fileName, &error)) {
+        ShowErrorDialog(nullptr, QStringLiteral("Błąd odczytu pliku"), error);
+        return false;
+    }
+    const pugi::xml_node root = doc.document_element();
+    if (!root)
+        return false;
+    ReadScenarioDocument(root, fileName, scenario, dropped);
     return true;
+}
+
+void WriteScenarioDocument(pugi::xml_document& doc, const QString& fileName,
+                           const TScenario& scenario)
+{
+    InitXmlDocument(doc);
+    pugi::xml_node root = doc.append_child("Scenario");
+    WriteXmlString(root, "Title", scenario.Title);
+    WriteXmlString(root, "LeftFileName", StoreVideoName(scenario.LeftFileName, fileName));
+    WriteXmlString(root, "RightFileName", StoreVideoName(scenario.RightFileName, fileName));
+    WriteXmlString(root, "PreviewFileName", StoreVideoName(scenario.PreviewFileName, fileName));
+    WriteXmlString(root, "ForceCodecName", scenario.ForceCodecName);
+    pugi::xml_node indicators = root.append_child("Indicators");
+    for (const TIndicator& indicator : scenario.Indicators)
+        WriteIndicator(indicators.append_child("Indicator"), indicator);
+    pugi::xml_node panels = root.append_child("TimeLinePanels");
+    for (const TTimeLinePanelData& track : scenario.TimeLinePanels)
+        WriteTrackData(panels.append_child("TimeLinePanel"), track);
 }
 
 bool WriteScenario(const QString& fileName, const TScenario& scenario)
@@ -179,19 +214,7 @@ bool WriteScenario(const QString& fileName, const TScenario& scenario)
     QString error;
     try {
         pugi::xml_document doc;
-        InitXmlDocument(doc);
-        pugi::xml_node root = doc.append_child("Scenario");
-        WriteXmlString(root, "Title", scenario.Title);
-        WriteXmlString(root, "LeftFileName", StoreVideoName(scenario.LeftFileName, fileName));
-        WriteXmlString(root, "RightFileName", StoreVideoName(scenario.RightFileName, fileName));
-        WriteXmlString(root, "PreviewFileName", StoreVideoName(scenario.PreviewFileName, fileName));
-        WriteXmlString(root, "ForceCodecName", scenario.ForceCodecName);
-        pugi::xml_node indicators = root.append_child("Indicators");
-        for (const TIndicator& indicator : scenario.Indicators)
-            WriteIndicator(indicators.append_child("Indicator"), indicator);
-        pugi::xml_node panels = root.append_child("TimeLinePanels");
-        for (const TTimeLinePanelData& track : scenario.TimeLinePanels)
-            WriteTrackData(panels.append_child("TimeLinePanel"), track);
+        WriteScenarioDocument(doc, fileName, scenario);
         if (SaveXmlDocument(doc, fileName, &error)) {
             ShowNotice(QStringLiteral("Informacja"), QStringLiteral("Scenariusz został zapisany."));
             return true;

@@ -6,22 +6,43 @@
 
 #include <QString>
 #include <pugixml.hpp>
+#include <vector>
+
+// A section the reader left out because its start or end time is missing, unreadable or
+// negative: its track and its place among the track's stored sections, both 0-based.
+struct TDroppedSection
+{
+    int Track = 0;
+    int Section = 0;
+    bool operator==(const TDroppedSection&) const = default;
+};
 
 // Fills the scenario from the file; true when it was read to the end. A missing file gives
-// false silently; an unreadable or malformed one shows "Błąd odczytu pliku".
-bool ReadScenario(const QString& fileName, TScenario& scenario);
+// false silently; an unreadable or malformed one shows "Błąd odczytu pliku". The sections
+// left out are listed in dropped when it is given.
+bool ReadScenario(const QString& fileName, TScenario& scenario,
+                  std::vector<TDroppedSection>* dropped = nullptr);
 
 // Replaces the file atomically; true when written, with the notice "Scenariusz został
 // zapisany.". On failure shows "Błąd zapisu pliku" and leaves the old file as it was. A time
 // outside the 32-bit range of the format is such a failure: nothing is written.
 bool WriteScenario(const QString& fileName, const TScenario& scenario);
 
+// The same on a document in memory: the scenario of a "Scenario" element (video names
+// relative to fileName), and a whole document of a scenario (throws std::out_of_range for a
+// time beyond 32 bits).
+void ReadScenarioDocument(pugi::xml_node root, const QString& fileName, TScenario& scenario,
+                          std::vector<TDroppedSection>* dropped = nullptr);
+void WriteScenarioDocument(pugi::xml_document& doc, const QString& fileName,
+                           const TScenario& scenario);
+
 // The file's title, or defaultTitle when it has none or cannot be read; never shows anything.
 QString ReadScenarioTitle(const QString& fileName, const QString& defaultTitle);
 
 // The element readers apply the defaults of the format and drop what has a negative time:
-// sections of a track, points of a section (the caller drops indicators).
-TTimeLinePanelData ReadTrackData(pugi::xml_node node);
+// sections of a track (their places added to droppedSections when given), points of a
+// section (the caller drops indicators).
+TTimeLinePanelData ReadTrackData(pugi::xml_node node, std::vector<int>* droppedSections = nullptr);
 TTimeLineSection ReadSection(pugi::xml_node node);
 TIndicator ReadIndicator(pugi::xml_node node);
 

@@ -13,6 +13,15 @@
 
 namespace {
 
+// A sanitizer holds freed memory back (quarantine, shadow pages): what it keeps is its own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kSanitizerAllowanceKiB = 256 * 1024;
+#elif defined(__SANITIZE_THREAD__)
+constexpr long kSanitizerAllowanceKiB = 512 * 1024;
+#else
+constexpr long kSanitizerAllowanceKiB = 0;
+#endif
+
 using TClock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -122,7 +131,8 @@ TEST(ArtNetFlood, OutputKeepsGoingAndTriggersKeepTheirOrder)
     // Not a timing figure (the benchmark has those): a stalled output would deliver almost
     // nothing, a working one about one frame per 10 ms.
     EXPECT_GT(delivered.load(), elapsed / 10ms / 2);
-    EXPECT_LT(rssAfter - rssBefore, 32 * 1024) << "KiB grown under the flood";
+    EXPECT_LT(rssAfter - rssBefore, 32 * 1024 + kSanitizerAllowanceKiB)
+        << "KiB grown under the flood";
 }
 
 } // namespace

@@ -253,6 +253,8 @@ TEST_F(ArtNetThreadTest, SendFailuresAreLoggedOnceAndOutputResumes)
     NextCycle();
     NextCycle();
     EXPECT_TRUE(m_socket->Sent().empty());
+    EXPECT_EQ(m_engine->FailedSends(), 3u); // the frame of each cycle since enabling
+    EXPECT_EQ(m_engine->LastSendFailure(), "network is unreachable");
     m_socket->FailSends = false;
     NextCycle();
     EXPECT_EQ(m_socket->Sent().size(), 1u); // the frame counts as new: four sends follow

@@ -4,7 +4,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-TCliResult RunCli(const QStringList& args)
+TCliResult RunCli(const QStringList& args, const std::function<void(QProcess&)>& prepare)
 {
     static QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -13,6 +13,8 @@ TCliResult RunCli(const QStringList& args)
     env.insert("KINETRA_PROGRAM_DIR", home.path() + "/program");
     QProcess process;
     process.setProcessEnvironment(env);
+    if (prepare)
+        prepare(process);
     process.start(QStringLiteral(KINETRA_CLI_EXE), args);
     TCliResult result;
     if (!process.waitForFinished(30000)) {

@@ -3,6 +3,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QProcess;
 
 struct TCliResult
 {
@@ -11,5 +14,6 @@ struct TCliResult
     QString err;
 };
 
-TCliResult RunCli(const QStringList& args);
+// prepare may redirect the process's channels before it starts.
+TCliResult RunCli(const QStringList& args, const std::function<void(QProcess&)>& prepare = {});
 QString CliFixture(const QString& name);

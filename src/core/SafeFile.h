@@ -1,0 +1,23 @@
+#pragma once
+// File access that neither blocks nor hides why it failed: what the XML files and the
+// settings file are read and written with.
+
+#include <QFileDevice>
+#include <QString>
+
+class QFile;
+
+// Opens fileName for reading when it is a regular file. Anything else (a FIFO, a device, a
+// folder) is refused without waiting in open(): a FIFO would block a plain open until some
+// writer came along. On failure the file stays closed and error says why.
+bool OpenRegularFile(QFile& file, const QString& fileName, QString* error);
+
+// Writes every byte, going on after a short write so that the system's own reason (no space
+// left, file too large, permission denied) is what a failure reports. False on failure,
+// with that reason in error.
+bool WriteWhole(QFileDevice& file, const char* data, qint64 size, QString* error);
+
+// Removes the temporary files an atomic save of fileName leaves beside it when the process
+// is killed between writing and renaming ("<name>.XXXXXX"). Only files older than a minute
+// go, so another process's save in progress is never disturbed.
+void RemoveSaveLeftovers(const QString& fileName);
