@@ -30,7 +30,7 @@ bool readNumber(const TCliArguments& a, const char* name, long low, long high, T
 std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QString& error)
 {
     const TCliArguments a(arguments, {"dest", "bind", "port", "universe", "interval", "screen"},
-                          {"headless", "start-paused"});
+                          {"headless", "start-paused", "json"});
     TPlayOptions options;
     options.Help = a.helpRequested();
     if (options.Help)
@@ -48,6 +48,7 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
     options.BindAddress = a.value("bind").trimmed();
     options.Headless = a.flag("headless");
     options.StartPaused = a.flag("start-paused");
+    options.Json = a.flag("json");
     if (!readNumber(a, "port", 1, 65535, options.Port, error) ||
         !readNumber(a, "universe", 0, 255, options.Universe, error) ||
         !readNumber(a, "interval", 10, 1000, options.Interval, error) ||

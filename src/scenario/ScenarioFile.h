@@ -5,11 +5,21 @@
 #include "scenario/TimeLineTypes.h"
 
 #include <QString>
+#include <QStringList>
 #include <pugixml.hpp>
 
+// What a read found beside the scenario itself, for the tools that check files.
+struct TScenarioReadReport
+{
+    QString RootName;    // the document's root element ("Scenario" in a scenario file)
+    QStringList Dropped; // one line per item left out ("track 1, section 3 left out: ...")
+};
+
 // Fills the scenario from the file; true when it was read to the end. A missing file gives
-// false silently; an unreadable or malformed one shows "Błąd odczytu pliku".
-bool ReadScenario(const QString& fileName, TScenario& scenario);
+// false silently; an unreadable or malformed one shows "Błąd odczytu pliku". Any root name
+// is read; the report, when given, names it and the items left out.
+bool ReadScenario(const QString& fileName, TScenario& scenario,
+                  TScenarioReadReport* report = nullptr);
 
 // Replaces the file atomically; true when written, with the notice "Scenariusz został
 // zapisany.". On failure shows "Błąd zapisu pliku" and leaves the old file as it was. A time
@@ -21,8 +31,11 @@ QString ReadScenarioTitle(const QString& fileName, const QString& defaultTitle);
 
 // The element readers apply the defaults of the format and drop what has a negative time:
 // sections of a track, points of a section (the caller drops indicators).
-TTimeLinePanelData ReadTrackData(pugi::xml_node node);
-TTimeLineSection ReadSection(pugi::xml_node node);
+// With dropped given, each item left out adds a line that starts with where.
+TTimeLinePanelData ReadTrackData(pugi::xml_node node, QStringList* dropped = nullptr,
+                                 const QString& where = QString());
+TTimeLineSection ReadSection(pugi::xml_node node, QStringList* dropped = nullptr,
+                             const QString& where = QString());
 TIndicator ReadIndicator(pugi::xml_node node);
 
 // The element writers fill an empty element. A time that does not fit 32 bits throws
