@@ -40,8 +40,8 @@ QString usage()
         text += QStringLiteral("  %1  %2\n")
                     .arg(QLatin1String(command.name), -10)
                     .arg(QString::fromUtf8(command.summary));
-    text += QStringLiteral("\n'kinetra-cli COMMAND --help' describes one command; "
-                           "'kinetra-cli --version' (-V) names the version.\n"
+    text += QStringLiteral("\n'kinetra-cli COMMAND --help' (or -h) describes one command;\n"
+                           "'kinetra-cli --version' (or -V) names the version.\n"
                            "Times are typed as milliseconds or as [hh:]mm:ss[.mmm].\n"
                            "Exit codes: 0 done, 1 input unreadable, 2 bad arguments.\n");
     return text;
