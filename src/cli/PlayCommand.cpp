@@ -87,7 +87,11 @@ public:
             m_player.RunPlayer();
 
         QTimer status;
-        QObject::connect(&status, &QTimer::timeout, [this] { printStatus(false); });
+        // Once the show stops, its last status line (or the JSON summary) stays the last.
+        QObject::connect(&status, &QTimer::timeout, [this] {
+            if (!m_finishing)
+                printStatus(false);
+        });
         status.start(m_tty ? 200 : 1000);
         return QCoreApplication::exec();
     }
