@@ -34,7 +34,7 @@ inline constexpr const char* kPlayUsage =
     "  --bind ADDR      local address to send from (every address)\n"
     "  --port P         port bound and sent to (6454)\n"
     "  --universe U     output universe 0..255 (0)\n"
-    "  --interval MS    pause between two frames, 10..1000 (100)\n"
+    "  --interval MS    pause between two frames, 10..1000 ms (100)\n"
     "  --headless       no picture and no sound\n"
     "  --screen N       the film full screen on monitor N, 0-based (0)\n"
     "  --start-paused   the film waits; Enter starts and pauses it\n"
