@@ -6,11 +6,21 @@ JOBS ?= $(shell nproc)
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
 	-DKINETRA_WERROR=$(KINETRA_WERROR)
+# What `make run` starts: the program, the CLI, the factory data with the demo film.
+RUN_TARGETS = kinetra kinetra-cli kinetra_data
 
-.PHONY: deps configure build run test bench sanitize fuzz format check-format clean
+.PHONY: deps deps-run configure configure-run build run test bench sanitize fuzz package \
+	format check-format clean
+
+# Building and running need fewer packages than testing.
+deps-run:
+	@bash scripts/install-deps.sh
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh --tests
+
+configure-run: deps-run
+	@$(CONFIGURE) > /dev/null
 
 configure: deps
 	@$(CONFIGURE) > /dev/null
@@ -18,7 +28,8 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: configure-run
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target $(RUN_TARGETS)
 	@bash scripts/run.sh $(BUILD_DIR)
 
 test: build
@@ -32,6 +43,11 @@ fuzz: deps
 
 bench: build
 	@bash scripts/bench.sh $(BUILD_DIR)
+
+# A Debian package of the program in $(BUILD_DIR) (CPack).
+package: configure-run
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target $(RUN_TARGETS) kinetra_desktop
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 format: configure
 	@cmake --build $(BUILD_DIR) --target format

@@ -1,11 +1,37 @@
 #!/usr/bin/env bash
-# Draws the factory effect icons (64 x 64 PNG, transparent background) into OUTPUT_DIR.
+# Draws the factory effect icons (64 x 64 PNG, transparent background) into OUTPUT_DIR, or
+# with --app the program's icon in the hicolor theme sizes (OUTPUT_DIR/NxN/apps/kinetra.png).
 #   make-icons.sh OUTPUT_DIR
+#   make-icons.sh --app OUTPUT_DIR
 set -euo pipefail
-out=${1:?usage: make-icons.sh OUTPUT_DIR}
+app=false
+if [ "${1:-}" = "--app" ]; then
+  app=true
+  shift
+fi
+out=${1:?usage: make-icons.sh [--app] OUTPUT_DIR}
 command -v convert >/dev/null || { echo "make-icons: ImageMagick 'convert' is missing" >&2; exit 1; }
 mkdir -p "$out"
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+
+# The program: a film frame with its perforations, a "K" in it, on the work screen's blue.
+app_icon() {
+  local n=$1 dir="$out/${1}x${1}/apps"
+  mkdir -p "$dir"
+  convert -size 256x256 xc:none -fill '#34343a' -draw "roundrectangle 8,8 247,247 40,40" \
+    -fill '#2f6fb0' -draw "rectangle 44,60 211,195" \
+    -fill white -draw "rectangle 16,36 32,52 rectangle 16,96 32,112 rectangle 16,156 32,172" \
+    -draw "rectangle 16,216 32,232 rectangle 223,36 239,52 rectangle 223,96 239,112" \
+    -draw "rectangle 223,156 239,172 rectangle 223,216 239,232" \
+    -font "$font" -pointsize 120 -gravity center -annotate +0+2 'K' \
+    -resize "${n}x${n}" "PNG32:$dir/kinetra.png"
+}
+if $app; then
+  for n in 16 22 24 32 48 64 128 256; do
+    app_icon "$n"
+  done
+  exit 0
+fi
 
 # name, fill colour, glyph drawn in the middle
 icon() {

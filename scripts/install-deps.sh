@@ -1,18 +1,35 @@
 #!/usr/bin/env bash
-# Installs every build, run and test dependency of Kinetra from Debian's packages.
+# Installs Kinetra's dependencies from Debian's packages: what building and running need,
+# and with --tests also what the tests, benchmarks, formatting and packaging checks add.
 # Non-interactive and idempotent: packages already present are left alone.
+#   install-deps.sh [--tests]
 set -euo pipefail
 
+# Building and running: compiler and build tools, the libraries, ffmpeg for the demo film,
+# ImageMagick and the font for the drawn icons.
 packages=(
   build-essential cmake ninja-build pkg-config git
-  clang clang-format clang-tidy libclang-rt-14-dev
   qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins qt6-translations-l10n
-  libmpv-dev ffmpeg mpv
+  libmpv-dev ffmpeg
   libpugixml-dev libsodium-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-xserver-utils openbox imagemagick xdotool
-  fonts-dejavu-core
+  imagemagick fonts-dejavu-core
 )
+# Testing adds: GoogleTest and Google Benchmark, the clang tools (formatting, tidy, the
+# fuzz targets' sanitizers), mpv, a private X server with a window manager for the video
+# tests, and the desktop-entry checker of the package test.
+test_packages=(
+  clang clang-format clang-tidy libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  mpv
+  xvfb xauth x11-xserver-utils openbox xdotool
+  desktop-file-utils
+)
+
+case "${1:-}" in
+  --tests) packages+=("${test_packages[@]}") ;;
+  "") ;;
+  *) echo "usage: install-deps.sh [--tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QTranslator>
 #include <clocale>
 #include <cstdio>
@@ -70,6 +71,11 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
     if (QScreen* screen = QGuiApplication::primaryScreen())
         wndMain->setGeometry(screen->availableGeometry());
     wndMain->showMaximized();
+    const QString scenario = ScenarioArgument(QApplication::arguments());
+    if (!scenario.isEmpty()) // once the loop runs, as the menu's "Odtwórz" would
+        QTimer::singleShot(0, wndMain.get(), [window = wndMain.get(), scenario] {
+            window->Projection()->OpenProjection(scenario, false);
+        });
     const int result = app.exec();
     wndMain.reset(); // writes the recent-files list
     SetMessagePresenter(nullptr);
@@ -80,6 +86,13 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<QString> text = InformationRequested(arguments)) {
+        std::fputs(text->toUtf8().constData(), stdout); // no display needed for this
+        return 0;
+    }
     auto store = std::make_unique<TMemRegistry>(InitialRootKey(QString::fromLocal8Bit(argv[0])),
                                                 CreateDefaultRegistryBackend());
     SetMemRegistry(store.get());

@@ -2,38 +2,34 @@
 
 #include "scenario/DmxFrame.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <algorithm>
 
 TCliArguments::TCliArguments(const QStringList& args, const QStringList& valueOptions,
                              const QStringList& flags)
 {
-    for (int i = 0; i < args.size() && m_error.isEmpty(); ++i) {
-        const QString& arg = args[i];
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            m_help = true;
-            continue;
-        }
-        if (!arg.startsWith(QLatin1String("--"))) {
-            m_positionals << arg;
-            continue;
-        }
-        const qsizetype equals = arg.indexOf(QLatin1Char('='));
-        const QString name = arg.mid(2, equals < 0 ? -1 : equals - 2);
-        if (equals < 0 && flags.contains(name)) {
-            if (m_flags.contains(name))
-                m_error = QStringLiteral("option --%1 given twice").arg(name);
+    QCommandLineParser parser;
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    for (const QString& name : valueOptions)
+        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
+    for (const QString& name : flags)
+        parser.addOption(QCommandLineOption(name));
+    // The first item stands for the program's name.
+    const bool parsed = parser.parse(QStringList{QStringLiteral("kinetra-cli")} + args);
+    m_help = parser.isSet(QStringLiteral("help"));
+    if (!parsed) {
+        m_error = parser.errorText();
+        return;
+    }
+    m_positionals = parser.positionalArguments();
+    for (const QString& name : valueOptions) {
+        if (parser.isSet(name))
+            m_values.insert(name, parser.value(name));
+    }
+    for (const QString& name : flags) {
+        if (parser.isSet(name))
             m_flags << name;
-        } else if (!valueOptions.contains(name)) {
-            m_error = QStringLiteral("unknown option %1").arg(arg);
-        } else if (m_values.contains(name)) {
-            m_error = QStringLiteral("option --%1 given twice").arg(name);
-        } else if (equals >= 0) {
-            m_values.insert(name, arg.mid(equals + 1));
-        } else if (i + 1 < args.size()) {
-            m_values.insert(name, args[++i]);
-        } else {
-            m_error = QStringLiteral("option --%1 needs a value").arg(name);
-        }
     }
 }
 
@@ -42,15 +38,6 @@ std::optional<long> ParseNumber(const QString& text, long low, long high)
     bool ok = false;
     const long value = text.trimmed().toLong(&ok);
     if (!ok || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
-std::optional<int64_t> ParseMilliseconds(const QString& text)
-{
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok);
-    if (!ok || value < 0 || text.startsWith(QLatin1Char('+')))
         return std::nullopt;
     return value;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The command line of one subcommand: positional arguments, "--name value" (or
-// "--name=value") options and "--name" flags, each allowed once.
+// "--name=value") options and "--name" flags. A repeated option takes its last value; "--"
+// ends the options, so what follows is positional even when it starts with a dash.
+
+#include "cli/CliTime.h"
 
 #include <QMap>
 #include <QString>
@@ -12,8 +15,8 @@ class TCliArguments
 {
 public:
     // valueOptions: the options that take a value, flags: those that take none, both
-    // without the leading dashes. "--help" is always known. On a fault, error() tells what
-    // was wrong.
+    // without the leading dashes. "--help" (and "-h") is always known. On a fault, error()
+    // tells what was wrong.
     TCliArguments(const QStringList& args, const QStringList& valueOptions,
                   const QStringList& flags = {});
 
@@ -35,9 +38,6 @@ private:
 
 // A whole number within low..high (blanks around it allowed), or nothing.
 std::optional<long> ParseNumber(const QString& text, long low, long high);
-
-// A whole non-negative number of milliseconds, or nothing.
-std::optional<int64_t> ParseMilliseconds(const QString& text);
 
 // A channel list such as "1-8,12": channels 1..512 in the order given, without repeats.
 std::optional<std::vector<int>> ParseChannelList(const QString& text);

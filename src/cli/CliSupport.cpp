@@ -3,9 +3,11 @@
 #include "scenario/ScenarioFile.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -35,10 +37,28 @@ void PrintLine(const QString& line)
     PrintText(line + QLatin1Char('\n'));
 }
 
+void PrintError(const QString& message)
+{
+    std::fputs(("kinetra-cli: " + message + "\n").toUtf8().constData(), stderr);
+}
+
 int UsageError(const QString& message, const QString& usage)
 {
-    std::fputs(("kinetra-cli: " + message + "\n" + usage).toUtf8().constData(), stderr);
+    // "usage: kinetra-cli validate FILE.scr": the word after the program's name, unless it
+    // is the placeholder of the tool's own usage.
+    static const QRegularExpression named(QStringLiteral("^usage: kinetra-cli ([a-z][a-z-]*)"));
+    const QRegularExpressionMatch match = named.match(usage);
+    const QString command = match.hasMatch() ? match.captured(1) + QLatin1Char(' ') : QString();
+    PrintError(message);
+    std::fputs(QStringLiteral("Try 'kinetra-cli %1--help'\n").arg(command).toUtf8().constData(),
+               stderr);
     return kExitUsage;
+}
+
+bool TerminalCanMoveCursor()
+{
+    const QByteArray term = qgetenv("TERM");
+    return isatty(STDOUT_FILENO) && !term.isEmpty() && term != "dumb";
 }
 
 int ShowHelp(const QString& usage)
@@ -62,25 +82,15 @@ std::optional<int> EndEarly(const TCliArguments& arguments, const QString& usage
     return std::nullopt;
 }
 
-bool LoadScenario(const QString& fileName, TScenario& scenario, QStringList* warnings)
+bool LoadScenario(const QString& fileName, TScenario& scenario, TScenarioReadReport* report)
 {
     QString problem;
-    std::vector<TDroppedSection> dropped;
     if (!QFileInfo::exists(fileName))
         problem = QStringLiteral("no such file: %1").arg(fileName);
-    else if (!ReadScenario(fileName, scenario, &dropped))
+    else if (!ReadScenario(fileName, scenario, report))
         problem = QStringLiteral("cannot read the scenario %1").arg(fileName);
-    if (problem.isEmpty()) {
-        for (const TDroppedSection& d : dropped) {
-            if (warnings)
-                *warnings << QStringLiteral("track %1 \"%2\", section %3: start or end time "
-                                            "missing, unreadable or negative; left out")
-                                 .arg(d.Track + 1)
-                                 .arg(scenario.TimeLinePanels[d.Track].Caption)
-                                 .arg(d.Section + 1);
-        }
+    if (problem.isEmpty())
         return true;
-    }
-    std::fputs(("kinetra-cli: " + problem + "\n").toUtf8().constData(), stderr);
+    PrintError(problem);
     return false;
 }

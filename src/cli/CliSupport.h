@@ -2,6 +2,7 @@
 // What every subcommand of kinetra-cli shares: exit codes, output, reading a scenario.
 
 #include "cli/CliArguments.h"
+#include "scenario/ScenarioFile.h"
 #include "scenario/TimeLineTypes.h"
 
 #include <QString>
@@ -21,8 +22,16 @@ void PrintLine(const QString& line);
 // Raw text on standard output, for long generated output.
 void PrintText(const QString& text);
 
-// "kinetra-cli: <message>" and the usage on standard error; returns kExitUsage.
+// "kinetra-cli: <message>" on standard error and, on a second line, "Try 'kinetra-cli CMD
+// --help'" for the command whose usage is given (its first line names it); returns
+// kExitUsage.
 int UsageError(const QString& message, const QString& usage);
+
+// "kinetra-cli: <message>" on standard error.
+void PrintError(const QString& message);
+
+// Whether standard output is a terminal that understands cursor movement (not TERM=dumb).
+bool TerminalCanMoveCursor();
 
 // The usage on standard output for --help; returns kExitOk.
 int ShowHelp(const QString& usage);
@@ -35,6 +44,7 @@ std::optional<int> EndEarly(const TCliArguments& arguments, const QString& usage
                             const QString& scenarioCommand = QString());
 
 // Reads the scenario as the program does. On failure says why on standard error (the read
-// error itself comes through the message functions) and returns false. The warnings of
-// what the reader left out are added to warnings when it is given.
-bool LoadScenario(const QString& fileName, TScenario& scenario, QStringList* warnings = nullptr);
+// error itself comes through the message functions) and returns false. The report, when
+// given, receives the reader's findings.
+bool LoadScenario(const QString& fileName, TScenario& scenario,
+                  TScenarioReadReport* report = nullptr);

@@ -9,10 +9,12 @@
 namespace {
 
 const char* const kUsage =
-    "usage: kinetra-cli export FILE.scr [--from MS] [--to MS] [--step MS] [--channels LIST]\n"
+    "usage: kinetra-cli export FILE.scr [--from TIME] [--to TIME] [--step TIME]\n"
+    "                          [--channels LIST]\n"
     "Writes CSV: a header time,ch1,... and one row per step from --from to --to (both\n"
     "included). Defaults: the whole scenario (0 to the last section end), 40 ms steps, the\n"
-    "channels the unmuted tracks use. LIST is like 1-8,12.\n";
+    "channels the unmuted tracks use. LIST is like 1-8,12. A TIME is milliseconds or\n"
+    "[hh:]mm:ss[.mmm]; the time column is in milliseconds.\n";
 
 constexpr int64_t kDefaultStep = 40;
 
@@ -60,7 +62,7 @@ QString parseRange(const TCliArguments& arguments, TExportRange& range)
             continue;
         const std::optional<int64_t> value = ParseMilliseconds(arguments.value(option));
         if (!value)
-            return QStringLiteral("--%1 takes a whole number of milliseconds, not '%2'")
+            return QStringLiteral("--%1 takes a time in milliseconds or [hh:]mm:ss[.mmm], not '%2'")
                 .arg(option, arguments.value(option));
         if (option == QLatin1String("from"))
             range.from = *value;

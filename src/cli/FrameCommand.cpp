@@ -7,10 +7,11 @@
 namespace {
 
 const char* const kUsage =
-    "usage: kinetra-cli frame FILE.scr --at MS [--format text|csv|json]\n"
-    "Prints the 512 DMX channel values the show sends at film time MS (the sections of the\n"
-    "unmuted tracks). text: the non-zero channels as channel=value lines; csv: one line of\n"
-    "512 numbers; json: {\"time\":MS,\"channels\":[...]}.\n";
+    "usage: kinetra-cli frame FILE.scr --at TIME [--format text|csv|json]\n"
+    "Prints the 512 DMX channel values the show sends at film time TIME (the sections of the\n"
+    "unmuted tracks); TIME is milliseconds or [hh:]mm:ss[.mmm], such as 1:23.5. text: the\n"
+    "non-zero channels as channel=value lines; csv: one line of 512 numbers; json:\n"
+    "{\"time\":MS,\"channels\":[...]}.\n";
 
 QString joined(const TDmxFrame& frame)
 {
@@ -47,7 +48,8 @@ int runFrame(const QStringList& args)
         return UsageError(QStringLiteral("--at MS is required"), usage);
     const std::optional<int64_t> time = ParseMilliseconds(arguments.value(QStringLiteral("at")));
     if (!time)
-        return UsageError(QStringLiteral("--at takes a whole number of milliseconds, not '%1'")
+        return UsageError(QStringLiteral("--at takes a time in milliseconds or [hh:]mm:ss[.mmm], "
+                                         "not '%1'")
                               .arg(arguments.value(QStringLiteral("at"))),
                           usage);
     const QString format = arguments.has(QStringLiteral("format"))

@@ -106,7 +106,7 @@ int runMonitor(const QStringList& args)
                               usage());
         view.Channels = *channels;
     }
-    view.Live = !view.Json && ::isatty(STDOUT_FILENO);
+    view.Live = !view.Json && TerminalCanMoveCursor();
 
     std::optional<TUdpEndpoint> endpoint;
     try {

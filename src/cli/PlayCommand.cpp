@@ -1,6 +1,7 @@
 #include "cli/PlayCommand.h"
 
 #include "artnet/ArtNetThread.h"
+#include "cli/CliMessages.h"
 #include "cli/CliSupport.h"
 #include "cli/PlayOptions.h"
 #include "cli/PlayPreflight.h"
@@ -26,11 +27,6 @@ void onSignal(int signal)
 {
     const char byte = static_cast<char>(signal);
     [[maybe_unused]] const ssize_t written = write(s_signalPipe[1], &byte, 1);
-}
-
-void printError(const QString& text)
-{
-    std::fprintf(stderr, "kinetra-cli: %s\n", text.toUtf8().constData());
 }
 
 // The engine sends to the address resolved before the show, on the socket opened then; a
@@ -65,11 +61,13 @@ class TShowRunner
 public:
     TShowRunner(const TPlayOptions& options, const TScenario& scenario, TPlayOutput& output)
         : m_options(options), m_scenario(scenario), m_engine(engineOptions(options, output)),
-          m_output(m_engine), m_player(TMpvPlayerOptions{options.Headless ? TVideoOutput::None
-                                                                          : TVideoOutput::OwnWindow,
-                                                         options.Screen, !options.Headless},
-                                       [](const QString& line) { printError(line); }),
-          m_composer(BuildOutputList(scenario.TimeLinePanels)), m_tty(isatty(STDOUT_FILENO))
+          m_output(m_engine),
+          m_player(
+              TMpvPlayerOptions{options.Headless ? TVideoOutput::None : TVideoOutput::OwnWindow,
+                                options.Screen, !options.Headless},
+              [](const QString& line) { PrintError(EnglishMessage(line)); }),
+          m_composer(BuildOutputList(scenario.TimeLinePanels)),
+          m_tty(!options.Json && TerminalCanMoveCursor())
     {
     }
 
@@ -80,11 +78,12 @@ public:
         watchSignals();
         connectPlayer();
         ArmShowOutput(m_output, m_scenario);
-        PrintLine(QStringLiteral("%1: %2 -> %3:%4, universe %5, every %6 ms")
-                      .arg(m_scenario.Title, m_scenario.LeftFileName, m_options.Destination)
-                      .arg(m_options.Port)
-                      .arg(m_options.Universe)
-                      .arg(m_options.Interval));
+        if (!m_options.Json)
+            PrintLine(QStringLiteral("%1: %2 -> %3:%4, universe %5, every %6 ms")
+                          .arg(m_scenario.Title, m_scenario.LeftFileName, m_options.Destination)
+                          .arg(m_options.Port)
+                          .arg(m_options.Universe)
+                          .arg(m_options.Interval));
         m_player.AutoStartPlayer = false;
         m_player.PlayerFileName = m_scenario.LeftFileName;
         m_player.PlayerForcedCodec = m_scenario.ForceCodecName;
@@ -98,7 +97,11 @@ public:
             m_player.RunPlayer();
 
         QTimer status;
-        QObject::connect(&status, &QTimer::timeout, [this] { printStatus(false); });
+        // Once the show stops, its last status line (or the JSON summary) stays the last.
+        QObject::connect(&status, &QTimer::timeout, [this] {
+            if (!m_finishing)
+                printStatus(false);
+        });
         status.start(m_tty ? 200 : 1000);
         return QCoreApplication::exec();
     }
@@ -138,7 +141,8 @@ private:
 
     void watchKeyboard()
     {
-        PrintLine(QStringLiteral("Enter: start / pause"));
+        if (!m_options.Json)
+            PrintLine(QStringLiteral("Enter: start / pause"));
         m_keyboard = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
         QObject::connect(m_keyboard.get(), &QSocketNotifier::activated, [this] {
             char buffer[256];
@@ -176,7 +180,9 @@ private:
         const TPlayStatus status{m_scenario.Title, m_filmTime, m_totalTime, stateText(),
                                  m_engine.FailedSends()};
         const QByteArray line =
-            FormatPlayStatus(status, frame, m_tty ? terminalWidth() - 1 : 0).toUtf8();
+            (m_options.Json ? FormatPlayStatusJson(status, frame)
+                            : FormatPlayStatus(status, frame, m_tty ? terminalWidth() - 1 : 0))
+                .toUtf8();
         if (m_tty)
             std::printf("\r\033[K%s%s", line.constData(), last ? "\n" : "");
         else
@@ -190,6 +196,9 @@ private:
         if (m_finishing)
             return;
         printStatus(true);
+        if (m_options.Json)
+            PrintLine(FormatPlaySummaryJson(
+                TPlayStatus{m_scenario.Title, m_filmTime, m_totalTime, stateText()}, code));
         m_finishing = true;
         m_player.StopComponent();
         DisarmShowOutput(m_output);
@@ -204,7 +213,7 @@ private:
         const uint64_t failed = m_engine.FailedSends();
         if (failed == 0)
             return kExitOk;
-        printError(QStringLiteral("%1 frames could not be sent (last: %2); see ArtNet_log.txt")
+        PrintError(QStringLiteral("%1 frames could not be sent (last: %2); see ArtNet_log.txt")
                        .arg(failed)
                        .arg(m_engine.LastSendFailure()));
         return kExitUnreadable;
@@ -249,21 +258,21 @@ int runPlay(const QStringList& args)
     if (!LoadScenario(options->ScenarioFile, scenario))
         return kExitUnreadable;
     if (!QFileInfo(scenario.LeftFileName).isFile()) {
-        printError(QStringLiteral("no such film: %1")
+        PrintError(QStringLiteral("no such film: %1")
                        .arg(scenario.LeftFileName.isEmpty() ? QStringLiteral("(none named)")
                                                             : scenario.LeftFileName));
         return kExitUnreadable;
     }
     if (!options->Headless && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        printError(QStringLiteral("no display to show the film on; use --headless"));
+        PrintError(QStringLiteral("no display to show the film on; use --headless"));
         return kExitUsage;
     }
     QString problem;
     const std::unique_ptr<TPlayOutput> output =
         PreparePlayOutput(options->Destination, options->Port, options->BindAddress, problem);
     if (!output) {
-        printError(problem + QStringLiteral("; nothing played"));
+        PrintError(problem + QStringLiteral("; nothing played"));
         return kExitUnreadable;
     }
     TShowRunner runner(*options, scenario, *output);

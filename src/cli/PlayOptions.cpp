@@ -25,12 +25,30 @@ bool readNumber(const TCliArguments& a, const char* name, long low, long high, T
     return true;
 }
 
+// The pause between frames, typed as any time is: milliseconds or [hh:]mm:ss[.mmm].
+bool readInterval(const TCliArguments& a, uint16_t& target, QString& error)
+{
+    constexpr int64_t kLow = 10, kHigh = 1000;
+    if (!a.has("interval"))
+        return true;
+    const std::optional<int64_t> ms = ParseMilliseconds(a.value("interval"));
+    if (!ms || *ms < kLow || *ms > kHigh) {
+        error = QStringLiteral("--interval takes %1..%2 ms, not \"%3\"")
+                    .arg(kLow)
+                    .arg(kHigh)
+                    .arg(a.value("interval"));
+        return false;
+    }
+    target = static_cast<uint16_t>(*ms);
+    return true;
+}
+
 } // namespace
 
 std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QString& error)
 {
     const TCliArguments a(arguments, {"dest", "bind", "port", "universe", "interval", "screen"},
-                          {"headless", "start-paused"});
+                          {"headless", "start-paused", "json"});
     TPlayOptions options;
     options.Help = a.helpRequested();
     if (options.Help)
@@ -48,9 +66,10 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
     options.BindAddress = a.value("bind").trimmed();
     options.Headless = a.flag("headless");
     options.StartPaused = a.flag("start-paused");
+    options.Json = a.flag("json");
     if (!readNumber(a, "port", 1, 65535, options.Port, error) ||
         !readNumber(a, "universe", 0, 255, options.Universe, error) ||
-        !readNumber(a, "interval", 10, 1000, options.Interval, error) ||
+        !readInterval(a, options.Interval, error) ||
         !readNumber(a, "screen", 0, 63, options.Screen, error))
         return std::nullopt;
     if (options.ScenarioFile.isEmpty()) {

@@ -19,12 +19,14 @@ struct TPlayOptions
     bool Headless = false;       // --headless: no picture, no sound
     int Screen = 0;              // --screen, full screen on this monitor
     bool StartPaused = false;    // --start-paused: Enter on the terminal starts the film
+    bool Json = false;           // --json: status objects each second, then a summary
     bool Help = false;           // --help
 };
 
 inline constexpr const char* kPlayUsage =
     "usage: kinetra-cli play FILE.scr --dest ADDR [--bind ADDR] [--port P] [--universe U]\n"
     "                        [--interval MS] [--headless] [--screen N] [--start-paused]\n"
+    "                        [--json]\n"
     "\n"
     "Runs a show: the scenario's film plays and its effects go out as ArtDmx frames,\n"
     "following the film, until its end. Ctrl+C aborts; the output then sends zeros.\n"
@@ -32,10 +34,13 @@ inline constexpr const char* kPlayUsage =
     "  --bind ADDR      local address to send from (every address)\n"
     "  --port P         port bound and sent to (6454)\n"
     "  --universe U     output universe 0..255 (0)\n"
-    "  --interval MS    pause between two frames, 10..1000 (100)\n"
+    "  --interval MS    pause between two frames, 10..1000 ms (100)\n"
     "  --headless       no picture and no sound\n"
     "  --screen N       the film full screen on monitor N, 0-based (0)\n"
     "  --start-paused   the film waits; Enter starts and pauses it\n"
+    "  --json           one JSON status object per second on standard output:\n"
+    "                   {\"time\":MS,\"total\":MS,\"state\":\"playing\",\"channels\":{\"1\":255}}\n"
+    "                   and at the end {\"summary\":true,\"result\":\"ended\",\"exit\":0,...}\n"
     "Exit codes: 0 the film ended, 1 the scenario or film cannot be played,\n"
     "2 bad arguments, 130 aborted with Ctrl+C (128 + signal).\n";
 

@@ -1,14 +1,54 @@
 #include "cli/PlayStatus.h"
 
+#include "cli/CliTime.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 #include <algorithm>
 
+namespace {
+
+QJsonObject statusObject(const TPlayStatus& status)
+{
+    return QJsonObject{{QStringLiteral("title"), status.Title},
+                       {QStringLiteral("time"), qint64(status.FilmTime)},
+                       {QStringLiteral("total"), qint64(status.TotalTime)},
+                       {QStringLiteral("state"), status.State}};
+}
+
+QString compact(const QJsonObject& object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
 QString FormatStatusTime(int64_t ms)
 {
-    const int64_t seconds = std::max<int64_t>(ms, 0) / 1000;
-    return QStringLiteral("%1:%2")
-        .arg(seconds / 60, 3, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return FormatSeconds(ms);
+}
+
+QString FormatPlayStatusJson(const TPlayStatus& status, const TDmxFrame& frame)
+{
+    QJsonObject channels;
+    for (size_t i = 0; i < frame.size(); ++i)
+        if (frame[i] != 0)
+            channels.insert(QString::number(i + 1), frame[i]);
+    QJsonObject object = statusObject(status);
+    object.insert(QStringLiteral("channels"), channels);
+    return compact(object);
+}
+
+QString FormatPlaySummaryJson(const TPlayStatus& status, int exitCode)
+{
+    QJsonObject object = statusObject(status);
+    object.insert(QStringLiteral("summary"), true);
+    object.insert(QStringLiteral("result"), exitCode == 0    ? QStringLiteral("ended")
+                                            : exitCode > 128 ? QStringLiteral("aborted")
+                                                             : QStringLiteral("failed"));
+    object.insert(QStringLiteral("exit"), exitCode);
+    return compact(object);
 }
 
 QString FormatActiveChannels(const TDmxFrame& frame)

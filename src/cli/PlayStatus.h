@@ -18,7 +18,13 @@ struct TPlayStatus
 
 // One line, at most width characters wide.
 QString FormatPlayStatus(const TPlayStatus& status, const TDmxFrame& frame, int width);
-// "mmm:ss" of milliseconds.
+// "[h:]mm:ss" of milliseconds.
 QString FormatStatusTime(int64_t ms);
+// One JSON object: {"title":...,"time":MS,"total":MS,"state":...,"channels":{"C":V,...}} with
+// the non-zero channels.
+QString FormatPlayStatusJson(const TPlayStatus& status, const TDmxFrame& frame);
+// The closing JSON object: {"summary":true,"title":...,"time":MS,"total":MS,"result":...,
+// "exit":CODE}; result is "ended", "aborted" (a signal) or "failed".
+QString FormatPlaySummaryJson(const TPlayStatus& status, int exitCode);
 // "1=128 2=12 ..." of the non-zero channels, in channel order.
 QString FormatActiveChannels(const TDmxFrame& frame);

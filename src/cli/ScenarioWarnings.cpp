@@ -1,5 +1,6 @@
 #include "cli/ScenarioWarnings.h"
 
+#include "cli/CliTime.h"
 #include "scenario/DmxFrame.h"
 
 #include <QFileInfo>
@@ -26,19 +27,18 @@ void checkSection(int track, int index, const TTimeLineSection& s, QStringList& 
                    .arg(s.DmxChannel)
                    .arg(last);
     if (s.OriginalLength <= 0) {
-        out << QStringLiteral("%1: pattern length %2 ms, the section sends 0")
-                   .arg(name)
-                   .arg(s.OriginalLength);
+        out << QStringLiteral("%1: pattern length %2, the section sends 0")
+                   .arg(name, FormatMilliseconds(s.OriginalLength));
         return;
     }
     for (size_t p = 0; p < s.PointList.size(); ++p) {
         const int32_t position = s.PointList[p].Position;
         if (position < 0 || position > s.OriginalLength)
-            out << QStringLiteral("%1: point %2 at %3 ms lies outside the pattern (0-%4 ms)")
+            out << QStringLiteral("%1: point %2 at %3 lies outside the pattern (%4-%5)")
                        .arg(name)
                        .arg(p + 1)
-                       .arg(position)
-                       .arg(s.OriginalLength);
+                       .arg(FormatMilliseconds(position), FormatMilliseconds(0),
+                            FormatMilliseconds(s.OriginalLength));
     }
 }
 
@@ -54,14 +54,14 @@ void checkOverlaps(int track, const TSectionList& sections, QStringList& out)
     for (size_t k = 0; k < order.size(); ++k) {
         const size_t i = order[k];
         if (k > 0 && sections[i].StartPosition <= sections[longest].EndPosition)
-            out << QStringLiteral("track %1: sections %2 (%3-%4 ms) and %5 (%6-%7 ms) overlap")
+            out << QStringLiteral("track %1: sections %2 (%3-%4) and %5 (%6-%7) overlap")
                        .arg(track + 1)
                        .arg(longest + 1)
-                       .arg(sections[longest].StartPosition)
-                       .arg(sections[longest].EndPosition)
+                       .arg(FormatMilliseconds(sections[longest].StartPosition),
+                            FormatMilliseconds(sections[longest].EndPosition))
                        .arg(i + 1)
-                       .arg(sections[i].StartPosition)
-                       .arg(sections[i].EndPosition);
+                       .arg(FormatMilliseconds(sections[i].StartPosition),
+                            FormatMilliseconds(sections[i].EndPosition));
         if (k == 0 || sections[i].EndPosition > sections[longest].EndPosition)
             longest = i;
     }

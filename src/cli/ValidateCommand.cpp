@@ -4,50 +4,105 @@
 #include "cli/CliSupport.h"
 #include "cli/ScenarioWarnings.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 
-const char* const kUsage = "usage: kinetra-cli validate FILE.scr\n"
-                           "Reads the scenario as the program does and prints its title, videos,\n"
-                           "counts of tracks, sections, points and indicators, and a warning for\n"
-                           "each thing that will not play as expected. Exit 0 when readable.\n";
+const char* const kUsage =
+    "usage: kinetra-cli validate FILE.scr [--strict] [--json]\n"
+    "Reads the scenario as the program does and prints its title, videos, counts of tracks,\n"
+    "sections, points and indicators, and a warning for each thing that will not play as\n"
+    "expected: items the reader leaves out, channels outside 1-512, overlapping sections,\n"
+    "points outside their pattern, films that do not exist.\n"
+    "  --strict   any warning makes the exit code 1\n"
+    "  --json     one JSON object: {\"file\":...,\"title\":...,\"tracks\":N,...,"
+    "\"warnings\":[...]}\n"
+    "Exit codes: 0 a scenario (with --strict: and no warning), 1 unreadable, not a scenario\n"
+    "(its root element is not \"Scenario\") or, with --strict, warnings; 2 bad arguments.\n";
 
-void printSummary(const TScenario& s)
+struct TCounts
 {
-    int muted = 0, sections = 0, points = 0;
+    int muted = 0;
+    int sections = 0;
+    int points = 0;
+};
+
+TCounts countItems(const TScenario& s)
+{
+    TCounts counts;
     for (const TTimeLinePanelData& track : s.TimeLinePanels) {
-        muted += track.Mute ? 1 : 0;
-        sections += int(track.Sections.size());
+        counts.muted += track.Mute ? 1 : 0;
+        counts.sections += int(track.Sections.size());
         for (const TTimeLineSection& section : track.Sections)
-            points += int(section.PointList.size());
+            counts.points += int(section.PointList.size());
     }
+    return counts;
+}
+
+void printText(const TScenario& s, const QStringList& warnings)
+{
+    const TCounts counts = countItems(s);
     PrintLine(QStringLiteral("title: %1").arg(s.Title));
     PrintLine(QStringLiteral("left video: %1").arg(s.LeftFileName));
     PrintLine(QStringLiteral("right video: %1").arg(s.RightFileName));
     PrintLine(QStringLiteral("preview video: %1").arg(s.PreviewFileName));
     PrintLine(QStringLiteral("forced codec: %1").arg(s.ForceCodecName));
-    PrintLine(QStringLiteral("tracks: %1 (%2 muted)").arg(s.TimeLinePanels.size()).arg(muted));
-    PrintLine(QStringLiteral("sections: %1").arg(sections));
-    PrintLine(QStringLiteral("points: %1").arg(points));
+    PrintLine(
+        QStringLiteral("tracks: %1 (%2 muted)").arg(s.TimeLinePanels.size()).arg(counts.muted));
+    PrintLine(QStringLiteral("sections: %1").arg(counts.sections));
+    PrintLine(QStringLiteral("points: %1").arg(counts.points));
     PrintLine(QStringLiteral("indicators: %1").arg(s.Indicators.size()));
+    for (const QString& warning : warnings)
+        PrintLine(QStringLiteral("warning: %1").arg(warning));
+    PrintLine(QStringLiteral("warnings: %1").arg(warnings.size()));
+}
+
+void printJson(const QString& file, const TScenario& s, const QStringList& warnings)
+{
+    const TCounts counts = countItems(s);
+    const QJsonObject object{
+        {QStringLiteral("file"), file},
+        {QStringLiteral("title"), s.Title},
+        {QStringLiteral("leftVideo"), s.LeftFileName},
+        {QStringLiteral("rightVideo"), s.RightFileName},
+        {QStringLiteral("previewVideo"), s.PreviewFileName},
+        {QStringLiteral("forcedCodec"), s.ForceCodecName},
+        {QStringLiteral("tracks"), int(s.TimeLinePanels.size())},
+        {QStringLiteral("mutedTracks"), counts.muted},
+        {QStringLiteral("sections"), counts.sections},
+        {QStringLiteral("points"), counts.points},
+        {QStringLiteral("indicators"), int(s.Indicators.size())},
+        {QStringLiteral("warnings"), QJsonArray::fromStringList(warnings)},
+    };
+    PrintLine(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
 }
 
 } // namespace
 
 int runValidate(const QStringList& args)
 {
-    const TCliArguments arguments(args, {});
+    const TCliArguments arguments(args, {}, {QStringLiteral("strict"), QStringLiteral("json")});
     const QString usage = QString::fromUtf8(kUsage);
     if (const std::optional<int> exitCode = EndEarly(arguments, usage, QStringLiteral("validate")))
         return *exitCode;
 
+    const QString file = arguments.positionals().front();
     TScenario scenario;
-    QStringList warnings;
-    if (!LoadScenario(arguments.positionals().front(), scenario, &warnings))
+    TScenarioReadReport report;
+    if (!LoadScenario(file, scenario, &report))
         return kExitUnreadable;
-    printSummary(scenario);
-    warnings += ScenarioWarnings(scenario);
-    for (const QString& warning : warnings)
-        PrintLine(QStringLiteral("warning: %1").arg(warning));
-    PrintLine(QStringLiteral("warnings: %1").arg(warnings.size()));
-    return kExitOk;
+    if (report.RootName != QLatin1String("Scenario")) {
+        PrintError(QStringLiteral("%1 is not a scenario: its root element is <%2>, not <Scenario>")
+                       .arg(file, report.RootName));
+        return kExitUnreadable;
+    }
+    const QStringList warnings = report.Dropped + ScenarioWarnings(scenario);
+    if (arguments.flag(QStringLiteral("json")))
+        printJson(file, scenario, warnings);
+    else
+        printText(scenario, warnings);
+    return arguments.flag(QStringLiteral("strict")) && !warnings.isEmpty() ? kExitUnreadable
+                                                                           : kExitOk;
 }

@@ -1,6 +1,7 @@
 // kinetra-cli: the program's file tools for operators and scripts. Each subcommand lives in
 // its own files with a run function and its own --help; adding one is one line below.
 
+#include "cli/CliMessages.h"
 #include "cli/CliSupport.h"
 #include "cli/ExportCommand.h"
 #include "cli/FrameCommand.h"
@@ -39,7 +40,9 @@ QString usage()
         text += QStringLiteral("  %1  %2\n")
                     .arg(QLatin1String(command.name), -10)
                     .arg(QString::fromUtf8(command.summary));
-    text += QStringLiteral("\n'kinetra-cli COMMAND --help' describes one command.\n"
+    text += QStringLiteral("\n'kinetra-cli COMMAND --help' (or -h) describes one command;\n"
+                           "'kinetra-cli --version' (or -V) names the version.\n"
+                           "Times are typed as milliseconds or as [hh:]mm:ss[.mmm].\n"
                            "Exit codes: 0 done, 1 input unreadable, 2 bad arguments.\n");
     return text;
 }
@@ -50,6 +53,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    TCliMessagePresenter presenter;
+    SetMessagePresenter(&presenter);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return UsageError(QStringLiteral("no command given"), usage());
@@ -57,6 +62,10 @@ int main(int argc, char** argv)
     if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
         name == QLatin1String("help"))
         return ShowHelp(usage());
+    if (name == QLatin1String("--version") || name == QLatin1String("-V")) {
+        PrintLine(QStringLiteral("kinetra-cli %1").arg(QLatin1String(KINETRA_VERSION)));
+        return kExitOk;
+    }
     for (const TSubcommand& command : kSubcommands) {
         if (name == QLatin1String(command.name))
             return EndOutput(command.run(args.mid(1)));

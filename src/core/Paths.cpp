@@ -58,8 +58,14 @@ QString ProgramFolderOf(const QString& executableFolder)
 
 QString GetLogFolder()
 {
-    QString executableFolder = GetExecutableFolder();
-    if (QFileInfo(executableFolder).isWritable())
-        return executableFolder;
+    return LogFolderOf(GetExecutableFolder());
+}
+
+QString LogFolderOf(const QString& executableFolder)
+{
+    const QString folder = withSlash(executableFolder);
+    const bool installed = ProgramFolderOf(folder) != folder;
+    if (!installed && QFileInfo(folder).isWritable())
+        return folder;
     return GetAppDataFolder(true);
 }

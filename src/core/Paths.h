@@ -19,6 +19,10 @@ QString GetProgramFolder();
 // environment override.
 QString ProgramFolderOf(const QString& executableFolder);
 
-// Where the logs go: beside the program when its folder is writable, else the application
-// data folder.
+// Where the logs go: beside the program when it runs from its build folder and that folder
+// is writable; the application data folder when it runs installed (from a bin/ folder with
+// ../share/kinetra) or cannot write beside itself.
 QString GetLogFolder();
+
+// The rule GetLogFolder applies to an executable in the given folder.
+QString LogFolderOf(const QString& executableFolder);

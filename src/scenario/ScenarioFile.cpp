@@ -39,6 +39,12 @@ void writeTime(pugi::xml_node node, const char* name, int64_t time)
     WriteXmlInteger(node, name, int32_t(time));
 }
 
+void noteDropped(QStringList* dropped, const QString& line)
+{
+    if (dropped)
+        dropped->append(line);
+}
+
 // The first 255 characters, counting a character outside the basic plane once.
 QString cutDescription(const QString& text)
 {
@@ -66,7 +72,7 @@ void WriteIndicator(pugi::xml_node node, const TIndicator& indicator)
     WriteXmlInteger(node, "Color", indicator.Color);
 }
 
-TTimeLineSection ReadSection(pugi::xml_node node)
+TTimeLineSection ReadSection(pugi::xml_node node, QStringList* dropped, const QString& where)
 {
     TTimeLineSection section;
     section.StartPosition = readTime(node, "StartPosition");
@@ -85,11 +91,18 @@ TTimeLineSection ReadSection(pugi::xml_node node)
     section.OriginalLength = stored ? length : section.EndPosition - section.StartPosition;
     section.StretchMode = ReadXmlInteger(node, "StretchMode", smStretch);
     section.ImageFileName = ResolvePictureName(ReadXmlString(node, "ImageFileName", QString()));
+    int points = 0;
     forEachItem(node, "PointList", [&](pugi::xml_node item) {
         const TSectionPoint point{ReadXmlInteger(item, "Position", -1),
                                   ReadXmlInteger(item, "Value", -1)};
+        ++points;
         if (point.Position >= 0)
             section.PointList.push_back(point);
+        else
+            noteDropped(dropped, QStringLiteral("%1point %2 left out: its position is missing, "
+                                                "negative or beyond 32 bits")
+                                     .arg(where)
+                                     .arg(points));
     });
     return section;
 }
@@ -115,7 +128,7 @@ void WriteSection(pugi::xml_node node, const TTimeLineSection& section)
     }
 }
 
-TTimeLinePanelData ReadTrackData(pugi::xml_node node, std::vector<int>* droppedSections)
+TTimeLinePanelData ReadTrackData(pugi::xml_node node, QStringList* dropped, const QString& where)
 {
     TTimeLinePanelData track;
     track.Caption = ReadXmlString(node, "Caption", QString());
@@ -123,14 +136,16 @@ TTimeLinePanelData ReadTrackData(pugi::xml_node node, std::vector<int>* droppedS
     track.Lock = ReadXmlBoolean(node, "Lock", false);
     track.Height = ReadXmlInteger(node, "Height", 80);
     track.Collapsed = ReadXmlBoolean(node, "Collapsed", false);
-    int place = 0;
+    int sections = 0;
     forEachItem(node, "Sections", [&](pugi::xml_node item) {
-        TTimeLineSection section = ReadSection(item);
+        const QString sectionWhere = QStringLiteral("%1section %2").arg(where).arg(++sections);
+        TTimeLineSection section = ReadSection(item, dropped, sectionWhere + QStringLiteral(", "));
         if (section.StartPosition >= 0 && section.EndPosition >= 0)
             track.Sections.push_back(std::move(section));
-        else if (droppedSections)
-            droppedSections->push_back(place);
-        ++place;
+        else
+            noteDropped(dropped, sectionWhere + QStringLiteral(" left out: its start or end "
+                                                               "is missing, negative or "
+                                                               "beyond 32 bits"));
     });
     return track;
 }
@@ -148,7 +163,7 @@ void WriteTrackData(pugi::xml_node node, const TTimeLinePanelData& track)
 }
 
 void ReadScenarioDocument(pugi::xml_node root, const QString& fileName, TScenario& scenario,
-                          std::vector<TDroppedSection>* dropped)
+                          QStringList* dropped)
 {
     scenario.Title = ReadXmlString(root, "Title", QString());
     scenario.LeftFileName = ResolveVideoName(ReadXmlString(root, "LeftFileName", {}), fileName);
@@ -156,26 +171,28 @@ void ReadScenarioDocument(pugi::xml_node root, const QString& fileName, TScenari
     scenario.PreviewFileName =
         ResolveVideoName(ReadXmlString(root, "PreviewFileName", {}), fileName);
     scenario.ForceCodecName = ReadXmlString(root, "ForceCodecName", QString());
+    int indicators = 0;
     forEachItem(root, "Indicators", [&](pugi::xml_node item) {
         TIndicator indicator = ReadIndicator(item);
+        ++indicators;
         if (indicator.Time >= 0)
             scenario.Indicators.push_back(std::move(indicator));
+        else
+            noteDropped(dropped, QStringLiteral("indicator %1 left out: its time is missing, "
+                                                "negative or beyond 32 bits")
+                                     .arg(indicators));
     });
     forEachItem(root, "TimeLinePanels", [&](pugi::xml_node item) {
-        std::vector<int> places;
-        scenario.TimeLinePanels.push_back(ReadTrackData(item, dropped ? &places : nullptr));
-        const int track = int(scenario.TimeLinePanels.size()) - 1;
-        for (int place : places)
-            dropped->push_back({track, place});
+        const QString where = QStringLiteral("track %1, ").arg(scenario.TimeLinePanels.size() + 1);
+        scenario.TimeLinePanels.push_back(ReadTrackData(item, dropped, where));
     });
 }
 
-bool ReadScenario(const QString& fileName, TScenario& scenario,
-                  std::vector<TDroppedSection>* dropped)
+bool ReadScenario(const QString& fileName, TScenario& scenario, TScenarioReadReport* report)
 {
+    if (report)
+        *report = TScenarioReadReport();
     scenario = TScenario();
-    if (dropped)
-        dropped->clear();
     if (!QFileInfo::exists(fileName))
         return false;
     pugi::xml_document doc;
@@ -187,7 +204,9 @@ bool ReadScenario(const QString& fileName, TScenario& scenario,
     const pugi::xml_node root = doc.document_element();
     if (!root)
         return false;
-    ReadScenarioDocument(root, fileName, scenario, dropped);
+    if (report)
+        report->RootName = QString::fromUtf8(root.name());
+    ReadScenarioDocument(root, fileName, scenario, report ? &report->Dropped : nullptr);
     return true;
 }
 

@@ -5,23 +5,21 @@
 #include "scenario/TimeLineTypes.h"
 
 #include <QString>
+#include <QStringList>
 #include <pugixml.hpp>
-#include <vector>
 
-// A section the reader left out because its start or end time is missing, unreadable or
-// negative: its track and its place among the track's stored sections, both 0-based.
-struct TDroppedSection
+// What a read found beside the scenario itself, for the tools that check files.
+struct TScenarioReadReport
 {
-    int Track = 0;
-    int Section = 0;
-    bool operator==(const TDroppedSection&) const = default;
+    QString RootName;    // the document's root element ("Scenario" in a scenario file)
+    QStringList Dropped; // one line per item left out ("track 1, section 3 left out: ...")
 };
 
 // Fills the scenario from the file; true when it was read to the end. A missing file gives
-// false silently; an unreadable or malformed one shows "Błąd odczytu pliku". The sections
-// left out are listed in dropped when it is given.
+// false silently; an unreadable or malformed one shows "Błąd odczytu pliku". Any root name
+// is read; the report, when given, names it and the items left out.
 bool ReadScenario(const QString& fileName, TScenario& scenario,
-                  std::vector<TDroppedSection>* dropped = nullptr);
+                  TScenarioReadReport* report = nullptr);
 
 // Replaces the file atomically; true when written, with the notice "Scenariusz został
 // zapisany.". On failure shows "Błąd zapisu pliku" and leaves the old file as it was. A time
@@ -32,7 +30,7 @@ bool WriteScenario(const QString& fileName, const TScenario& scenario);
 // relative to fileName), and a whole document of a scenario (throws std::out_of_range for a
 // time beyond 32 bits).
 void ReadScenarioDocument(pugi::xml_node root, const QString& fileName, TScenario& scenario,
-                          std::vector<TDroppedSection>* dropped = nullptr);
+                          QStringList* dropped = nullptr);
 void WriteScenarioDocument(pugi::xml_document& doc, const QString& fileName,
                            const TScenario& scenario);
 
@@ -40,10 +38,12 @@ void WriteScenarioDocument(pugi::xml_document& doc, const QString& fileName,
 QString ReadScenarioTitle(const QString& fileName, const QString& defaultTitle);
 
 // The element readers apply the defaults of the format and drop what has a negative time:
-// sections of a track (their places added to droppedSections when given), points of a
-// section (the caller drops indicators).
-TTimeLinePanelData ReadTrackData(pugi::xml_node node, std::vector<int>* droppedSections = nullptr);
-TTimeLineSection ReadSection(pugi::xml_node node);
+// sections of a track, points of a section (the caller drops indicators).
+// With dropped given, each item left out adds a line that starts with where.
+TTimeLinePanelData ReadTrackData(pugi::xml_node node, QStringList* dropped = nullptr,
+                                 const QString& where = QString());
+TTimeLineSection ReadSection(pugi::xml_node node, QStringList* dropped = nullptr,
+                             const QString& where = QString());
 TIndicator ReadIndicator(pugi::xml_node node);
 
 // The element writers fill an empty element. A time that does not fit 32 bits throws

@@ -96,7 +96,7 @@ TEST(ArtNetCli, BadArgumentsExitWithTwo)
         {{"monitor", "--channels", "0-3"}, "--channels wants"},
         {{"monitor", "--count", "0"}, "--count and --seconds"},
         {{"monitor", "--port", "70000"}, "--port wants"},
-        {{"monitor", "--jsn"}, "unknown option --jsn"},
+        {{"monitor", "--jsn"}, "Unknown option 'jsn'"},
     };
     for (const auto& c : cases) {
         const TCliResult r = RunCli(c.args);

@@ -49,10 +49,9 @@ TEST(CliFaults, DroppedSectionsAreWarningsNamingTrackAndPlace)
     EXPECT_EQ(r.exitCode, 0) << Text(r.err);
     EXPECT_TRUE(r.out.contains("sections: 2\n")) << Text(r.out);
     for (const char* expected :
-         {"warning: track 1 \"Fotele\", section 2: start or end time missing, unreadable or "
-          "negative; left out",
-          "warning: track 2 \"Wiatr\", section 1: start or end time",
-          "warning: track 2 \"Wiatr\", section 2: start or end time"})
+         {"warning: track 1, section 2 left out: its start or end is missing",
+          "warning: track 2, section 1 left out: its start or end",
+          "warning: track 2, section 2 left out: its start or end"})
         EXPECT_TRUE(r.out.contains(expected)) << expected << "\n" << Text(r.out);
     EXPECT_TRUE(r.out.contains("warnings: 3\n")) << Text(r.out);
 }

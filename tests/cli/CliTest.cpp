@@ -1,7 +1,12 @@
 #include "CliRunner.h"
+#include "support/FileWriting.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,13 +41,19 @@ class CliUsage : public testing::TestWithParam<TUsageCase>
 {
 };
 
+// One line saying what is wrong, then where the help is: the command's own when one is named.
 TEST_P(CliUsage, BadArgumentsExitWithTwo)
 {
     const TUsageCase& c = GetParam();
     const TCliResult r = RunCli(c.args);
     EXPECT_EQ(r.exitCode, 2) << c.name;
-    EXPECT_TRUE(r.err.contains(c.error)) << Text(r.err);
-    EXPECT_TRUE(r.err.contains("usage:")) << Text(r.err);
+    const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << Text(r.err);
+    EXPECT_TRUE(lines[0].startsWith("kinetra-cli: ")) << Text(r.err);
+    EXPECT_TRUE(lines[0].contains(c.error)) << Text(r.err);
+    const bool known = !c.args.isEmpty() && c.args[0] != "play-all";
+    EXPECT_EQ(lines[1], known ? "Try 'kinetra-cli " + c.args[0] + " --help'"
+                              : QString("Try 'kinetra-cli --help'"));
     EXPECT_TRUE(r.out.isEmpty());
 }
 
@@ -53,12 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{"unknown command", {"play-all"}, "unknown command play-all"},
         TUsageCase{"no file", {"validate"}, "one scenario file"},
         TUsageCase{"two files", {"validate", "a.scr", "b.scr"}, "one scenario file"},
-        TUsageCase{"unknown option", {"validate", "--fast", "a.scr"}, "--fast"},
+        TUsageCase{"unknown option", {"validate", "--fast", "a.scr"}, "'fast'"},
+        TUsageCase{"option after --", {"validate", "a.scr", "--", "--strict"}, "one scenario"},
         TUsageCase{"frame without time", {"frame", "a.scr"}, "--at"},
         TUsageCase{"frame bad time", {"frame", "a.scr", "--at", "1.5"}, "1.5"},
         TUsageCase{"frame negative time", {"frame", "a.scr", "--at", "-3"}, "-3"},
-        TUsageCase{"frame value missing", {"frame", "a.scr", "--at"}, "needs a value"},
-        TUsageCase{"frame twice", {"frame", "a.scr", "--at", "1", "--at=2"}, "twice"},
+        TUsageCase{"frame value missing", {"frame", "a.scr", "--at"}, "Missing value"},
+        TUsageCase{"frame bad clock", {"frame", "a.scr", "--at", "1:75"}, "1:75"},
         TUsageCase{"frame format", {"frame", "a.scr", "--at", "0", "--format", "xml"}, "xml"},
         TUsageCase{"export zero step", {"export", "a.scr", "--step", "0"}, "--step"},
         TUsageCase{"export reversed", {"export", "a.scr", "--from", "9", "--to", "1"}, "before"},
@@ -77,9 +89,10 @@ TEST(CliValidate, SummarisesAndWarns)
           QString("indicators: 2"), "warning: left video does not exist: " + folder + "/film.mp4",
           QString("warning: track 1, section 3: channels 512-513 fall outside 1-512, the section "
                   "is not sent"),
-          QString("warning: track 1: sections 1 (0-1000 ms) and 2 (500-1500 ms) overlap"),
-          QString("warning: track 3, section 1: point 3 at 400 ms lies outside the pattern "
-                  "(0-300 ms)"),
+          QString("warning: track 1: sections 1 (00:00.000-00:01.000) and 2 "
+                  "(00:00.500-00:01.500) overlap"),
+          QString("warning: track 3, section 1: point 3 at 00:00.400 lies outside the pattern "
+                  "(00:00.000-00:00.300)"),
           QString("warnings: 4")})
         EXPECT_TRUE(lines.contains(expected)) << Text(expected) << "\n" << Text(r.out);
 }
@@ -110,8 +123,77 @@ TEST(CliValidate, UnreadableInputExitsWithOne)
         EXPECT_TRUE(r.err.contains("kinetra-cli:")) << Text(r.err);
         EXPECT_TRUE(r.out.isEmpty());
     }
-    EXPECT_TRUE(
-        RunCli({"validate", dir.path() + "/broken.scr"}).err.contains("Błąd odczytu pliku"));
+    // In English, the reader's message included.
+    const QString err = RunCli({"validate", dir.path() + "/broken.scr"}).err;
+    EXPECT_TRUE(err.contains("kinetra-cli: cannot read the file\n")) << Text(err);
+    EXPECT_FALSE(err.contains(QRegularExpression("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"))) << Text(err);
+}
+
+// Another program's XML document reads as an empty scenario, but it is none.
+TEST(CliValidate, ADocumentThatIsNoScenarioExitsWithOne)
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/effects.scr";
+    WriteFile(file, "<?xml version=\"1.0\"?><Effects><Effect/></Effects>");
+    const TCliResult r = RunCli({"validate", file});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("not a scenario: its root element is <Effects>")) << Text(r.err);
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
+// Items the reader leaves out are warnings; --strict turns any warning into exit 1, --json
+// gives the same findings as one object.
+TEST(CliValidate, StrictAndJson)
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/dropped.scr";
+    WriteFile(file, "<Scenario><Indicators><Indicator><Time>-4</Time></Indicator></Indicators>"
+                    "<TimeLinePanels><TimeLinePanel><Sections>"
+                    "<Section><StartPosition>-1</StartPosition><EndPosition>9</EndPosition>"
+                    "</Section>"
+                    "<Section><StartPosition>0</StartPosition><EndPosition>9</EndPosition>"
+                    "<DmxChannel>1</DmxChannel><PointList><Point><Position>-2</Position>"
+                    "<Value>1</Value></Point></PointList></Section>"
+                    "</Sections></TimeLinePanel></TimeLinePanels></Scenario>");
+    const QStringList expected = {
+        "indicator 1 left out: its time is missing, negative or beyond 32 bits",
+        "track 1, section 1 left out: its start or end is missing, negative or beyond 32 bits",
+        "track 1, section 2, point 1 left out: its position is missing, negative or beyond 32 "
+        "bits"};
+    TCliResult r = RunCli({"validate", file});
+    EXPECT_EQ(r.exitCode, 0) << Text(r.err);
+    for (const QString& warning : expected)
+        EXPECT_TRUE(r.out.contains("warning: " + warning + "\n")) << Text(r.out);
+    EXPECT_TRUE(r.out.endsWith("warnings: 3\n")) << Text(r.out);
+
+    EXPECT_EQ(RunCli({"validate", "--strict", file}).exitCode, 1);
+    r = RunCli({"validate", file, "--json", "--strict"});
+    EXPECT_EQ(r.exitCode, 1);
+    const QJsonObject object = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(object.value("file").toString(), file);
+    EXPECT_EQ(object.value("tracks").toInt(), 1);
+    EXPECT_EQ(object.value("sections").toInt(), 1);
+    EXPECT_EQ(object.value("points").toInt(), 0);
+    EXPECT_EQ(object.value("warnings").toVariant().toStringList(), expected);
+
+    QFile::copy(CliFixture("clean.scr"), dir.path() + "/clean.scr");
+    WriteFile(dir.path() + "/film.mp4", "");
+    EXPECT_EQ(RunCli({"validate", "--strict", dir.path() + "/clean.scr"}).exitCode, 0);
+    // A missing film is a warning.
+    QFile::remove(dir.path() + "/film.mp4");
+    EXPECT_EQ(RunCli({"validate", "--strict", dir.path() + "/clean.scr"}).exitCode, 1);
+}
+
+TEST(Cli, VersionAndShortHelp)
+{
+    for (const char* option : {"--version", "-V"}) {
+        const TCliResult r = RunCli({option});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(r.out.startsWith("kinetra-cli ")) << Text(r.out);
+    }
+    const TCliResult r = RunCli({"validate", "-h"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.startsWith("usage: kinetra-cli validate")) << Text(r.out);
 }
 
 // The fixture's values at 500 ms (muted track left out): stretch rising on channel 1,
@@ -129,6 +211,11 @@ TEST(CliFrame, PrintsTheChannelsInEveryFormat)
     EXPECT_EQ(r.out, values.join(',') + "\n");
     r = RunCli({"frame", file, "--format", "json", "--at", "500"});
     EXPECT_EQ(r.out, "{\"time\":500,\"channels\":[" + values.join(',') + "]}\n");
+
+    // A clock time is the same time; a repeated option takes its last value.
+    EXPECT_EQ(RunCli({"frame", file, "--at", "00:00.5"}).out, "1=100\n3=66\n10=52\n11=18\n");
+    EXPECT_EQ(RunCli({"frame", file, "--at", "9", "--at=0:0.500"}).out,
+              "1=100\n3=66\n10=52\n11=18\n");
 
     r = RunCli({"frame", file, "--at", "99999"});
     EXPECT_EQ(r.exitCode, 0);

@@ -24,6 +24,13 @@ TEST(PlayOptions, EveryOptionIsRead)
     EXPECT_EQ(options->Screen, 1);
     EXPECT_TRUE(options->StartPaused);
 
+    // A repeated option takes its last value; the interval is typed as any time.
+    const auto repeated = ParsePlayOptions(
+        {"a.scr", "--dest", "127.0.0.3", "--dest=127.0.0.2", "--interval", "0:00.040"}, error);
+    ASSERT_TRUE(repeated) << error.toStdString();
+    EXPECT_EQ(repeated->Destination, QStringLiteral("127.0.0.2"));
+    EXPECT_EQ(repeated->Interval, 40);
+
     const auto defaults = ParsePlayOptions({"--dest", "127.0.0.1", "a.scr"}, error);
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->Port, 6454);
@@ -42,6 +49,7 @@ TEST(PlayOptions, BadCommandLinesAreRefusedWithAReason)
         {"a.scr", "--dest", "127.0.0.1", "--universe", "256"},
         {"a.scr", "--dest", "127.0.0.1", "--interval", "5"},
         {"a.scr", "--dest", "127.0.0.1", "--interval", "fast"},
+        {"a.scr", "--dest", "127.0.0.1", "--interval", "0:01.001"},
         {"a.scr", "--dest", "127.0.0.1", "--loop"},
     };
     for (const QStringList& args : cases) {

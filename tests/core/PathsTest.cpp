@@ -92,4 +92,17 @@ TEST(Paths, LogFolderIsBesideTheWritableProgram)
     EXPECT_EQ(GetLogFolder(), GetExecutableFolder());
 }
 
+// Installed, even where it may write (run as root from /usr/bin), the program keeps its logs
+// in the data folder.
+TEST(Paths, InstalledProgramLogsToTheDataFolder)
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.path();
+    ASSERT_TRUE(QDir().mkpath(prefix + "/bin"));
+    EXPECT_EQ(LogFolderOf(prefix + "/bin"), prefix + "/bin/"); // a build folder named bin
+    ASSERT_TRUE(QDir().mkpath(prefix + "/share/kinetra"));
+    EXPECT_EQ(LogFolderOf(prefix + "/bin"), GetAppDataFolder(false));
+    EXPECT_TRUE(QFileInfo(GetAppDataFolder(false)).isDir());
+}
+
 } // namespace

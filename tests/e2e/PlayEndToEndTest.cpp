@@ -5,7 +5,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -44,16 +47,16 @@ protected:
     }
 
     // Runs the show and receives until it has ended (or the time is up), then a little more.
-    void play(TArtDmxCapture& capture, int interruptAfterMs = -1)
+    void play(TArtDmxCapture& capture, int interruptAfterMs = -1, const QStringList& extra = {})
     {
         QProcess cli;
-        cli.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         cli.start(QStringLiteral(KINETRA_CLI),
-                  {QStringLiteral("play"), scenario, QStringLiteral("--dest"),
-                   QStringLiteral("127.0.0.2"), QStringLiteral("--bind"),
-                   QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(port),
-                   QStringLiteral("--interval"), QString::number(kIntervalMs),
-                   QStringLiteral("--headless")});
+                  QStringList{QStringLiteral("play"), scenario, QStringLiteral("--dest"),
+                              QStringLiteral("127.0.0.2"), QStringLiteral("--bind"),
+                              QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                              QString::number(port), QStringLiteral("--interval"),
+                              QString::number(kIntervalMs), QStringLiteral("--headless")} +
+                      extra);
         ASSERT_TRUE(cli.waitForStarted(5000));
         const double start = SteadyMs();
         double endedAt = -1;
@@ -73,6 +76,7 @@ protected:
         }
         exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
         stdOut = QString::fromUtf8(cli.readAllStandardOutput());
+        stdErr = QString::fromUtf8(cli.readAllStandardError());
     }
 
     QTemporaryDir dir;
@@ -80,6 +84,7 @@ protected:
     uint16_t port = 0;
     int exitCode = -1;
     QString stdOut;
+    QString stdErr;
 };
 
 TEST_F(PlayEndToEndTest, TheWireCarriesTheFilmTimeThenZeros)
@@ -143,9 +148,44 @@ TEST_F(PlayEndToEndTest, AFilmThatCannotBePlayedEndsWithCode1)
         writeScenario(film);
         play(capture);
         EXPECT_EQ(exitCode, 1);
+        // The player's reasons, in English.
+        EXPECT_TRUE(stdErr.contains(QStringLiteral("kinetra-cli: "))) << stdErr.toStdString();
+        EXPECT_FALSE(stdErr.contains(QRegularExpression(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"))))
+            << stdErr.toStdString();
     }
     EXPECT_TRUE(std::all_of(capture.Frames.begin(), capture.Frames.end(),
                             [](const TCapturedFrame& f) { return f.allZero(); }));
+}
+
+// For scripts: one status object a second while the film runs, then the summary.
+TEST_F(PlayEndToEndTest, JsonGivesStatusEachSecondThenASummary)
+{
+    TArtDmxCapture capture("127.0.0.2", port);
+    play(capture, -1, {QStringLiteral("--json")});
+    EXPECT_EQ(exitCode, 0) << stdErr.toStdString();
+    const QStringList lines = stdOut.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 4) << stdOut.toStdString(); // a 4 s film: 3 or more, and the end
+    std::vector<QJsonObject> objects;
+    for (const QString& line : lines) {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8(), &error);
+        ASSERT_TRUE(document.isObject()) << line.toStdString();
+        objects.push_back(document.object());
+    }
+    const QJsonObject summary = objects.back();
+    EXPECT_TRUE(summary.value(QStringLiteral("summary")).toBool());
+    EXPECT_EQ(summary.value(QStringLiteral("result")).toString(), QStringLiteral("ended"));
+    EXPECT_EQ(summary.value(QStringLiteral("exit")).toInt(-1), 0);
+    EXPECT_NEAR(summary.value(QStringLiteral("total")).toDouble(), kFilmMs, 100);
+    objects.pop_back();
+    double previous = -1;
+    for (const QJsonObject& status : objects) {
+        EXPECT_FALSE(status.contains(QStringLiteral("summary")));
+        EXPECT_TRUE(status.value(QStringLiteral("channels")).isObject());
+        const double time = status.value(QStringLiteral("time")).toDouble();
+        EXPECT_GE(time, previous);
+        previous = time;
+    }
 }
 
 } // namespace

@@ -138,6 +138,30 @@ TEST_F(ScenarioFileTest, NegativeAndMalformedItemsAreDropped)
     EXPECT_TRUE(m_presenter.messages.empty());
 }
 
+// The report names the root and every item left out, in document order and counted as the
+// file counts them (every element of a list, kept or not).
+TEST_F(ScenarioFileTest, TheReportListsWhatWasLeftOut)
+{
+    TScenario s;
+    TScenarioReadReport report;
+    ASSERT_TRUE(ReadScenario(FixturePath("filters.scr"), s, &report));
+    EXPECT_EQ(report.RootName, "Show");
+    const QString time = ": its time is missing, negative or beyond 32 bits";
+    const QString ends = ": its start or end is missing, negative or beyond 32 bits";
+    const QString position = ": its position is missing, negative or beyond 32 bits";
+    EXPECT_EQ(
+        report.Dropped,
+        (QStringList{"indicator 1 left out" + time, "indicator 2 left out" + time,
+                     "indicator 3 left out" + time, "indicator 5 left out" + time,
+                     "track 1, section 1 left out" + ends, "track 1, section 2 left out" + ends,
+                     "track 1, section 3 left out" + ends,
+                     "track 1, section 4, point 1 left out" + position,
+                     "track 1, section 4, point 2 left out" + position}));
+
+    ASSERT_TRUE(ReadScenario(FixturePath("defaults.scr"), s, &report));
+    EXPECT_TRUE(report.Dropped.isEmpty());
+}
+
 TEST_F(ScenarioFileTest, EmptyRootIsAnEmptyScenario)
 {
     const QString fileName = m_folder + "/empty.scr";

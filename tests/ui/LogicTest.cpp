@@ -279,6 +279,28 @@ TEST(StartUp, SplashPauseSkippedOnlyWhenAsked)
     EXPECT_TRUE(SkipSplashPause({"kinetra"}, "1"));
 }
 
+TEST(StartUp, HelpAndVersionEndBeforeAnyWindow)
+{
+    EXPECT_EQ(InformationRequested({"kinetra", "--no-splash", "-h"}), QString(kProgramHelp));
+    EXPECT_EQ(InformationRequested({"kinetra", "--help"}), QString(kProgramHelp));
+    for (const char* option : {"--version", "-V"})
+        EXPECT_TRUE(InformationRequested({"kinetra", option})->startsWith("kinetra ")) << option;
+    EXPECT_FALSE(InformationRequested({"kinetra", "show.scr", "--no-splash"}));
+    EXPECT_FALSE(InformationRequested({"kinetra", "--", "--help"})); // a file of that name
+    EXPECT_FALSE(InformationRequested({"--help"}));                  // the program's own name
+}
+
+TEST(StartUp, TheScenarioToOpenIsTheFirstNonOption)
+{
+    const QString here = QDir::currentPath();
+    EXPECT_EQ(ScenarioArgument({"kinetra"}), QString());
+    EXPECT_EQ(ScenarioArgument({"kinetra", "--no-splash"}), QString());
+    EXPECT_EQ(ScenarioArgument({"kinetra", "--no-splash", "/shows/a.scr", "b.scr"}),
+              "/shows/a.scr");
+    EXPECT_EQ(ScenarioArgument({"kinetra", "Demo/Demo.scr"}), here + "/Demo/Demo.scr");
+    EXPECT_EQ(ScenarioArgument({"kinetra", "--", "-odd.scr"}), here + "/-odd.scr");
+}
+
 } // namespace
 
 namespace {

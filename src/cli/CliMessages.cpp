@@ -1,0 +1,128 @@
+#include "cli/CliMessages.h"
+
+#include "cli/CliSupport.h"
+
+#include <QRegularExpression>
+#include <vector>
+
+namespace {
+
+struct TTranslation
+{
+    QRegularExpression polish; // the whole message; groups are the values in it
+    QString english;           // with \1, \2 ... for the groups
+};
+
+QRegularExpression whole(const char* pattern)
+{
+    return QRegularExpression(QLatin1Char('^') + QString::fromUtf8(pattern) + QLatin1Char('$'));
+}
+
+const std::vector<TTranslation>& translations()
+{
+    static const std::vector<TTranslation> table = {
+        {whole("Błąd odczytu pliku"), QStringLiteral("cannot read the file")},
+        {whole("Błąd zapisu pliku"), QStringLiteral("cannot write the file")},
+        {whole("Błąd wczytywania efektów"), QStringLiteral("cannot read the effects library")},
+        {whole("Błąd zapisu efektów"), QStringLiteral("cannot write the effects library")},
+        {whole("Scenariusz został zapisany\\."), QStringLiteral("the scenario was saved")},
+        {whole("Nie podano pliku filmu"), QStringLiteral("no film file given")},
+        {whole("nie można utworzyć libmpv"), QStringLiteral("cannot create libmpv")},
+        {whole("nie można uruchomić libmpv"), QStringLiteral("cannot start libmpv")},
+        {whole("Nie można otworzyć filmu w ciągu (\\d+) s: (.*)"),
+         QStringLiteral("cannot open the film within \\1 s: \\2")},
+        {whole("Nie można otworzyć filmu: (.*)"), QStringLiteral("cannot open the film: \\1")},
+        {whole("Nie można odtworzyć filmu: (.*)"), QStringLiteral("cannot play the film: \\1")},
+        {whole("Nie można odtworzyć filmu"), QStringLiteral("cannot play the film")},
+        {whole("zamiast dekodera \"(.*)\" użyto: \\(brak\\)"),
+         QStringLiteral("the decoder \"\\1\" was not used, nor any other")},
+        {whole("zamiast dekodera \"(.*)\" użyto: (.*)"),
+         QStringLiteral("the decoder \"\\1\" was not used, but: \\2")},
+        {whole("libmpv odrzucił (.*): (.*)"), QStringLiteral("libmpv refused \\1: \\2")},
+        {whole("Wartość (-?\\d+) w polu (\\w+) nie mieści się w formacie pliku "
+               "\\(od -2147483648 do 2147483647 ms\\)\\."),
+         QStringLiteral("the value \\1 of \\2 does not fit the file format "
+                        "(-2147483648 to 2147483647 ms)")},
+    };
+    return table;
+}
+
+QString translate(const QString& text)
+{
+    for (const TTranslation& t : translations()) {
+        const QRegularExpressionMatch match = t.polish.match(text);
+        if (!match.hasMatch())
+            continue;
+        QString english = t.english;
+        for (int group = match.lastCapturedIndex(); group >= 1; --group)
+            english.replace(QStringLiteral("\\%1").arg(group), match.captured(group));
+        return english;
+    }
+    return text;
+}
+
+// One line, or one per part that is not empty.
+void writeMessage(const QString& first, const QString& content = QString(),
+                  const QString& details = QString())
+{
+    for (const QString& part : {first, content, details}) {
+        if (!part.isEmpty())
+            PrintError(EnglishMessage(part));
+    }
+}
+
+} // namespace
+
+QString EnglishMessage(const QString& text)
+{
+    // The player's lines start with its name.
+    static const QString player = QStringLiteral("Odtwarzacz: ");
+    if (text.startsWith(player))
+        return QStringLiteral("player: ") + translate(text.mid(player.size()));
+    return translate(text);
+}
+
+void TCliMessagePresenter::ShowNotice(const QString&, const QString& text)
+{
+    writeMessage(text);
+}
+
+void TCliMessagePresenter::ShowMessageDialog(const QString&, const QString& text)
+{
+    writeMessage(text);
+}
+
+bool TCliMessagePresenter::AskYesNo(const QString&, const QString& text)
+{
+    writeMessage(text);
+    return false;
+}
+
+int TCliMessagePresenter::ShowErrorDialog(QObject*, const QString& instruction,
+                                          const QString& content, const QString& details)
+{
+    writeMessage(instruction, content, details);
+    return drOk;
+}
+
+int TCliMessagePresenter::AskWithCheckBox(QObject*, const QString&, const QString& instruction,
+                                          const QString& content, const QString& details,
+                                          const QString&, const QString&, bool& ticked)
+{
+    writeMessage(instruction, content, details);
+    ticked = false;
+    return drNo;
+}
+
+int TCliMessagePresenter::ShowMessageBox(const QString&, const QString& text, int flags)
+{
+    writeMessage(text);
+    switch (flags & 0x0F) {
+    case mbYesNo:
+        return drNo;
+    case mbOkCancel:
+        return drCancel;
+    default:
+        return drOk;
+    }
+}
