@@ -1,0 +1,64 @@
+#pragma once
+// The operator's edits as the ruler, the tracks and the dialogs report them, turned into
+// commands on the document's undo history. Here live the rules of what an edit may do: an
+// edit that changes nothing makes no command, a locked track's sections stay as they are,
+// and an indicator never shares its time with another one.
+
+#include "CommandStack.h"
+#include "EditorDocument.h"
+
+class TEditorEdits
+{
+public:
+    TEditorEdits(TEditorDocument& document, TCommandStack& stack)
+        : m_document(document), m_stack(stack)
+    {
+    }
+
+    // The track "Dodaj ścieżkę efektów" appends: "Efekty", 120 px, no sections.
+    static TTimeLinePanelData NewTrack();
+    void AddTrack();
+    // A copy of the track at the end of the list.
+    void DuplicateTrack(int track);
+    void DeleteTrack(int track);
+    // The caption is trimmed.
+    void RenameTrack(int track, const QString& caption);
+    void SetTrackMute(int track, bool mute);
+    void SetTrackLock(int track, bool lock);
+    void SetTrackCollapsed(int track, bool collapsed);
+    void SetTrackHeight(int track, int32_t height);
+
+    // Appended to the track, also to a locked one ("Dodaj efekt" works there).
+    void AddSection(int track, const TTimeLineSection& section);
+    // The section editor's result. Refused on a locked track.
+    bool ReplaceSection(int track, int index, const TTimeLineSection& section);
+    // A drag's result: new start and end of the section. Refused on a locked track and for
+    // times before 0 or an end before the start.
+    bool MoveSection(int track, int index, int64_t start, int64_t end);
+    bool DeleteSection(int track, int index);
+
+    // Refused (false) at a time another indicator has or before 0; the scenario counts as
+    // changed in either case, as the operator asked for an indicator.
+    bool AddIndicator(int64_t time, const QString& desc, int32_t color = kDefaultIndicatorColor);
+    // Refused (false) onto a time another indicator has, or before 0: the marker goes back.
+    bool MoveIndicator(int index, int64_t time);
+    // The text is trimmed.
+    void SetIndicatorDesc(int index, const QString& desc);
+    void SetIndicatorColor(int index, int32_t color);
+    void DeleteIndicator(int index);
+
+    // The four texts of the basic data dialog; the preview file is derived again afterwards.
+    void ChangeBasicData(const QString& title, const QString& leftFileName,
+                         const QString& rightFileName, const QString& codecName);
+
+private:
+    bool validTrack(int track) const { return track >= 0 && track < m_document.TrackCount(); }
+    bool validSection(int track, int index) const;
+    bool validIndicator(int index) const;
+    bool timeTaken(int64_t time, int except) const;
+    void changeHeader(int track, const TTrackHeader& after, const QString& text);
+    void changeIndicator(int index, const TIndicator& after, const QString& text);
+
+    TEditorDocument& m_document;
+    TCommandStack& m_stack;
+};

@@ -1,0 +1,267 @@
+// One opening of the editor without widgets: the preview transport, the live output's
+// arming, and the rules of loading, saving and closing.
+
+#include "EditorTestSupport.h"
+#include "video/ScriptedPlayer.h"
+
+#include "editor/EditorSession.h"
+#include "scenario/ScenarioFile.h"
+
+#include <QFile>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EditorSessionTest : public ::testing::Test
+{
+protected:
+    EditorSessionTest()
+    {
+        session.Transport().OnFollowTime = [this](int64_t t) { follow.push_back(t); };
+        session.Transport().OnDuration = [this](int64_t d) { durations.push_back(d); };
+    }
+
+    // The scenario loaded with its film open, the output's record cleared.
+    void openWithFilm()
+    {
+        TScenario scenario = TwoTrackScenario();
+        scenario.LeftFileName = QStringLiteral("/f/film.mp4");
+        existing << scenario.LeftFileName;
+        fileName = WriteEditorScenario(scenario);
+        existing << fileName;
+        session.LoadScenario(fileName);
+        player.FilmOpened(600'000'000, 1500);
+        output.calls.clear();
+        player.calls.clear();
+    }
+
+    TEditorTestMessages messages;
+    TScriptedPlayer player;
+    TRecordingShowOutput output;
+    QSet<QString> existing;
+    QStringList savePicks; // what the save dialog answers, in turn; empty: cancelled
+    int saveDialogs = 0;
+    TSaveAnswer closeAnswer = TSaveAnswer::Cancel;
+    int closeQuestions = 0;
+    TEditorSession session{
+        player, &output,
+        TEditorDialogs{[this] {
+                           ++saveDialogs;
+                           return savePicks.isEmpty() ? QString() : savePicks.takeFirst();
+                       },
+                       [this] {
+                           ++closeQuestions;
+                           return closeAnswer;
+                       }},
+        [this](const QString& name) { return existing.contains(name) || QFile::exists(name); }};
+    QString fileName;
+    std::vector<int64_t> follow;
+    std::vector<int64_t> durations;
+};
+
+TEST_F(EditorSessionTest, ANewScenarioClosedAtOnceAsksNothingAndHasNoName)
+{
+    session.NewScenario(QString(), QString(), QString(), QString());
+    EXPECT_EQ(session.Caption(), QStringLiteral("<nowy scenariusz>"));
+    ASSERT_EQ(session.Document().TrackCount(), 1);
+    EXPECT_EQ(session.Document().Track(0), TEditorEdits::NewTrack());
+    EXPECT_TRUE(session.CloseQuery());
+    EXPECT_EQ(closeQuestions, 0);
+    EXPECT_TRUE(session.Document().FileName().isEmpty());
+}
+
+TEST_F(EditorSessionTest, OpeningTheFilmLeavesItAndTheRulerAtZero)
+{
+    openWithFilm();
+    EXPECT_EQ(durations.back(), 60000);
+    EXPECT_EQ(follow.back(), 0) << "not the film's end over frame 0";
+    player.calls.clear();
+    session.LoadScenario(fileName);
+    EXPECT_EQ(player.calls, QStringList({"close", "open /f/film.mp4"}));
+    player.FilmOpened(600'000'000, 1500);
+    EXPECT_EQ(player.calls.last(), QStringLiteral("seek 0"));
+    EXPECT_EQ(player.PlayerForcedCodec, QString());
+    EXPECT_FALSE(player.AutoStartPlayer);
+}
+
+TEST_F(EditorSessionTest, FramesMoveTheRulerRoundedAndTheOutputTruncated)
+{
+    openWithFilm();
+    player.Frame(10, 123'456'789);
+    EXPECT_EQ(follow.back(), 12346);
+    EXPECT_EQ(output.filmTime, 12345);
+    EXPECT_EQ(session.Transport().FilmTime(), 12345);
+}
+
+TEST_F(EditorSessionTest, StartArmsAtTheFilmTimeBeforeSwitchingOn)
+{
+    openWithFilm();
+    session.Output().SetEffectRun(true);
+    player.Frame(300, 120'000'000);
+    output.calls.clear();
+    session.Transport().Start();
+    EXPECT_EQ(output.calls, QStringList({"off", "reset", "sections 3", "time 12000", "on"}));
+    EXPECT_FALSE(session.Transport().StartVisible());
+    EXPECT_EQ(player.calls.last(), QStringLiteral("run"));
+}
+
+TEST_F(EditorSessionTest, WithoutLiveControlStartOnlyDisarms)
+{
+    openWithFilm();
+    session.Transport().Start();
+    EXPECT_EQ(output.calls, QStringList({"off", "reset"}));
+    EXPECT_TRUE(player.PlayerState() == ps_Playing);
+}
+
+TEST_F(EditorSessionTest, LeavingPlayBackSwitchesTheOutputOffAndShowsStart)
+{
+    openWithFilm();
+    session.Output().SetEffectRun(true);
+    session.Transport().TogglePlay();
+    output.calls.clear();
+    session.Transport().TogglePlay();
+    EXPECT_EQ(player.calls.last(), QStringLiteral("pause"));
+    EXPECT_EQ(output.calls, QStringList({"off"}));
+    EXPECT_TRUE(session.Transport().StartVisible());
+    session.Transport().Stop();
+    EXPECT_EQ(player.calls.last(), QStringLiteral("pause")) << "stop only while playing";
+    EXPECT_EQ(player.calls.count(QStringLiteral("pause")), 1);
+}
+
+TEST_F(EditorSessionTest, StartWithoutAFilmPlaysNothingAndKeepsStart)
+{
+    session.NewScenario(QStringLiteral("T"), QString(), QString(), QString());
+    session.Output().SetEffectRun(true);
+    session.Transport().Start();
+    EXPECT_TRUE(session.Transport().StartVisible());
+    EXPECT_FALSE(output.playing);
+}
+
+TEST_F(EditorSessionTest, AMuteChangeWhilePlayingTakesTheTrackOutAtOnce)
+{
+    openWithFilm();
+    session.Output().SetEffectRun(true);
+    session.Edits().SetTrackMute(0, true);
+    EXPECT_TRUE(output.calls.isEmpty()) << "paused: at the next start";
+    session.Transport().Start();
+    EXPECT_EQ(output.sections.size(), 1u);
+    player.Frame(400, 160'000'000);
+    output.calls.clear();
+    session.Stack().Undo(); // the mute, undone while playing
+    EXPECT_EQ(output.calls, QStringList({"off", "reset", "sections 3", "time 16000", "on"}));
+    output.calls.clear();
+    session.Edits().RenameTrack(0, QStringLiteral("Inna"));
+    EXPECT_TRUE(output.calls.isEmpty()) << "other header changes leave the output";
+}
+
+TEST_F(EditorSessionTest, LiveControlClickedArmsWhateverThePlayerDoes)
+{
+    openWithFilm();
+    session.SetEffectRun(true);
+    EXPECT_EQ(output.calls, QStringList({"off", "reset", "sections 3", "time 0", "on"}));
+    output.calls.clear();
+    session.SetEffectRun(false);
+    EXPECT_EQ(output.calls, QStringList({"off", "reset"}));
+}
+
+TEST_F(EditorSessionTest, ClosingStopsTheFilmAndLeavesTheOutputDisarmedAndReset)
+{
+    openWithFilm();
+    session.SetEffectRun(true);
+    session.Transport().Start();
+    EXPECT_TRUE(session.CloseQuery());
+    EXPECT_EQ(player.calls.last(), QStringLiteral("stop"));
+    output.calls.clear();
+    session.Close();
+    EXPECT_EQ(output.calls, QStringList({"off", "reset"}));
+    EXPECT_FALSE(output.playing);
+}
+
+TEST_F(EditorSessionTest, TheCloseQuestionAndItsAnswers)
+{
+    struct Case
+    {
+        TSaveAnswer answer;
+        bool named;     // the scenario has a file name
+        bool pickAName; // the save dialog is answered
+        bool mayClose;
+        bool written;
+    };
+    const Case cases[] = {
+        {TSaveAnswer::Yes, true, false, true, true},
+        {TSaveAnswer::Yes, false, true, true, true},
+        {TSaveAnswer::Yes, false, false, false, false},
+        {TSaveAnswer::No, true, false, true, false},
+        {TSaveAnswer::Cancel, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(&c - cases));
+        const QString target = WriteEditorScenario(TwoTrackScenario());
+        if (c.named)
+            session.LoadScenario(target);
+        else
+            session.NewScenario(QStringLiteral("T"), QString(), QString(), QString());
+        savePicks = c.pickAName ? QStringList{target} : QStringList{};
+        session.Edits().AddTrack();
+        closeAnswer = c.answer;
+        closeQuestions = 0;
+        messages.shown.clear();
+        EXPECT_EQ(session.QuerySaveChanges(), c.mayClose);
+        EXPECT_EQ(closeQuestions, 1);
+        EXPECT_EQ(messages.shown.contains(
+                      QStringLiteral("notice|Informacja|Scenariusz został zapisany.")),
+                  c.written);
+        EXPECT_EQ(session.Document().Modified(), !c.written);
+    }
+}
+
+TEST_F(EditorSessionTest, ADamagedFileLosesItsNameSoSavingAsksForANewOne)
+{
+    const QString damaged = TemporaryFolder() + QStringLiteral("/uszkodzony.scr");
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?><Scenario><Title>Zepsuty</Title><TimeLinePanels>");
+    }
+    session.LoadScenario(damaged);
+    EXPECT_TRUE(messages.shown.first().startsWith(QStringLiteral("error|Błąd odczytu pliku")));
+    EXPECT_TRUE(session.Document().FileName().isEmpty());
+    EXPECT_FALSE(session.Document().Modified());
+    EXPECT_FALSE(session.SaveScenario()) << "the save dialog was cancelled";
+    EXPECT_EQ(saveDialogs, 1);
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().endsWith("<TimeLinePanels>")) << "the damaged file is untouched";
+}
+
+TEST_F(EditorSessionTest, TheFirstSaveNamesAnUntitledScenarioAfterItsFile)
+{
+    session.NewScenario(QString(), QString(), QString(), QString());
+    const QString target = TemporaryFolder() + QStringLiteral("/Rejs po jeziorze.scr");
+    savePicks = {target};
+    ASSERT_TRUE(session.SaveScenario());
+    EXPECT_EQ(session.Document().Scenario().Title, QStringLiteral("Rejs po jeziorze"));
+    EXPECT_EQ(ReadScenarioTitle(target, QString()), QStringLiteral("Rejs po jeziorze"));
+    EXPECT_EQ(session.Document().FileName(), target);
+    EXPECT_TRUE(session.SaveScenario());
+    EXPECT_EQ(saveDialogs, 1) << "a named scenario is saved under its name";
+}
+
+TEST_F(EditorSessionTest, ABasicDataChangeDerivesThePreviewAnewAndRetitles)
+{
+    openWithFilm();
+    QStringList captions;
+    session.OnCaption = [&](const QString& caption) { captions << caption; };
+    existing << QStringLiteral("/g/nowy.mkv") << QStringLiteral("/g/nowy_prev.avi");
+    session.Edits().ChangeBasicData(QStringLiteral("Nowy"), QStringLiteral("/g/nowy.mkv"),
+                                    QString(), QString());
+    EXPECT_EQ(session.Document().Scenario().PreviewFileName, QStringLiteral("/g/nowy_prev.avi"));
+    EXPECT_EQ(player.calls.last(), QStringLiteral("open /g/nowy_prev.avi"));
+    EXPECT_EQ(captions, QStringList({QStringLiteral("Nowy <") + fileName + '>'}));
+    session.Stack().Undo();
+    EXPECT_EQ(session.Document().Scenario().PreviewFileName, QStringLiteral("/f/film.mp4"));
+    EXPECT_TRUE(session.Document().Modified());
+}
+
+} // namespace
