@@ -171,6 +171,20 @@ void TEditorEdits::DeleteIndicator(int index)
         m_stack.Push(std::make_unique<TRemoveIndicatorCommand>(index));
 }
 
+bool TEditorEdits::ChangeIndicator(int index, const TIndicator& changed)
+{
+    if (!validIndicator(index))
+        return false;
+    const TIndicator& before = m_document.Indicators()[size_t(index)];
+    if (changed.Time != before.Time)
+        return MoveIndicator(index, changed.Time);
+    if (changed.Desc != before.Desc)
+        SetIndicatorDesc(index, changed.Desc);
+    else
+        SetIndicatorColor(index, changed.Color);
+    return true;
+}
+
 void TEditorEdits::ChangeBasicData(const QString& title, const QString& leftFileName,
                                    const QString& rightFileName, const QString& codecName)
 {

@@ -46,6 +46,8 @@ public:
     void SetIndicatorDesc(int index, const QString& desc);
     void SetIndicatorColor(int index, int32_t color);
     void DeleteIndicator(int index);
+    // The ruler's report of an indicator moved, described or coloured: the same rules.
+    bool ChangeIndicator(int index, const TIndicator& changed);
 
     // The four texts of the basic data dialog; the preview file is derived again afterwards.
     void ChangeBasicData(const QString& title, const QString& leftFileName,

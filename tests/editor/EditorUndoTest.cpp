@@ -158,4 +158,24 @@ TEST_F(EditorUndoTest, EveryChangeIsAnnouncedForTheWidgetConcerned)
     EXPECT_EQ(seen, expected);
 }
 
+TEST_F(EditorUndoTest, TheRulersReportOfAChangedIndicatorFollowsTheSameRules)
+{
+    TIndicator moved = document.Indicators()[0];
+    moved.Time = document.Indicators()[2].Time;
+    EXPECT_FALSE(edits.ChangeIndicator(0, moved));
+    moved.Time = 2500;
+    EXPECT_TRUE(edits.ChangeIndicator(0, moved));
+    TIndicator described = document.Indicators()[1];
+    described.Desc = QStringLiteral("  Grzmot ");
+    edits.ChangeIndicator(1, described);
+    TIndicator coloured = document.Indicators()[2];
+    coloured.Color = 0x123456;
+    edits.ChangeIndicator(2, coloured);
+    EXPECT_EQ(document.Indicators()[0].Time, 2500);
+    EXPECT_EQ(document.Indicators()[1].Desc, QStringLiteral("Grzmot"));
+    EXPECT_EQ(document.Indicators()[2].Color, 0x123456);
+    EXPECT_EQ(stack.UndoText(), QStringLiteral("Zmiana koloru znacznika"));
+    EXPECT_EQ(stack.Count(), 3u);
+}
+
 } // namespace
