@@ -127,6 +127,28 @@ bool TEditorEdits::DeleteSection(int track, int index)
     return true;
 }
 
+bool TEditorEdits::DuplicateSection(int track, int index)
+{
+    if (!validSection(track, index) || m_document.Track(track).Lock)
+        return false;
+    const TSectionList& sections = m_document.Track(track).Sections;
+    TTimeLineSection copy = sections[size_t(index)];
+    const int64_t length = copy.EndPosition - copy.StartPosition;
+    int64_t start = copy.EndPosition + 1;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const TTimeLineSection& other : sections)
+            if (other.StartPosition <= start + length && other.EndPosition >= start) {
+                start = other.EndPosition + 1;
+                moved = true;
+            }
+    }
+    copy.StartPosition = start;
+    copy.EndPosition = start + length;
+    AddSection(track, copy);
+    return true;
+}
+
 bool TEditorEdits::AddIndicator(int64_t time, const QString& desc, int32_t color)
 {
     m_document.MarkModified();

@@ -36,6 +36,9 @@ public:
     // times before 0 or an end before the start.
     bool MoveSection(int track, int index, int64_t start, int64_t end);
     bool DeleteSection(int track, int index);
+    // A copy of the same length in the first free place after the section (touching counts
+    // as overlapping), appended to the track. Refused on a locked track.
+    bool DuplicateSection(int track, int index);
 
     // Refused (false) at a time another indicator has or before 0; the scenario counts as
     // changed in either case, as the operator asked for an indicator.

@@ -178,4 +178,22 @@ TEST_F(EditorUndoTest, TheRulersReportOfAChangedIndicatorFollowsTheSameRules)
     EXPECT_EQ(stack.Count(), 3u);
 }
 
+TEST_F(EditorUndoTest, ADuplicatedSectionTakesTheFirstFreePlaceAfterIt)
+{
+    // Track 0 holds 1000-5000 and 20000-25000; with 7000-8000 added, the copy of the first
+    // (4000 ms) does not fit at 5001 and goes to 8001.
+    edits.AddSection(0, NewSection(7000, 8000, 1));
+    ASSERT_TRUE(edits.DuplicateSection(0, 0));
+    const TSectionList& sections = document.Track(0).Sections;
+    ASSERT_EQ(sections.size(), 4u);
+    EXPECT_EQ(sections[3].StartPosition, 8001);
+    EXPECT_EQ(sections[3].EndPosition, 12001);
+    EXPECT_EQ(sections[3].PointList, sections[0].PointList);
+    edits.SetTrackLock(0, true);
+    EXPECT_FALSE(edits.DuplicateSection(0, 0));
+    while (stack.CanUndo())
+        stack.Undo();
+    EXPECT_EQ(document.Scenario(), loaded);
+}
+
 } // namespace
