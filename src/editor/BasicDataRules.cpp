@@ -1,4 +1,4 @@
-#include "BasicDataRules.h"
+#include "editor/BasicDataRules.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

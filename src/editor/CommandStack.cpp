@@ -1,4 +1,4 @@
-#include "CommandStack.h"
+#include "editor/CommandStack.h"
 
 void TCommandStack::Push(std::unique_ptr<TEditCommand> command)
 {

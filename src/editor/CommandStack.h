@@ -2,7 +2,7 @@
 // The undo history of one document: Push applies a command and forgets what could have been
 // redone; Undo and Redo walk the history. Loading another scenario clears it.
 
-#include "EditCommand.h"
+#include "editor/EditCommand.h"
 
 #include <functional>
 #include <memory>

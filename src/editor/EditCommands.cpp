@@ -1,4 +1,4 @@
-#include "EditCommands.h"
+#include "editor/EditCommands.h"
 
 #include <utility>
 

@@ -4,8 +4,8 @@
 // Each replacement holds the value before and after; each removal keeps what it removed, so
 // that reverting puts it back at its place.
 
-#include "EditCommand.h"
-#include "EditorDocument.h"
+#include "editor/EditCommand.h"
+#include "editor/EditorDocument.h"
 
 class TInsertTrackCommand final : public TEditCommand
 {

@@ -1,4 +1,4 @@
-#include "EditorDocument.h"
+#include "editor/EditorDocument.h"
 
 #include "scenario/ScenarioFile.h"
 

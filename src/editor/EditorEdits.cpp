@@ -1,6 +1,6 @@
-#include "EditorEdits.h"
+#include "editor/EditorEdits.h"
 
-#include "EditCommands.h"
+#include "editor/EditCommands.h"
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 // edit that changes nothing makes no command, a locked track's sections stay as they are,
 // and an indicator never shares its time with another one.
 
-#include "CommandStack.h"
-#include "EditorDocument.h"
+#include "editor/CommandStack.h"
+#include "editor/EditorDocument.h"
 
 class TEditorEdits
 {

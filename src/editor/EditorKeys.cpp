@@ -1,4 +1,4 @@
-#include "EditorKeys.h"
+#include "editor/EditorKeys.h"
 
 TEditorKey EditorKeyAction(int key, Qt::KeyboardModifiers modifiers, bool inEditorWindow,
                            bool inTextField)

@@ -1,4 +1,4 @@
-#include "EditorSession.h"
+#include "editor/EditorSession.h"
 
 TEditorSession::TEditorSession(TVideoPlayer& player, IShowOutput* output, TEditorDialogs dialogs,
                                TFileExists exists)

@@ -4,12 +4,12 @@
 // loading, saving and closing. The window binds the callbacks to its widgets and turns
 // their reports into calls here; the tests drive it with a scripted player and output.
 
-#include "CommandStack.h"
-#include "EditorDocument.h"
-#include "EditorEdits.h"
-#include "EditorRules.h"
-#include "EffectOutput.h"
-#include "PreviewTransport.h"
+#include "editor/CommandStack.h"
+#include "editor/EditorDocument.h"
+#include "editor/EditorEdits.h"
+#include "editor/EditorRules.h"
+#include "editor/EffectOutput.h"
+#include "editor/PreviewTransport.h"
 
 #include <functional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "EffectOutput.h"
+#include "editor/EffectOutput.h"
 
 void TEffectOutput::Arm(const TTimeLinePanelDataList& tracks, int64_t filmTime)
 {

@@ -1,7 +1,7 @@
-#include "PreviewTransport.h"
+#include "editor/PreviewTransport.h"
 
-#include "EditorDocument.h"
-#include "EditorRules.h"
+#include "editor/EditorDocument.h"
+#include "editor/EditorRules.h"
 #include "show/ShowOutput.h"
 
 TPreviewTransport::TPreviewTransport(TVideoPlayer& player, TEffectOutput& output,

@@ -7,7 +7,7 @@
 // The ruler is reached through the callbacks, so that the window binds them to its widget
 // and the tests to their records.
 
-#include "EffectOutput.h"
+#include "editor/EffectOutput.h"
 #include "media/VideoPlayer.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // One opening of the editor without widgets: the preview transport, the live output's
 // arming, and the rules of loading, saving and closing.
 
-#include "EditorTestSupport.h"
+#include "editor/EditorTestSupport.h"
 #include "video/ScriptedPlayer.h"
 
 #include "editor/EditorSession.h"

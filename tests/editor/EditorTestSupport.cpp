@@ -1,4 +1,4 @@
-#include "EditorTestSupport.h"
+#include "editor/EditorTestSupport.h"
 
 #include "scenario/ScenarioFile.h"
 

@@ -1,7 +1,7 @@
 // Every kind of edit through the command history: undone to the end, the document equals the
 // file it was loaded from; redone to the end, it equals the edited document again.
 
-#include "EditorTestSupport.h"
+#include "editor/EditorTestSupport.h"
 
 #include "editor/CommandStack.h"
 #include "editor/EditorDocument.h"
