@@ -1,0 +1,41 @@
+#pragma once
+// What the scenario editor needs of the program around it: the settings store, the show
+// output of the running Art-Net engine, and the preview film (a player with the widget that
+// shows its picture). The entry operations EditNewScenario and EditScenarioFile open the
+// editor modally and give back the file name under which the scenario was last loaded or
+// saved (empty when it never was); the caller puts it on its recent-files list.
+
+#include "media/VideoPlayer.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class IShowOutput;
+class QWidget;
+class TMemRegistry;
+
+struct TEditorPreview
+{
+    std::unique_ptr<TVideoPlayer> Player;
+    QWidget* View = nullptr; // a child of the parent given to the factory
+};
+
+struct TEditorEnvironment
+{
+    TMemRegistry* Store = nullptr;
+    IShowOutput* Output = nullptr; // nullptr: no live effect output
+    QWidget* Parent = nullptr;
+    // Empty: the film on libmpv, drawn by the render widget.
+    std::function<TEditorPreview(QWidget* parent)> CreatePreview;
+};
+
+// The libmpv preview: a player for the render API inside a child widget.
+TEditorPreview CreateMpvPreview(QWidget* parent);
+
+QString EditNewScenario(const TEditorEnvironment& environment, const QString& title,
+                        const QString& leftFileName, const QString& rightFileName,
+                        const QString& codecName);
+// A name that does not exist is looked for in the data folder's "Demo" folder; when neither
+// exists, "Błąd!" / "Nie znaleziono pliku:" and the name, and no editor.
+QString EditScenarioFile(const TEditorEnvironment& environment, const QString& fileName);

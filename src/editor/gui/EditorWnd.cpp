@@ -1,0 +1,359 @@
+// The editor window's construction: the panels, bars and the options pop-up.
+#include "editor/gui/EditorWnd.h"
+
+#include "core/MemRegistry.h"
+#include "core/Messages.h"
+#include "timeline/gui/BrevonItemsGroup.h"
+#include "timeline/gui/TimeLineGroup.h"
+#include "timeline/gui/TimeLineTimer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kVideoDesignHeight = 360;
+constexpr int kPaletteWidth = 280;
+constexpr int kTickerTop = 33;
+
+const char* const kEditorStyle = R"(
+QWidget#Panel1 { background: #262a30; border-top: 1px solid #454c55; }
+QLabel#lblTimer { font-family: "DejaVu Sans Mono"; font-size: 15pt; color: #ff8000;
+                  padding: 0 10px; }
+QLabel#lblLeftTimeMax { font-family: "DejaVu Sans Mono"; font-size: 10pt; color: #9aa3ad;
+                        padding-right: 10px; }
+QWidget#Panel1 QPushButton { min-width: 30px; padding: 4px 6px; }
+QWidget#pnlTimer { background: #262a30; }
+QWidget#AdvPanel3 { background: #262a30; border-left: 1px solid #454c55; }
+QLabel#AdvPanel3Caption { font-weight: bold; padding: 6px; background: #31363d; }
+QFrame#AdvSmoothPopup1 { background: #262a30; border: 1px solid #4a9fd8; }
+QLabel#AdvSmoothPopup1Caption { font-weight: bold; }
+QSplitter#VideoSizeSplitter::handle { background: #454c55; }
+)";
+
+} // namespace
+
+TwndEditor::TwndEditor(const TEditorEnvironment& environment) : m_environment(environment)
+{
+    FormCreate();
+}
+
+TwndEditor::~TwndEditor()
+{
+    FormClose();
+}
+
+void TwndEditor::FormCreate()
+{
+    setObjectName(QStringLiteral("wndEditor"));
+    setWindowTitle(QStringLiteral("Edytor"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setStyleSheet(QLatin1String(kEditorStyle));
+    setWindowState(Qt::WindowMaximized);
+    resize(1280, 800);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(buildToolBar());
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    auto* pnlMain = new QWidget(this);
+    pnlMain->setObjectName(QStringLiteral("pnlMain"));
+    auto* mainLayout = new QVBoxLayout(pnlMain);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    m_splitter = new QSplitter(Qt::Vertical, pnlMain);
+    m_splitter->setObjectName(QStringLiteral("VideoSizeSplitter"));
+    m_splitter->setHandleWidth(5);
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(buildVideoPanel());
+    m_splitter->addWidget(buildTimelinePanel());
+    m_splitter->setStretchFactor(1, 1);
+    mainLayout->addWidget(m_splitter);
+    body->addWidget(pnlMain, 1);
+    body->addWidget(buildPaletteColumn());
+    root->addLayout(body, 1);
+    buildOptionsPopup();
+
+    const int videoHeight =
+        m_environment.Store
+            ? m_environment.Store->ReadInteger(QStringLiteral("pnlVideoHeight"), kVideoDesignHeight,
+                                               QStringLiteral("Layout"))
+            : kVideoDesignHeight;
+    m_splitter->setSizes({qMax(120, videoHeight), 400});
+
+    TEditorDialogs dialogs;
+    dialogs.AskSaveFileName = [this] {
+        QFileDialog dialog(this, QStringLiteral("Zapisz scenariusz"));
+        dialog.setObjectName(QStringLiteral("SaveDialog1"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("scr"));
+        dialog.setNameFilter(QStringLiteral("*.scr"));
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().constFirst()
+                   : QString();
+    };
+    dialogs.AskSaveChanges = [] {
+        const int answer = ShowMessageBox(QStringLiteral("Czy chcesz zapisać zmiany?"),
+                                          mbYesNoCancel | mbIconQuestion);
+        return answer == drYes ? TSaveAnswer::Yes
+                               : (answer == drNo ? TSaveAnswer::No : TSaveAnswer::Cancel);
+    };
+    m_session = std::make_unique<TEditorSession>(
+        *m_preview.Player, m_environment.Output, std::move(dialogs),
+        [](const QString& name) { return QFileInfo::exists(name); });
+    bindRuler();
+    bindSession();
+
+    // The editor's own undo keys; the main window's Ctrl+Z is not reached from here.
+    auto* undo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Z")), this);
+    connect(undo, &QShortcut::activated, this, [this] { m_session->Stack().Undo(); });
+    for (const char* keys : {"Ctrl+Y", "Ctrl+Shift+Z"}) {
+        auto* redo = new QShortcut(QKeySequence(QLatin1String(keys)), this);
+        connect(redo, &QShortcut::activated, this, [this] { m_session->Stack().Redo(); });
+    }
+    qApp->installEventFilter(this);
+
+    m_ruler->CreateCursor();
+    m_ruler->SetTicker(m_pnlTicker);
+    m_ruler->SetTime(0);
+    showTime(0, false);
+    LoadScenario(QString());
+}
+
+QWidget* TwndEditor::buildToolBar()
+{
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto* save = bar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                QStringLiteral("Zapisz"), this, &TwndEditor::btZapiszClick);
+    bar->widgetForAction(save)->setObjectName(QStringLiteral("btZapisz"));
+    bar->widgetForAction(save)->setAccessibleName(QStringLiteral("Zapisz"));
+    auto* data =
+        bar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                       QStringLiteral("Zmiana danych"), this, &TwndEditor::ToolButton1Click);
+    bar->widgetForAction(data)->setObjectName(QStringLiteral("ToolButton1"));
+    bar->widgetForAction(data)->setAccessibleName(QStringLiteral("Zmiana danych"));
+    bar->addSeparator();
+    auto* undo =
+        bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Cofnij"), this,
+                       [this] { m_session->Stack().Undo(); });
+    auto* redo =
+        bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Ponów"),
+                       this, [this] { m_session->Stack().Redo(); });
+    m_btUndo = qobject_cast<QToolButton*>(bar->widgetForAction(undo));
+    m_btRedo = qobject_cast<QToolButton*>(bar->widgetForAction(redo));
+    m_btUndo->setObjectName(QStringLiteral("btUndo"));
+    m_btUndo->setAccessibleName(QStringLiteral("Cofnij"));
+    m_btRedo->setObjectName(QStringLiteral("btRedo"));
+    m_btRedo->setAccessibleName(QStringLiteral("Ponów"));
+    if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("Więcej"));
+    return bar;
+}
+
+QPushButton* TwndEditor::barButton(const QString& name, const QString& hint, int glyph)
+{
+    auto* button = new QPushButton(this);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    button->setFocusPolicy(Qt::TabFocus);
+    if (glyph >= 0)
+        button->setIcon(style()->standardIcon(QStyle::StandardPixmap(glyph)));
+    return button;
+}
+
+QWidget* TwndEditor::buildVideoPanel()
+{
+    m_pnlVideo = new QWidget(this);
+    m_pnlVideo->setObjectName(QStringLiteral("pnlVideo"));
+    auto* layout = new QVBoxLayout(m_pnlVideo);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_preview = m_environment.CreatePreview ? m_environment.CreatePreview(m_pnlVideo)
+                                            : CreateMpvPreview(m_pnlVideo);
+    m_preview.View->setObjectName(QStringLiteral("VideoGrabberL"));
+    m_preview.View->setMinimumHeight(60);
+    layout->addWidget(m_preview.View, 1);
+
+    auto* panel1 = new QWidget(m_pnlVideo);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setAttribute(Qt::WA_StyledBackground);
+    auto* bar = new QHBoxLayout(panel1);
+    bar->setContentsMargins(6, 4, 6, 4);
+    bar->setSpacing(4);
+    m_lblTimer = new QLabel(panel1);
+    m_lblTimer->setObjectName(QStringLiteral("lblTimer"));
+    m_lblLeftTimeMax = new QLabel(panel1);
+    m_lblLeftTimeMax->setObjectName(QStringLiteral("lblLeftTimeMax"));
+    m_lblLeftTimeMax->setToolTip(QStringLiteral("Długość filmu"));
+    bar->addWidget(m_lblTimer);
+    bar->addWidget(m_lblLeftTimeMax);
+    bar->addStretch(1);
+
+    auto* toStart = barButton(QStringLiteral("btPlayerGoToStart"), QStringLiteral("Na początek"),
+                              QStyle::SP_MediaSkipBackward);
+    auto* prev = barButton(QStringLiteral("btPlayerPrev"), QStringLiteral("Poprzedni znacznik"),
+                           QStyle::SP_MediaSeekBackward);
+    m_btPlayerStart = barButton(QStringLiteral("btPlayerStart"), QStringLiteral("Odtwarzaj"),
+                                QStyle::SP_MediaPlay);
+    m_btPlayerStop =
+        barButton(QStringLiteral("btPlayerStop"), QStringLiteral("Pauza"), QStyle::SP_MediaPause);
+    auto* next = barButton(QStringLiteral("btPlayerNext"), QStringLiteral("Następny znacznik"),
+                           QStyle::SP_MediaSeekForward);
+    auto* toEnd = barButton(QStringLiteral("btPlayerGoToEnd"), QStringLiteral("Na koniec"),
+                            QStyle::SP_MediaSkipForward);
+    for (QPushButton* button : {toStart, prev, m_btPlayerStart, m_btPlayerStop, next, toEnd})
+        bar->addWidget(button);
+    m_btPlayerStop->hide(); // in the start button's place
+    bar->addSpacing(16);
+
+    auto* addTrack =
+        barButton(QStringLiteral("btAddTimeLine"), QStringLiteral("Dodaj ścieżkę efektów"), -1);
+    addTrack->setText(QStringLiteral("+ Ścieżka"));
+    m_popupAddTimeLine = new QMenu(this);
+    m_popupAddTimeLine->setObjectName(QStringLiteral("popupAddTimeLine"));
+    QAction* add = m_popupAddTimeLine->addAction(QStringLiteral("Dodaj ścieżkę efektów"));
+    add->setObjectName(QStringLiteral("Dodajciekefektw1"));
+    connect(add, &QAction::triggered, this, [this] { m_session->Edits().AddTrack(); });
+    connect(addTrack, &QPushButton::clicked, this, [this, addTrack] {
+        m_popupAddTimeLine->popup(addTrack->mapToGlobal(QPoint(0, addTrack->height())));
+    });
+    m_btOptions = barButton(QStringLiteral("btOptions"), QStringLiteral("Opcje"), -1);
+    m_btOptions->setText(QStringLiteral("Opcje"));
+    auto* zoomIn = barButton(QStringLiteral("btZoomIn2"), QStringLiteral("Powiększ"), -1);
+    zoomIn->setText(QStringLiteral("+"));
+    auto* zoomOut = barButton(QStringLiteral("btZoomOut2"), QStringLiteral("Pomniejsz"), -1);
+    zoomOut->setText(QStringLiteral("−"));
+    for (QPushButton* zoom : {zoomIn, zoomOut}) {
+        zoom->setAutoRepeat(true); // repeats while held
+        zoom->setAutoRepeatDelay(300);
+        zoom->setAutoRepeatInterval(60);
+    }
+    for (QPushButton* button : {addTrack, m_btOptions, zoomIn, zoomOut})
+        bar->addWidget(button);
+    layout->addWidget(panel1);
+
+    connect(toStart, &QPushButton::clicked, this, [this] { m_ruler->GoToStart(); });
+    connect(prev, &QPushButton::clicked, this, [this] { m_ruler->GoToPrevIndicator(); });
+    connect(next, &QPushButton::clicked, this, [this] { m_ruler->GoToNextIndicator(); });
+    connect(toEnd, &QPushButton::clicked, this, [this] { m_ruler->GoToEnd(); });
+    connect(m_btPlayerStart, &QPushButton::clicked, this,
+            [this] { m_session->Transport().Start(); });
+    connect(m_btPlayerStop, &QPushButton::clicked, this, [this] { m_session->Transport().Stop(); });
+    connect(zoomIn, &QPushButton::clicked, this, [this] { m_ruler->ZoomIn(); });
+    connect(zoomOut, &QPushButton::clicked, this, [this] { m_ruler->ZoomOut(); });
+    connect(m_btOptions, &QPushButton::clicked, this, &TwndEditor::btOptionsClick);
+    return m_pnlVideo;
+}
+
+QWidget* TwndEditor::buildTimelinePanel()
+{
+    m_panel3 = new QWidget(this);
+    m_panel3->setObjectName(QStringLiteral("Panel3"));
+    auto* layout = new QVBoxLayout(m_panel3);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_pnlTimer = new QWidget(m_panel3);
+    m_pnlTimer->setObjectName(QStringLiteral("pnlTimer"));
+    m_pnlTimer->setAttribute(Qt::WA_StyledBackground);
+    m_ruler = new TTimeLineTimer(m_pnlTimer);
+    m_pnlTimer->setFixedHeight(TTimeLineTimer::kHeight + 2);
+    layout->addWidget(m_pnlTimer);
+    m_tracks = new TTimeLineGroup(m_panel3);
+    m_tracks->setObjectName(QStringLiteral("pnlScrollBox"));
+    layout->addWidget(m_tracks, 1);
+    m_pnlTicker = new QFrame(m_panel3);
+    m_pnlTicker->setObjectName(QStringLiteral("pnlTicker"));
+    m_pnlTicker->setStyleSheet(QStringLiteral("background: #ff8000;"));
+    m_pnlTicker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pnlTicker->setGeometry(0, kTickerTop, 1, 100);
+    m_panel3->installEventFilter(this);
+    m_tracks->OnTrackWidthChange = [this](TTimeLineGroup*, int) { placeTicker(); };
+    return m_panel3;
+}
+
+QWidget* TwndEditor::buildPaletteColumn()
+{
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("AdvPanelGroup1"));
+    column->setFixedWidth(kPaletteWidth);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new QWidget(column);
+    panel->setObjectName(QStringLiteral("AdvPanel3"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto* caption = new QLabel(QStringLiteral("Efekty"), panel);
+    caption->setObjectName(QStringLiteral("AdvPanel3Caption"));
+    layout->addWidget(caption);
+    m_palette = new TBrevonItemsGroup(panel);
+    m_palette->setObjectName(QStringLiteral("palette"));
+    layout->addWidget(m_palette, 1);
+    layout->setContentsMargins(0, 0, 0, 6);
+    columnLayout->addWidget(panel);
+    return column;
+}
+
+void TwndEditor::buildOptionsPopup()
+{
+    m_popup = new QFrame(this, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    m_popup->setObjectName(QStringLiteral("AdvSmoothPopup1"));
+    auto* layout = new QVBoxLayout(m_popup);
+    auto* header = new QHBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("Opcje"), m_popup);
+    caption->setObjectName(QStringLiteral("AdvSmoothPopup1Caption"));
+    auto* close = new QToolButton(m_popup);
+    close->setObjectName(QStringLiteral("AdvSmoothPopup1Button1"));
+    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    close->setToolTip(QStringLiteral("Zamknij"));
+    close->setAccessibleName(QStringLiteral("Zamknij"));
+    connect(close, &QToolButton::clicked, m_popup, &QWidget::hide);
+    header->addWidget(caption, 1);
+    header->addWidget(close);
+    layout->addLayout(header);
+    auto* pnlOptions = new QWidget(m_popup);
+    pnlOptions->setObjectName(QStringLiteral("pnlOptions"));
+    auto* options = new QVBoxLayout(pnlOptions);
+    m_cbSnapToIndicator = new QCheckBox(QStringLiteral("Dociągaj do znaczników"), pnlOptions);
+    m_cbSnapToIndicator->setObjectName(QStringLiteral("cbSnapToIndicator"));
+    m_cbSnapToIndicator->setAccessibleName(m_cbSnapToIndicator->text());
+    m_cbEffectRun = new QCheckBox(QStringLiteral("Włącz sterowanie efektami"), pnlOptions);
+    m_cbEffectRun->setObjectName(QStringLiteral("cbEffectRun"));
+    m_cbEffectRun->setAccessibleName(m_cbEffectRun->text());
+    options->addWidget(m_cbSnapToIndicator);
+    options->addWidget(m_cbEffectRun);
+    layout->addWidget(pnlOptions);
+    m_popup->hide();
+    connect(m_cbSnapToIndicator, &QCheckBox::clicked, this,
+            [this](bool on) { m_ruler->SetSnapToIndicators(on); });
+    connect(m_cbEffectRun, &QCheckBox::clicked, this,
+            [this](bool on) { m_session->SetEffectRun(on); });
+}
+
+void TwndEditor::btOptionsClick()
+{
+    m_cbSnapToIndicator->setChecked(m_ruler->SnapToIndicators());
+    m_popup->adjustSize();
+    const QPoint at = m_btOptions->mapToGlobal(QPoint(m_btOptions->width(), 0));
+    m_popup->move(at.x() - m_popup->width(), at.y() - m_popup->height() - 4);
+    m_popup->show();
+    m_popup->raise();
+}

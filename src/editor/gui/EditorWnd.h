@@ -1,0 +1,97 @@
+#pragma once
+// The scenario editor window (TwndEditor, "Edytor"): the preview film with its transport bar
+// at the top, the splitter, the time ruler with its ticker line over the effect tracks, and
+// the palette column at the right. It owns one TEditorSession and only turns the widgets'
+// reports into its calls and the document's changes back into the widgets.
+
+#include "editor/EditorSession.h"
+#include "editor/gui/EditorEnvironment.h"
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QToolButton;
+class TBrevonItemsGroup;
+class TTimeLineGroup;
+class TTimeLinePanel;
+class TTimeLineTimer;
+
+class TwndEditor final : public QDialog
+{
+public:
+    TwndEditor(const TEditorEnvironment& environment);
+    ~TwndEditor() override;
+
+    TEditorSession& Session() { return *m_session; }
+    void NewScenario(const QString& title, const QString& leftFileName,
+                     const QString& rightFileName, const QString& codecName);
+    void LoadScenario(const QString& fileName);
+
+    TTimeLineTimer* Ruler() const { return m_ruler; }
+    TTimeLineGroup* TrackGroup() const { return m_tracks; }
+    QWidget* OptionsPopup() const { return m_popup; }
+
+    // The handlers of the buttons, as the buttons call them.
+    void btZapiszClick();
+    void ToolButton1Click();
+    void btOptionsClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override; // Escape closes through the same question
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    QWidget* buildToolBar();
+    QWidget* buildVideoPanel();
+    QWidget* buildTimelinePanel();
+    QWidget* buildPaletteColumn();
+    void buildOptionsPopup();
+    QPushButton* barButton(const QString& name, const QString& hint, int glyph);
+    void bindRuler();
+    void bindSession();
+    void bindTrack(TTimeLinePanel* track);
+    int trackIndex(TTimeLinePanel* track) const;
+    void documentChanged(const TDocumentChange& change);
+    void rebuildTracks();
+    void insertTrackWidget(int index);
+    void showTime(int64_t time, bool repaintNow);
+    void placeTicker();
+    void updateUndoButtons();
+    void editSection(TTimeLinePanel* track, int index, const TTimeLineSection& section);
+    void addSectionAt(TTimeLinePanel* track, int64_t time);
+    void handleSpace(bool withCtrl);
+    void FormClose();
+
+    TEditorEnvironment m_environment;
+    TEditorPreview m_preview;
+    std::unique_ptr<TEditorSession> m_session;
+    bool m_closed = false;
+
+    QSplitter* m_splitter = nullptr;
+    QWidget* m_pnlVideo = nullptr;
+    QWidget* m_panel3 = nullptr;
+    QWidget* m_pnlTimer = nullptr;
+    QFrame* m_pnlTicker = nullptr;
+    QLabel* m_lblTimer = nullptr;
+    QLabel* m_lblLeftTimeMax = nullptr;
+    QPushButton* m_btPlayerStart = nullptr;
+    QPushButton* m_btPlayerStop = nullptr;
+    QPushButton* m_btOptions = nullptr;
+    QToolButton* m_btUndo = nullptr;
+    QToolButton* m_btRedo = nullptr;
+    QMenu* m_popupAddTimeLine = nullptr;
+    QWidget* m_popup = nullptr;
+    QCheckBox* m_cbSnapToIndicator = nullptr;
+    QCheckBox* m_cbEffectRun = nullptr;
+    TTimeLineTimer* m_ruler = nullptr;
+    TTimeLineGroup* m_tracks = nullptr;
+    TBrevonItemsGroup* m_palette = nullptr;
+};

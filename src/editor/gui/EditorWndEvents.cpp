@@ -1,0 +1,337 @@
+// The editor window's wiring: ruler and track reports become session calls, document
+// changes re-feed the widgets, and the window's keys, resizing and closing.
+#include "editor/gui/EditorWnd.h"
+
+#include "core/MemRegistry.h"
+#include "editor/EditorKeys.h"
+#include "editor/SectionEditMode.h"
+#include "editor/gui/BasicDataWnd.h"
+#include "editor/gui/SectionEditWnd.h"
+#include "timeline/gui/TimeLineGroup.h"
+#include "timeline/gui/TimeLinePanel.h"
+#include "timeline/gui/TimeLineTimer.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kTickerTop = 33;
+
+bool isTextField(const QWidget* widget)
+{
+    if (!widget)
+        return false;
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+           qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+} // namespace
+
+void TwndEditor::bindRuler()
+{
+    m_ruler->OnTimeChanging = [this](TTimeLineTimer*, int64_t t) {
+        showTime(t, false);
+        for (TTimeLinePanel* track : m_tracks->Tracks())
+            track->SetTime(t);
+    };
+    m_ruler->OnTimeChange = [this](TTimeLineTimer*, int64_t t) {
+        showTime(t, false);
+        m_session->Transport().Seek(t);
+        for (TTimeLinePanel* track : m_tracks->Tracks())
+            track->SetTime(t);
+    };
+    m_ruler->OnTimeChangeOuter = [this](TTimeLineTimer*, int64_t t) {
+        showTime(t, true);
+        for (TTimeLinePanel* track : m_tracks->Tracks())
+            track->SetTime(t);
+    };
+    m_ruler->OnRangeChange = [this](TTimeLineTimer*, int64_t from, int64_t to) {
+        for (TTimeLinePanel* track : m_tracks->Tracks())
+            track->SetRange(from, to);
+    };
+    m_ruler->OnTimeMaxChange = [this](TTimeLineTimer*, int64_t t) {
+        for (TTimeLinePanel* track : m_tracks->Tracks())
+            track->SetTimeMax(t);
+    };
+    // The ruler never keeps an indicator edit itself: the document takes it and feeds the
+    // list back, also when it refused the edit (the marker returns).
+    m_ruler->OnIndicatorAdd = [this](TTimeLineTimer*, const TIndicator& indicator) {
+        m_session->Edits().AddIndicator(indicator.Time, indicator.Desc, indicator.Color);
+        m_ruler->SetIndicators(m_session->Document().Indicators());
+    };
+    m_ruler->OnIndicatorChange = [this](TTimeLineTimer*, int index, const TIndicator& changed) {
+        m_session->Edits().ChangeIndicator(index, changed);
+        m_ruler->SetIndicators(m_session->Document().Indicators());
+    };
+    m_ruler->OnIndicatorDelete = [this](TTimeLineTimer*, int index) {
+        m_session->Edits().DeleteIndicator(index);
+        m_ruler->SetIndicators(m_session->Document().Indicators());
+    };
+}
+
+void TwndEditor::bindSession()
+{
+    TPreviewTransport& transport = m_session->Transport();
+    transport.OnFollowTime = [this](int64_t t) { m_ruler->SetTime(t); };
+    transport.OnDuration = [this](int64_t duration) {
+        if (duration < 0) {
+            m_lblLeftTimeMax->setText(NoDurationText());
+            return;
+        }
+        m_ruler->SetTimeMax(duration);
+        m_lblLeftTimeMax->setText(DurationText(duration));
+    };
+    transport.OnTransportChange = [this](bool startVisible) {
+        m_btPlayerStart->setVisible(startVisible);
+        m_btPlayerStop->setVisible(!startVisible);
+    };
+    m_session->OnCaption = [this](const QString& caption) { setWindowTitle(caption); };
+    m_session->OnDocumentChange = [this](const TDocumentChange& change) {
+        documentChanged(change);
+    };
+    m_session->Stack().OnStateChange = [this] { updateUndoButtons(); };
+    updateUndoButtons();
+}
+
+void TwndEditor::NewScenario(const QString& title, const QString& leftFileName,
+                             const QString& rightFileName, const QString& codecName)
+{
+    m_session->NewScenario(title, leftFileName, rightFileName, codecName);
+}
+
+void TwndEditor::LoadScenario(const QString& fileName)
+{
+    m_session->LoadScenario(fileName);
+}
+
+void TwndEditor::documentChanged(const TDocumentChange& change)
+{
+    const TEditorDocument& document = m_session->Document();
+    switch (change.Kind) {
+    case TDocumentChange::Everything:
+        m_ruler->SetIndicators(document.Indicators());
+        rebuildTracks();
+        break;
+    case TDocumentChange::Indicators:
+        m_ruler->SetIndicators(document.Indicators());
+        break;
+    case TDocumentChange::TrackInserted:
+        insertTrackWidget(change.Track);
+        m_tracks->Arrange();
+        break;
+    case TDocumentChange::TrackRemoved:
+        m_tracks->RemoveTrack(m_tracks->Track(change.Track));
+        m_tracks->Arrange();
+        break;
+    case TDocumentChange::TrackHeader:
+    case TDocumentChange::TrackSections:
+        m_tracks->Track(change.Track)->SetData(document.Track(change.Track));
+        m_tracks->Arrange();
+        break;
+    case TDocumentChange::BasicData:
+        break;
+    }
+}
+
+void TwndEditor::rebuildTracks()
+{
+    for (TTimeLinePanel* track : m_tracks->Tracks())
+        m_tracks->RemoveTrack(track);
+    for (int i = 0; i < m_session->Document().TrackCount(); ++i)
+        insertTrackWidget(i);
+    m_tracks->Arrange();
+}
+
+void TwndEditor::insertTrackWidget(int index)
+{
+    TTimeLinePanel* track = m_tracks->AddTrack(index);
+    track->SetRange(m_ruler->TimeFrom(), m_ruler->TimeTo());
+    track->SetTimeMax(m_ruler->TimeMax());
+    track->LoadFromData(m_session->Document().Track(index));
+    bindTrack(track);
+    track->SetRuler(m_ruler);
+    track->SetTime(m_ruler->Time());
+    track->show();
+}
+
+int TwndEditor::trackIndex(TTimeLinePanel* track) const
+{
+    return m_tracks->IndexOf(track);
+}
+
+void TwndEditor::bindTrack(TTimeLinePanel* track)
+{
+    TEditorEdits& edits = m_session->Edits();
+    track->OnSectionEdit = [this](TTimeLinePanel* sender, int index,
+                                  const TTimeLineSection& section) {
+        editSection(sender, index, section);
+    };
+    track->OnAddNew = [this](TTimeLinePanel* sender, int64_t time) { addSectionAt(sender, time); };
+    track->OnDelete = [this, &edits](TTimeLinePanel* sender) {
+        edits.DeleteTrack(trackIndex(sender));
+    };
+    track->OnMakeCopy = [this, &edits](TTimeLinePanel* sender) {
+        edits.DuplicateTrack(trackIndex(sender));
+    };
+    track->OnMute = [this, &edits](TTimeLinePanel* sender, bool mute) {
+        edits.SetTrackMute(trackIndex(sender), mute);
+    };
+    track->OnLock = [this, &edits](TTimeLinePanel* sender, bool lock) {
+        edits.SetTrackLock(trackIndex(sender), lock);
+    };
+    track->OnCollapse = [this, &edits](TTimeLinePanel* sender, bool collapsed) {
+        edits.SetTrackCollapsed(trackIndex(sender), collapsed);
+    };
+    track->OnCaptionChange = [this, &edits](TTimeLinePanel* sender, const QString& caption) {
+        edits.RenameTrack(trackIndex(sender), caption);
+    };
+    track->OnHeightChange = [this, &edits](TTimeLinePanel* sender, int height) {
+        edits.SetTrackHeight(trackIndex(sender), height);
+    };
+    track->OnSectionChange = [this, &edits](TTimeLinePanel* sender, int index,
+                                            const TTimeLineSection& changed) {
+        const int i = trackIndex(sender);
+        if (!edits.MoveSection(i, index, changed.StartPosition, changed.EndPosition))
+            sender->SetData(m_session->Document().Track(i));
+    };
+    track->OnSectionDelete = [this, &edits](TTimeLinePanel* sender, int index) {
+        edits.DeleteSection(trackIndex(sender), index);
+    };
+    track->OnSectionDuplicate = [this, &edits](TTimeLinePanel* sender, int index) {
+        edits.DuplicateSection(trackIndex(sender), index);
+    };
+}
+
+void TwndEditor::editSection(TTimeLinePanel* track, int index, const TTimeLineSection& section)
+{
+    TTimeLineSection edited = section;
+    if (EditSection(edited, TSectionEditMode::Edit))
+        m_session->Edits().ReplaceSection(trackIndex(track), index, edited);
+}
+
+void TwndEditor::addSectionAt(TTimeLinePanel* track, int64_t time)
+{
+    TTimeLineSection section = NewSectionAt(time);
+    if (!EditSection(section, TSectionEditMode::New))
+        return;
+    section.EndPosition = section.StartPosition + section.OriginalLength;
+    m_session->Edits().AddSection(trackIndex(track), section);
+}
+
+void TwndEditor::btZapiszClick()
+{
+    m_session->SaveScenario();
+}
+
+void TwndEditor::ToolButton1Click()
+{
+    const TScenario& scenario = m_session->Document().Scenario();
+    QString title = scenario.Title;
+    QString left = scenario.LeftFileName;
+    QString right = scenario.RightFileName;
+    QString codec = scenario.ForceCodecName;
+    if (EditBasicData(this, title, left, right, codec))
+        m_session->Edits().ChangeBasicData(title, left, right, codec);
+}
+
+void TwndEditor::showTime(int64_t time, bool repaintNow)
+{
+    m_lblTimer->setText(TimeDisplayText(time));
+    if (repaintNow)
+        m_lblTimer->repaint();
+}
+
+void TwndEditor::placeTicker()
+{
+    const int margin = m_tracks->Margin();
+    m_ruler->setGeometry(margin, 1, qMax(1, m_tracks->TrackWidth()), TTimeLineTimer::kHeight);
+    m_ruler->SetTickerOffset(m_ruler->x() + 7);
+    m_pnlTicker->setGeometry(m_pnlTicker->x(), kTickerTop, 1,
+                             qMax(0, m_panel3->height() - kTickerTop));
+    m_pnlTicker->raise();
+}
+
+void TwndEditor::updateUndoButtons()
+{
+    const TCommandStack& stack = m_session->Stack();
+    m_btUndo->setEnabled(stack.CanUndo());
+    m_btRedo->setEnabled(stack.CanRedo());
+    m_btUndo->setToolTip(stack.CanUndo() ? QStringLiteral("Cofnij: ") + stack.UndoText()
+                                         : QStringLiteral("Cofnij"));
+    m_btRedo->setToolTip(stack.CanRedo() ? QStringLiteral("Ponów: ") + stack.RedoText()
+                                         : QStringLiteral("Ponów"));
+}
+
+bool TwndEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_panel3 && event->type() == QEvent::Resize) {
+        placeTicker(); // Panel3Resize
+    } else if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QWidget* focus = QApplication::focusWidget();
+        const bool inEditor = static_cast<QWidget*>(watched)->window() == this &&
+                              QApplication::activeWindow() == this;
+        switch (EditorKeyAction(key->key(), key->modifiers(), inEditor, isTextField(focus))) {
+        case TEditorKey::TogglePlay:
+            m_session->Transport().TogglePlay();
+            return true;
+        case TEditorKey::AddIndicator:
+            m_session->Edits().AddIndicator(m_ruler->Time(), QString());
+            m_ruler->SetIndicators(m_session->Document().Indicators());
+            return true;
+        case TEditorKey::None:
+            break;
+        }
+    } else if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
+               static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Space &&
+               static_cast<QWidget*>(watched)->window() == this &&
+               !isTextField(QApplication::focusWidget())) {
+        return true; // the release of a swallowed space must not click a focused button
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TwndEditor::reject()
+{
+    close();
+}
+
+void TwndEditor::closeEvent(QCloseEvent* event)
+{
+    // FormCloseQuery
+    if (!m_session->CloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    QDialog::closeEvent(event);
+    done(QDialog::Accepted);
+}
+
+void TwndEditor::FormClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    qApp->removeEventFilter(this);
+    m_session->Close();
+    if (m_environment.Store)
+        m_environment.Store->WriteInteger(QStringLiteral("pnlVideoHeight"),
+                                          m_splitter->sizes().constFirst(),
+                                          QStringLiteral("Layout"));
+}
