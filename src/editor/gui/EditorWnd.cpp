@@ -52,6 +52,9 @@ TwndEditor::TwndEditor(const TEditorEnvironment& environment) : m_environment(en
 TwndEditor::~TwndEditor()
 {
     FormClose();
+    // The picture goes before its player: libmpv refuses to end with a render context left.
+    delete m_preview.View;
+    m_preview.View = nullptr;
 }
 
 void TwndEditor::FormCreate()
