@@ -88,6 +88,11 @@ private:
     void startArtNet();
     void startProjection();
     void actOdtworzExecute();
+    // The scenario editor's entries (MainWndEditor.cpp).
+    void buildEditorActions();
+    void actNowyScenariuszExecute();
+    void actEdytujScenariuszExecute();
+    void EditScenario(const QString& fileName);
     void AdvPreviewMenu1SubMenuItemClick(int entry, const QString& path);
     void tmrStartTimer();
     void AdvShapeButton1Click();

@@ -39,6 +39,7 @@ void TwndMain::buildActions()
     Action(miOpcje)->setEnabled(true);
     connect(Action(miOpcje), &QAction::triggered, this,
             [this] { RunOptions(*this, m_store, m_setup.editEffect); });
+    buildEditorActions();
     Action(miZakoncz)->setEnabled(true);
     connect(Action(miZakoncz), &QAction::triggered, this, &QWidget::close);
     connect(m_menu, &TAppMenu::SubItemClicked, this, &TwndMain::AdvPreviewMenu1SubMenuItemClick);
@@ -54,6 +55,8 @@ void TwndMain::AdvPreviewMenu1SubMenuItemClick(int entry, const QString& path)
 {
     if (entry == miOdtworz)
         m_projection->OpenProjection(path, false);
+    else if (entry == miEdytujScenariusz)
+        EditScenario(path);
 }
 
 void TwndMain::AdvShapeButton1Click()

@@ -206,9 +206,7 @@ TEST_F(MainWndTest, EmptyPasswordOpensTheMenuAtOnce)
 
     // Only the entries whose windows exist are enabled; Zakończ closes through the question.
     for (int entry = 0; entry < miCount; ++entry)
-        EXPECT_EQ(menu->EntryButton(entry)->isEnabled(),
-                  entry == miOdtworz || entry == miOpcje || entry == miZakoncz)
-            << entry;
+        EXPECT_EQ(menu->EntryButton(entry)->isEnabled(), entry != miEdytorEkranu) << entry;
     menu->EntryButton(miZakoncz)->click();
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(m_presenter.questions.size(), 1);
@@ -256,13 +254,14 @@ TEST_F(MainWndTest, CtrlXPassesThePasswordCheckBeforeQuitting)
     EXPECT_EQ(m_presenter.passwordPrompts, 1);
     EXPECT_TRUE(m_presenter.questions.isEmpty());
 
-    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier); // disabled: nothing at all
-    EXPECT_EQ(m_presenter.passwordPrompts, 1);
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier); // cancelled: no basic data
+    EXPECT_EQ(m_presenter.passwordPrompts, 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     m_presenter.typedPassword = QStringLiteral("TAJNE");
     m_presenter.yesNoAnswer = true;
     QTest::keyClick(window.get(), Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(m_presenter.passwordPrompts, 2);
+    EXPECT_EQ(m_presenter.passwordPrompts, 3);
     EXPECT_EQ(m_presenter.questions.size(), 1);
     EXPECT_FALSE(window->isVisible());
 }
@@ -326,6 +325,35 @@ TEST_F(MainWndTest, RecentPlayEntryOpensTheShowThroughTheProjection)
     EXPECT_EQ(window->RecentFiles().Items().value(0), scenario);
     EXPECT_FALSE(window->ArtNet()->IsPlaying());
     EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(MainWndTest, TheEditorEntriesAskFirstAndAMissingScenarioOpensNoEditor)
+{
+    auto window = createWindow();
+    showAndStart(*window);
+    EXPECT_TRUE(window->Action(miNowyScenariusz)->isEnabled());
+    EXPECT_TRUE(window->Action(miEdytujScenariusz)->isEnabled());
+
+    // "Nowy scenariusz" begins with the basic data; cancelled, no editor and no recent file.
+    bool basicData = false;
+    WhenModalShown([&](QWidget* dialog) {
+        basicData = dialog->objectName() == QStringLiteral("wndDanePodstawowe");
+        dialog->findChild<QAbstractButton*>("AdvGlowButton2")->click();
+    });
+    window->Action(miNowyScenariusz)->trigger();
+    EXPECT_TRUE(basicData);
+
+    // A recent scenario that is gone, and not in the data folder's "Demo" either.
+    const QString gone = m_data.filePath("zniknal.scr");
+    WriteFile(gone, "<Scenario/>");
+    window->RecentFiles().Add(gone);
+    window->findChild<QAbstractButton*>("AdvShapeButton1")->click();
+    const QList<QAbstractButton*> items = window->Menu()->RecentButtons(miEdytujScenariusz);
+    ASSERT_EQ(items.size(), 1);
+    QFile::remove(gone);
+    items[0]->click();
+    EXPECT_EQ(m_presenter.messages, QStringList({"Błąd!|Nie znaleziono pliku:\r" + gone}));
+    EXPECT_EQ(window->RecentFiles().Items(), QStringList({gone}));
 }
 
 TEST(InitialOpenFolder, NewestRecentFolderThatExistsElseTheDataFolder)

@@ -21,6 +21,7 @@ public:
 
     // Calls, as "title|text" (the check-box question as "title|instruction|content|box").
     QStringList notices;
+    QStringList messages;
     QStringList questions;
     QStringList checkBoxQuestions;
     int passwordPrompts = 0;
@@ -34,7 +35,10 @@ public:
     {
         notices << title + '|' + text;
     }
-    void ShowMessageDialog(const QString&, const QString&) override {}
+    void ShowMessageDialog(const QString& title, const QString& text) override
+    {
+        messages << title + '|' + text;
+    }
     bool AskYesNo(const QString& title, const QString& text) override
     {
         questions << title + '|' + text;

@@ -64,8 +64,8 @@ void TwndEditor::FormCreate()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setStyleSheet(QLatin1String(kEditorStyle));
+    resize(1280, 800); // the restored size; the editor opens maximised
     setWindowState(Qt::WindowMaximized);
-    resize(1280, 800);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,66 @@
+// The main window's way into the scenario editor: "Nowy scenariusz" (after the basic data),
+// "Edytuj scenariusz" with its open dialog and its recent sub-list. The file the editor
+// returns goes to the top of the recent-files list.
+#include "app/MainWnd.h"
+
+#include "app/AppMenuModel.h"
+
+#include "editor/gui/BasicDataWnd.h"
+#include "editor/gui/EditorEnvironment.h"
+#include "show/ArtNetShowOutput.h"
+
+#include <QAction>
+#include <optional>
+
+namespace {
+
+// The editor drives the running engine as a show does, for the time it is open.
+template <typename TRun>
+QString withEditorEnvironment(TwndMain& main, TMemRegistry& store, TArtNetThread* engine, TRun run)
+{
+    std::optional<TArtNetShowOutput> output;
+    if (engine)
+        output.emplace(*engine);
+    TEditorEnvironment environment;
+    environment.Store = &store;
+    environment.Output = output ? &*output : nullptr;
+    environment.Parent = &main;
+    return run(environment);
+}
+
+} // namespace
+
+void TwndMain::buildEditorActions()
+{
+    Action(miNowyScenariusz)->setEnabled(true);
+    connect(Action(miNowyScenariusz), &QAction::triggered, this,
+            &TwndMain::actNowyScenariuszExecute);
+    Action(miEdytujScenariusz)->setEnabled(true);
+    connect(Action(miEdytujScenariusz), &QAction::triggered, this,
+            &TwndMain::actEdytujScenariuszExecute);
+}
+
+void TwndMain::actNowyScenariuszExecute()
+{
+    QString title, left, right, codec;
+    if (!EditBasicData(this, title, left, right, codec))
+        return;
+    m_recentFiles.Add(withEditorEnvironment(
+        *this, m_store, m_engine.get(), [&](const TEditorEnvironment& environment) {
+            return EditNewScenario(environment, title, left, right, codec);
+        }));
+}
+
+void TwndMain::actEdytujScenariuszExecute()
+{
+    if (const std::optional<QString> file = ExecuteOpenDialog())
+        EditScenario(*file);
+}
+
+void TwndMain::EditScenario(const QString& fileName)
+{
+    m_recentFiles.Add(withEditorEnvironment(*this, m_store, m_engine.get(),
+                                            [&](const TEditorEnvironment& environment) {
+                                                return EditScenarioFile(environment, fileName);
+                                            }));
+}

@@ -1,0 +1,198 @@
+// The editor on a real X server with the real preview film and the real Art-Net engine: the
+// demo scenario, with a track whose channels 509-510 carry the film time, previewed with live
+// control; received on 127.0.0.2 every frame equals what kinetra-cli computes for the time it
+// carries. A section dragged with the mouse and saved reads back with exactly its new times;
+// closing the editor puts zeros on the wire. Screenshots of the editor at three zoom levels
+// are left in the build folder.
+
+#include "EditorGuiSupport.h"
+#include "e2e/ArtDmxCapture.h"
+#include "support/FreePort.h"
+#include "support/WaitFor.h"
+
+#include "artnet/ArtNetThread.h"
+#include "editor/gui/EditorWnd.h"
+#include "scenario/ScenarioFile.h"
+#include "show/ArtNetShowOutput.h"
+#include "timeline/gui/TimeLineGroup.h"
+#include "timeline/gui/TimeLinePanel.h"
+#include "timeline/gui/TimeLineTimer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kTimeChannel = 509;
+
+// The demo scenario beside the test's files, its film named with its full path, and one more
+// track whose value is the film time in ms on two channels.
+QString demoWithFilmTime()
+{
+    TScenario demo;
+    EXPECT_TRUE(ReadScenario(QStringLiteral(KINETRA_DEMO_SCENARIO), demo));
+    TTimeLineSection clock;
+    clock.StartPosition = 0;
+    clock.EndPosition = 60000;
+    clock.OriginalLength = 60000;
+    clock.EfectName = QStringLiteral("Czas filmu");
+    clock.DmxChannel = kTimeChannel;
+    clock.DmxChannelWidth = 2;
+    clock.MaxValue = 65535;
+    clock.PointList = {{0, 0}, {60000, 60000}};
+    TTimeLinePanelData track;
+    track.Caption = QStringLiteral("Czas");
+    track.Sections = {clock};
+    demo.TimeLinePanels.push_back(track);
+    return WriteEditorScenario(demo);
+}
+
+std::array<uint8_t, 512> cliFrame(const QString& scenario, int time)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(KINETRA_CLI),
+              {QStringLiteral("frame"), scenario, QStringLiteral("--at"), QString::number(time),
+               QStringLiteral("--format"), QStringLiteral("csv")});
+    std::array<uint8_t, 512> frame{};
+    if (!cli.waitForFinished(10000))
+        return frame;
+    const QList<QByteArray> values = cli.readAllStandardOutput().trimmed().split(',');
+    for (int i = 0; i < values.size() && i < 512; ++i)
+        frame[size_t(i)] = uint8_t(values[i].toInt());
+    return frame;
+}
+
+class EditorEndToEndTest : public ::testing::Test
+{
+protected:
+    void open(IShowOutput* output)
+    {
+        environment.Output = output;
+        editor = std::make_unique<TwndEditor>(environment);
+        editor->resize(1280, 720);
+        editor->show();
+        editor->LoadScenario(fileName);
+        ASSERT_TRUE(WaitFor([this] { return editor->Ruler()->TimeMax() > 0; }, 15000))
+            << "the preview film did not open";
+    }
+
+    QPushButton* button(const char* name) const
+    {
+        return editor->findChild<QPushButton*>(QLatin1String(name));
+    }
+
+    void saveShot(const QString& name) const
+    {
+        RunEventsFor(300);
+        editor->grab().save(QStringLiteral(KINETRA_SHOT_DIR "/") + name);
+    }
+
+    TEditorTestMessages messages;
+    QString fileName = demoWithFilmTime();
+    TEditorEnvironment environment;
+    std::unique_ptr<TwndEditor> editor;
+};
+
+TEST_F(EditorEndToEndTest, LiveControlFollowsThePreviewAMovedSectionIsSavedClosingSendsZeros)
+{
+    const uint16_t port = FreeUdpPort();
+    TArtDmxCapture capture("127.0.0.2", port);
+    ASSERT_TRUE(capture.Bound());
+    TArtNetOptions options;
+    options.Port = port;
+    options.Enabled = true;
+    options.Interval = 20;
+    options.Destination = QStringLiteral("127.0.0.2");
+    options.BindAddress = QStringLiteral("127.0.0.1");
+    TArtNetThread engine(options);
+    TArtNetShowOutput output(engine);
+    open(&output);
+
+    editor->btOptionsClick();
+    editor->OptionsPopup()->findChild<QCheckBox*>(QStringLiteral("cbEffectRun"))->click();
+    editor->OptionsPopup()->hide();
+    button("btPlayerStart")->click();
+    ASSERT_TRUE(editor->Session().Transport().Playing());
+    const double start = SteadyMs();
+    while (SteadyMs() - start < 2500) {
+        capture.Poll();
+        QCoreApplication::processEvents();
+    }
+    button("btPlayerStop")->click();
+    ASSERT_TRUE(WaitFor([this] { return !editor->Session().Transport().Playing(); }, 2000));
+
+    std::vector<TCapturedFrame> timed;
+    for (const TCapturedFrame& frame : capture.Frames)
+        if (frame.wide(kTimeChannel) > 0)
+            timed.push_back(frame);
+    ASSERT_GE(timed.size(), 40u) << "frames carrying the film time";
+    EXPECT_GE(timed.back().wide(kTimeChannel) - timed.front().wide(kTimeChannel), 1500);
+    for (size_t i = 0; i < timed.size(); i += timed.size() / 12) {
+        const int time = timed[i].wide(kTimeChannel);
+        EXPECT_EQ(timed[i].data, cliFrame(fileName, time)) << "at film time " << time;
+    }
+
+    // Drag the first section of the first track 40 px to the right.
+    TTimeLinePanel* track = editor->TrackGroup()->Track(0);
+    const TTimeLineSection before = track->GetSection(0);
+    const QPoint from = track->SectionRect(0).center();
+    QTest::mousePress(track, Qt::LeftButton, {}, from);
+    for (int dx = 5; dx <= 40; dx += 5)
+        QTest::mouseMove(track, from + QPoint(dx, 0));
+    QTest::mouseRelease(track, Qt::LeftButton, {}, from + QPoint(40, 0));
+    const TTimeLineSection moved = editor->Session().Document().Track(0).Sections[0];
+    EXPECT_GT(moved.StartPosition, before.StartPosition);
+    EXPECT_EQ(moved.EndPosition - moved.StartPosition, before.EndPosition - before.StartPosition);
+    EXPECT_EQ(track->GetSection(0), moved) << "the track shows the document";
+    editor->findChild<QToolButton*>(QStringLiteral("btZapisz"))->click();
+    EXPECT_TRUE(
+        messages.shown.contains(QStringLiteral("notice|Informacja|Scenariusz został zapisany.")));
+    TScenario back;
+    ASSERT_TRUE(ReadScenario(fileName, back));
+    EXPECT_EQ(back.TimeLinePanels[0].Sections[0].StartPosition, moved.StartPosition);
+    EXPECT_EQ(back.TimeLinePanels[0].Sections[0].EndPosition, moved.EndPosition);
+
+    // Live control armed again, then the editor closes: zeros from then on.
+    button("btPlayerStart")->click();
+    RunEventsFor(300);
+    capture.Frames.clear();
+    editor->close();
+    ASSERT_FALSE(editor->isVisible());
+    const double closed = SteadyMs();
+    // Zeros go out at once and then once a second while they stay unchanged.
+    while (SteadyMs() - closed < 1300) {
+        capture.Poll();
+        QCoreApplication::processEvents();
+    }
+    std::vector<TCapturedFrame> after;
+    for (const TCapturedFrame& frame : capture.Frames)
+        if (frame.ms > closed + 2 * options.Interval)
+            after.push_back(frame);
+    ASSERT_GE(after.size(), 2u);
+    for (const TCapturedFrame& frame : after)
+        EXPECT_TRUE(frame.allZero());
+}
+
+TEST_F(EditorEndToEndTest, TheDemoAtThreeZoomLevels)
+{
+    open(nullptr);
+    editor->Ruler()->ChangeTime(30000);
+    saveShot(QStringLiteral("editor-whole-film.png"));
+    for (int i = 0; i < 26; ++i)
+        editor->Ruler()->ZoomIn();
+    editor->Ruler()->SetTime(31000);
+    saveShot(QStringLiteral("editor-10-seconds.png"));
+    for (int i = 0; i < 24; ++i)
+        editor->Ruler()->ZoomIn();
+    editor->Ruler()->SetTime(30200);
+    saveShot(QStringLiteral("editor-1-second.png"));
+    EXPECT_GT(editor->Ruler()->TimeTo() - editor->Ruler()->TimeFrom(), 0);
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+// The editor window offscreen, with a scripted preview film: what it shows of a loaded
+// scenario, its keys, its transport buttons, undo, and the close question.
+
+#include "EditorGuiSupport.h"
+
+#include "editor/gui/EditorWnd.h"
+#include "timeline/gui/TimeLineGroup.h"
+#include "timeline/gui/TimeLinePanel.h"
+#include "timeline/gui/TimeLineTimer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EditorWndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        environment.Output = &output;
+        environment.CreatePreview = [this](QWidget* parent) {
+            TEditorPreview preview;
+            auto scripted = std::make_unique<TScriptedPlayer>();
+            player = scripted.get();
+            preview.Player = std::move(scripted);
+            preview.View = new QWidget(parent);
+            return preview;
+        };
+        editor = std::make_unique<TwndEditor>(environment);
+        fileName = WriteEditorScenario(TwoTrackScenario());
+        editor->LoadScenario(fileName);
+        editor->show();
+        editor->activateWindow();
+        QApplication::setActiveWindow(editor.get());
+    }
+
+    void TearDown() override
+    {
+        messages.messageBoxAnswer = drNo;
+        editor.reset();
+    }
+
+    QPushButton* button(const char* name) const
+    {
+        return editor->findChild<QPushButton*>(QLatin1String(name));
+    }
+
+    TEditorTestMessages messages;
+    TRecordingShowOutput output;
+    TScriptedPlayer* player = nullptr;
+    TEditorEnvironment environment;
+    std::unique_ptr<TwndEditor> editor;
+    QString fileName;
+};
+
+TEST_F(EditorWndTest, ShowsTheLoadedScenario)
+{
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Próba <") + fileName + '>');
+    ASSERT_EQ(editor->TrackGroup()->Count(), 2);
+    EXPECT_EQ(editor->TrackGroup()->Track(0)->GetData(), TwoTrackScenario().TimeLinePanels[0]);
+    EXPECT_EQ(editor->Ruler()->Indicators(), TwoTrackScenario().Indicators);
+    EXPECT_TRUE(button("btPlayerStart")->isVisible());
+    EXPECT_FALSE(button("btPlayerStop")->isVisible());
+}
+
+TEST_F(EditorWndTest, EveryControlHasItsNameAndAnAccessibleName)
+{
+    for (const char* name :
+         {"btPlayerGoToStart", "btPlayerPrev", "btPlayerStart", "btPlayerStop", "btPlayerNext",
+          "btPlayerGoToEnd", "btAddTimeLine", "btOptions", "btZoomIn2", "btZoomOut2"}) {
+        QPushButton* control = button(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << name;
+    }
+    for (QAbstractButton* control : editor->findChildren<QAbstractButton*>())
+        EXPECT_FALSE(control->accessibleName().isEmpty() && control->text().isEmpty())
+            << control->objectName().toStdString();
+    for (const char* name : {"ToolBar1", "pnlVideo", "Panel1", "Panel3", "pnlTimer", "pnlScrollBox",
+                             "pnlTicker", "AdvPanelGroup1", "AdvPanel3", "VideoSizeSplitter",
+                             "lblTimer", "lblLeftTimeMax", "VideoGrabberL"})
+        EXPECT_NE(editor->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+}
+
+TEST_F(EditorWndTest, TheFilmOpensAtZeroAndItsLengthIsShown)
+{
+    player->FilmOpened(600'000'000, 1500);
+    EXPECT_EQ(editor->Ruler()->TimeMax(), 60000);
+    EXPECT_EQ(editor->Ruler()->Time(), 0);
+    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("lblLeftTimeMax"))->text(),
+              QStringLiteral("00:01:00.000"));
+    player->Frame(100, 40'000'000);
+    EXPECT_EQ(editor->Ruler()->Time(), 4000);
+    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("lblTimer"))->text(),
+              QStringLiteral("00 : 00 : 04 . 000"));
+    EXPECT_EQ(editor->TrackGroup()->Track(0)->Time(), 4000);
+}
+
+TEST_F(EditorWndTest, SpacePlaysAndPausesCtrlSpaceAddsAnIndicator)
+{
+    player->FilmOpened(600'000'000, 1500);
+    QTest::keyClick(editor.get(), Qt::Key_Space);
+    EXPECT_EQ(player->PlayerState(), ps_Playing);
+    EXPECT_TRUE(button("btPlayerStop")->isVisible());
+    EXPECT_FALSE(button("btPlayerStart")->isVisible());
+    player->Frame(300, 120'000'000);
+    QTest::keyClick(editor.get(), Qt::Key_Space);
+    EXPECT_EQ(player->PlayerState(), ps_Paused);
+    QTest::keyClick(editor.get(), Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_EQ(editor->Ruler()->IndicatorCount(), 4);
+    EXPECT_EQ(editor->Ruler()->GetIndicator(3).Time, 12000);
+    EXPECT_TRUE(editor->Session().Document().Modified());
+    QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->Ruler()->IndicatorCount(), 3) << "undone";
+    QTest::keyClick(editor.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(editor->Ruler()->IndicatorCount(), 4) << "redone";
+}
+
+TEST_F(EditorWndTest, LiveControlFromTheOptionsArmsTheOutput)
+{
+    player->FilmOpened(600'000'000, 1500);
+    editor->btOptionsClick();
+    auto* effectRun = editor->OptionsPopup()->findChild<QCheckBox*>(QStringLiteral("cbEffectRun"));
+    ASSERT_NE(effectRun, nullptr);
+    output.calls.clear();
+    effectRun->click();
+    EXPECT_EQ(output.calls, QStringList({"off", "reset", "sections 3", "time 0", "on"}));
+}
+
+TEST_F(EditorWndTest, AddingATrackFromTheMenuAndClosingWithTheQuestion)
+{
+    editor->Session().Edits().AddTrack();
+    ASSERT_EQ(editor->TrackGroup()->Count(), 3);
+    EXPECT_EQ(editor->TrackGroup()->Track(2)->Caption(), QStringLiteral("Efekty"));
+    messages.messageBoxAnswer = drCancel;
+    editor->close();
+    EXPECT_TRUE(editor->isVisible()) << "Cancel keeps the editor open";
+    EXPECT_EQ(messages.shown.filter(QStringLiteral("Czy chcesz zapisać zmiany?")).size(), 1);
+    messages.messageBoxAnswer = drNo;
+    output.calls.clear();
+    editor->close();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(output.calls, QStringList({"off", "reset"})) << "disarmed and reset on close";
+}
+
+} // namespace
