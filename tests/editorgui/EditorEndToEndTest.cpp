@@ -186,11 +186,11 @@ TEST_F(EditorEndToEndTest, TheDemoAtThreeZoomLevels)
     saveShot(QStringLiteral("editor-whole-film.png"));
     for (int i = 0; i < 26; ++i)
         editor->Ruler()->ZoomIn();
-    editor->Ruler()->SetTime(31000);
+    editor->Ruler()->ChangeTime(31000);
     saveShot(QStringLiteral("editor-10-seconds.png"));
     for (int i = 0; i < 24; ++i)
         editor->Ruler()->ZoomIn();
-    editor->Ruler()->SetTime(30200);
+    editor->Ruler()->ChangeTime(30200);
     saveShot(QStringLiteral("editor-1-second.png"));
     EXPECT_GT(editor->Ruler()->TimeTo() - editor->Ruler()->TimeFrom(), 0);
 }

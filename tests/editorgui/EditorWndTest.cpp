@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -146,6 +147,31 @@ TEST_F(EditorWndTest, AddingATrackFromTheMenuAndClosingWithTheQuestion)
     editor->close();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(output.calls, QStringList({"off", "reset"})) << "disarmed and reset on close";
+}
+
+TEST_F(EditorWndTest, ATracksAddGestureGoesThroughTheSectionDialogAndCanBeUndone)
+{
+    TTimeLinePanel* track = editor->TrackGroup()->Track(1);
+    WhenModalShown([](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("edName"))->setText(QStringLiteral("Bryza"));
+        dialog->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    });
+    track->OnAddNew(track, 30000);
+    ASSERT_EQ(editor->Session().Document().Track(1).Sections.size(), 2u);
+    const TTimeLineSection added = editor->Session().Document().Track(1).Sections[1];
+    EXPECT_EQ(added.EfectName, QStringLiteral("Bryza"));
+    EXPECT_EQ(added.StartPosition, 30000);
+    EXPECT_EQ(added.EndPosition, 40000);
+    EXPECT_EQ(track->SectionCount(), 2) << "the track shows the document";
+
+    WhenModalShown([](QWidget* dialog) {
+        dialog->findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+    });
+    track->OnSectionEdit(track, 1, added);
+    EXPECT_EQ(editor->Session().Stack().Count(), 1u) << "a cancelled edit changes nothing";
+    QApplication::setActiveWindow(editor.get());
+    QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(track->SectionCount(), 1);
 }
 
 } // namespace
