@@ -69,6 +69,8 @@ void TPreviewTransport::TogglePlay()
 
 void TPreviewTransport::Seek(int64_t filmTime)
 {
+    // Where the film will stand: an arming before the landing frame arrives starts there.
+    m_filmTime = filmTime;
     m_player.SeekPlayer(filmTime * 10000);
 }
 

@@ -43,7 +43,7 @@ public:
 
     bool Playing() const;
     bool StartVisible() const { return m_startVisible; }
-    // The film time of the last frame shown (truncated ms), 0 after opening.
+    // The film time of the last frame shown (truncated ms) or of the last seek, 0 after opening.
     int64_t FilmTime() const { return m_filmTime; }
 
     // The ruler's time, set as from outside (rounded ms of the frame).

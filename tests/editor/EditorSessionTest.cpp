@@ -106,6 +106,18 @@ TEST_F(EditorSessionTest, StartArmsAtTheFilmTimeBeforeSwitchingOn)
     EXPECT_EQ(player.calls.last(), QStringLiteral("run"));
 }
 
+TEST_F(EditorSessionTest, StartRightAfterASeekArmsWhereTheFilmWillStand)
+{
+    openWithFilm();
+    session.Output().SetEffectRun(true);
+    player.Frame(300, 120'000'000);
+    session.Transport().Seek(60000 / 10); // the landing frame has not come yet
+    output.calls.clear();
+    session.Transport().Start();
+    EXPECT_EQ(output.calls, QStringList({"off", "reset", "sections 3", "time 6000", "on"}));
+    EXPECT_TRUE(player.calls.contains(QStringLiteral("seek 60000000")));
+}
+
 TEST_F(EditorSessionTest, WithoutLiveControlStartOnlyDisarms)
 {
     openWithFilm();

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,22 +161,27 @@ TEST_F(EditorEndToEndTest, LiveControlFollowsThePreviewAMovedSectionIsSavedClosi
 
     // Live control armed again, then the editor closes: zeros from then on.
     button("btPlayerStart")->click();
-    RunEventsFor(300);
-    capture.Frames.clear();
-    editor->close();
-    ASSERT_FALSE(editor->isVisible());
-    const double closed = SteadyMs();
-    // Zeros go out at once and then once a second while they stay unchanged.
-    while (SteadyMs() - closed < 1300) {
+    const double restarted = SteadyMs();
+    while (SteadyMs() - restarted < 300) {
         capture.Poll();
         QCoreApplication::processEvents();
     }
-    std::vector<TCapturedFrame> after;
+    editor->close();
+    ASSERT_FALSE(editor->isVisible());
+    // What was sent until the editor had closed may still wait in the socket: read it first.
+    for (size_t before = 0; before != capture.Frames.size();) {
+        before = capture.Frames.size();
+        capture.Poll();
+    }
+    ASSERT_FALSE(capture.Frames.empty());
+    EXPECT_TRUE(capture.Frames.back().allZero()) << "the last frame before the editor closed";
+    capture.Frames.clear();
+    // Zeros go on: at once a few times, then once a second while they stay unchanged.
+    const double closed = SteadyMs();
+    while (SteadyMs() - closed < 1300)
+        capture.Poll();
+    ASSERT_FALSE(capture.Frames.empty());
     for (const TCapturedFrame& frame : capture.Frames)
-        if (frame.ms > closed + 2 * options.Interval)
-            after.push_back(frame);
-    ASSERT_GE(after.size(), 2u);
-    for (const TCapturedFrame& frame : after)
         EXPECT_TRUE(frame.allZero());
 }
 

@@ -3,12 +3,10 @@
 
 #include "core/MemRegistry.h"
 #include "core/Messages.h"
-#include "timeline/gui/BrevonItemsGroup.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLineTimer.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,8 +22,6 @@
 namespace {
 
 constexpr int kVideoDesignHeight = 360;
-constexpr int kPaletteWidth = 280;
-constexpr int kTickerTop = 33;
 
 const char* const kEditorStyle = R"(
 QWidget#Panel1 { background: #262a30; border-top: 1px solid #454c55; }
@@ -263,100 +259,4 @@ QWidget* TwndEditor::buildVideoPanel()
     connect(zoomOut, &QPushButton::clicked, this, [this] { m_ruler->ZoomOut(); });
     connect(m_btOptions, &QPushButton::clicked, this, &TwndEditor::btOptionsClick);
     return m_pnlVideo;
-}
-
-QWidget* TwndEditor::buildTimelinePanel()
-{
-    m_panel3 = new QWidget(this);
-    m_panel3->setObjectName(QStringLiteral("Panel3"));
-    auto* layout = new QVBoxLayout(m_panel3);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_pnlTimer = new QWidget(m_panel3);
-    m_pnlTimer->setObjectName(QStringLiteral("pnlTimer"));
-    m_pnlTimer->setAttribute(Qt::WA_StyledBackground);
-    m_ruler = new TTimeLineTimer(m_pnlTimer);
-    m_pnlTimer->setFixedHeight(TTimeLineTimer::kHeight + 2);
-    layout->addWidget(m_pnlTimer);
-    m_tracks = new TTimeLineGroup(m_panel3);
-    m_tracks->setObjectName(QStringLiteral("pnlScrollBox"));
-    layout->addWidget(m_tracks, 1);
-    m_pnlTicker = new QFrame(m_panel3);
-    m_pnlTicker->setObjectName(QStringLiteral("pnlTicker"));
-    m_pnlTicker->setStyleSheet(QStringLiteral("background: #ff8000;"));
-    m_pnlTicker->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_pnlTicker->setGeometry(0, kTickerTop, 1, 100);
-    m_panel3->installEventFilter(this);
-    m_tracks->OnTrackWidthChange = [this](TTimeLineGroup*, int) { placeTicker(); };
-    return m_panel3;
-}
-
-QWidget* TwndEditor::buildPaletteColumn()
-{
-    auto* column = new QWidget(this);
-    column->setObjectName(QStringLiteral("AdvPanelGroup1"));
-    column->setFixedWidth(kPaletteWidth);
-    auto* columnLayout = new QVBoxLayout(column);
-    columnLayout->setContentsMargins(0, 0, 0, 0);
-    auto* panel = new QWidget(column);
-    panel->setObjectName(QStringLiteral("AdvPanel3"));
-    panel->setAttribute(Qt::WA_StyledBackground);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    auto* caption = new QLabel(QStringLiteral("Efekty"), panel);
-    caption->setObjectName(QStringLiteral("AdvPanel3Caption"));
-    layout->addWidget(caption);
-    m_palette = new TBrevonItemsGroup(panel);
-    m_palette->setObjectName(QStringLiteral("palette"));
-    layout->addWidget(m_palette, 1);
-    layout->setContentsMargins(0, 0, 0, 6);
-    columnLayout->addWidget(panel);
-    return column;
-}
-
-void TwndEditor::buildOptionsPopup()
-{
-    m_popup = new QFrame(this, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    m_popup->setObjectName(QStringLiteral("AdvSmoothPopup1"));
-    auto* layout = new QVBoxLayout(m_popup);
-    auto* header = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Opcje"), m_popup);
-    caption->setObjectName(QStringLiteral("AdvSmoothPopup1Caption"));
-    auto* close = new QToolButton(m_popup);
-    close->setObjectName(QStringLiteral("AdvSmoothPopup1Button1"));
-    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    close->setToolTip(QStringLiteral("Zamknij"));
-    close->setAccessibleName(QStringLiteral("Zamknij"));
-    connect(close, &QToolButton::clicked, m_popup, &QWidget::hide);
-    header->addWidget(caption, 1);
-    header->addWidget(close);
-    layout->addLayout(header);
-    auto* pnlOptions = new QWidget(m_popup);
-    pnlOptions->setObjectName(QStringLiteral("pnlOptions"));
-    auto* options = new QVBoxLayout(pnlOptions);
-    m_cbSnapToIndicator = new QCheckBox(QStringLiteral("Dociągaj do znaczników"), pnlOptions);
-    m_cbSnapToIndicator->setObjectName(QStringLiteral("cbSnapToIndicator"));
-    m_cbSnapToIndicator->setAccessibleName(m_cbSnapToIndicator->text());
-    m_cbEffectRun = new QCheckBox(QStringLiteral("Włącz sterowanie efektami"), pnlOptions);
-    m_cbEffectRun->setObjectName(QStringLiteral("cbEffectRun"));
-    m_cbEffectRun->setAccessibleName(m_cbEffectRun->text());
-    options->addWidget(m_cbSnapToIndicator);
-    options->addWidget(m_cbEffectRun);
-    layout->addWidget(pnlOptions);
-    m_popup->hide();
-    connect(m_cbSnapToIndicator, &QCheckBox::clicked, this,
-            [this](bool on) { m_ruler->SetSnapToIndicators(on); });
-    connect(m_cbEffectRun, &QCheckBox::clicked, this,
-            [this](bool on) { m_session->SetEffectRun(on); });
-}
-
-void TwndEditor::btOptionsClick()
-{
-    m_cbSnapToIndicator->setChecked(m_ruler->SnapToIndicators());
-    m_popup->adjustSize();
-    const QPoint at = m_btOptions->mapToGlobal(QPoint(m_btOptions->width(), 0));
-    m_popup->move(at.x() - m_popup->width(), at.y() - m_popup->height() - 4);
-    m_popup->show();
-    m_popup->raise();
 }

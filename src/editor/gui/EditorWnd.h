@@ -25,6 +25,9 @@ class TTimeLineTimer;
 class TwndEditor final : public QDialog
 {
 public:
+    // The ticker line starts below the ruler's tick labels.
+    static constexpr int kTickerTop = 33;
+
     TwndEditor(const TEditorEnvironment& environment);
     ~TwndEditor() override;
 

@@ -1,0 +1,123 @@
+// The editor window's tracks: the document's changes re-feed the ruler and the track widgets,
+// and every report of a track becomes an edit of the document.
+#include "editor/gui/EditorWnd.h"
+
+#include "editor/SectionEditMode.h"
+#include "editor/gui/SectionEditWnd.h"
+#include "timeline/gui/TimeLineGroup.h"
+#include "timeline/gui/TimeLinePanel.h"
+#include "timeline/gui/TimeLineTimer.h"
+
+void TwndEditor::documentChanged(const TDocumentChange& change)
+{
+    const TEditorDocument& document = m_session->Document();
+    switch (change.Kind) {
+    case TDocumentChange::Everything:
+        m_ruler->SetIndicators(document.Indicators());
+        rebuildTracks();
+        break;
+    case TDocumentChange::Indicators:
+        m_ruler->SetIndicators(document.Indicators());
+        break;
+    case TDocumentChange::TrackInserted:
+        insertTrackWidget(change.Track);
+        m_tracks->Arrange();
+        break;
+    case TDocumentChange::TrackRemoved:
+        m_tracks->RemoveTrack(m_tracks->Track(change.Track));
+        m_tracks->Arrange();
+        break;
+    case TDocumentChange::TrackHeader:
+    case TDocumentChange::TrackSections:
+        m_tracks->Track(change.Track)->SetData(document.Track(change.Track));
+        m_tracks->Arrange();
+        break;
+    case TDocumentChange::BasicData:
+        break;
+    }
+}
+
+void TwndEditor::rebuildTracks()
+{
+    for (TTimeLinePanel* track : m_tracks->Tracks())
+        m_tracks->RemoveTrack(track);
+    for (int i = 0; i < m_session->Document().TrackCount(); ++i)
+        insertTrackWidget(i);
+    m_tracks->Arrange();
+}
+
+void TwndEditor::insertTrackWidget(int index)
+{
+    TTimeLinePanel* track = m_tracks->AddTrack(index);
+    track->SetRange(m_ruler->TimeFrom(), m_ruler->TimeTo());
+    track->SetTimeMax(m_ruler->TimeMax());
+    track->LoadFromData(m_session->Document().Track(index));
+    bindTrack(track);
+    track->SetRuler(m_ruler);
+    track->SetTime(m_ruler->Time());
+    track->show();
+}
+
+int TwndEditor::trackIndex(TTimeLinePanel* track) const
+{
+    return m_tracks->IndexOf(track);
+}
+
+void TwndEditor::bindTrack(TTimeLinePanel* track)
+{
+    TEditorEdits& edits = m_session->Edits();
+    track->OnSectionEdit = [this](TTimeLinePanel* sender, int index,
+                                  const TTimeLineSection& section) {
+        editSection(sender, index, section);
+    };
+    track->OnAddNew = [this](TTimeLinePanel* sender, int64_t time) { addSectionAt(sender, time); };
+    track->OnDelete = [this, &edits](TTimeLinePanel* sender) {
+        edits.DeleteTrack(trackIndex(sender));
+    };
+    track->OnMakeCopy = [this, &edits](TTimeLinePanel* sender) {
+        edits.DuplicateTrack(trackIndex(sender));
+    };
+    track->OnMute = [this, &edits](TTimeLinePanel* sender, bool mute) {
+        edits.SetTrackMute(trackIndex(sender), mute);
+    };
+    track->OnLock = [this, &edits](TTimeLinePanel* sender, bool lock) {
+        edits.SetTrackLock(trackIndex(sender), lock);
+    };
+    track->OnCollapse = [this, &edits](TTimeLinePanel* sender, bool collapsed) {
+        edits.SetTrackCollapsed(trackIndex(sender), collapsed);
+    };
+    track->OnCaptionChange = [this, &edits](TTimeLinePanel* sender, const QString& caption) {
+        edits.RenameTrack(trackIndex(sender), caption);
+    };
+    track->OnHeightChange = [this, &edits](TTimeLinePanel* sender, int height) {
+        edits.SetTrackHeight(trackIndex(sender), height);
+    };
+    track->OnSectionChange = [this, &edits](TTimeLinePanel* sender, int index,
+                                            const TTimeLineSection& changed) {
+        const int i = trackIndex(sender);
+        if (!edits.MoveSection(i, index, changed.StartPosition, changed.EndPosition))
+            sender->SetData(m_session->Document().Track(i));
+    };
+    track->OnSectionDelete = [this, &edits](TTimeLinePanel* sender, int index) {
+        edits.DeleteSection(trackIndex(sender), index);
+    };
+    track->OnSectionDuplicate = [this, &edits](TTimeLinePanel* sender, int index) {
+        edits.DuplicateSection(trackIndex(sender), index);
+    };
+}
+
+void TwndEditor::editSection(TTimeLinePanel* track, int index, const TTimeLineSection& section)
+{
+    TTimeLineSection edited = section;
+    if (EditSection(edited, TSectionEditMode::Edit))
+        m_session->Edits().ReplaceSection(trackIndex(track), index, edited);
+}
+
+void TwndEditor::addSectionAt(TTimeLinePanel* track, int64_t time)
+{
+    TTimeLineSection section = NewSectionAt(time);
+    if (!EditSection(section, TSectionEditMode::New))
+        return;
+    section.EndPosition = section.StartPosition + section.OriginalLength;
+    m_session->Edits().AddSection(trackIndex(track), section);
+}
