@@ -120,9 +120,13 @@ TEST_F(EditorEndToEndTest, LiveControlFollowsThePreviewAMovedSectionIsSavedClosi
     editor->OptionsPopup()->hide();
     button("btPlayerStart")->click();
     ASSERT_TRUE(editor->Session().Transport().Playing());
+    // Until the wire has carried 2 s of film (a busy machine starts the film later).
     const double start = SteadyMs();
-    while (SteadyMs() - start < 2500) {
+    int carried = 0;
+    while (carried < 2000 && SteadyMs() - start < 20000) {
         capture.Poll();
+        if (!capture.Frames.empty())
+            carried = std::max(carried, capture.Frames.back().wide(kTimeChannel));
         QCoreApplication::processEvents();
     }
     button("btPlayerStop")->click();
@@ -178,9 +182,9 @@ TEST_F(EditorEndToEndTest, LiveControlFollowsThePreviewAMovedSectionIsSavedClosi
     capture.Frames.clear();
     // Zeros go on: at once a few times, then once a second while they stay unchanged.
     const double closed = SteadyMs();
-    while (SteadyMs() - closed < 1300)
+    while (capture.Frames.size() < 2 && SteadyMs() - closed < 5000)
         capture.Poll();
-    ASSERT_FALSE(capture.Frames.empty());
+    ASSERT_GE(capture.Frames.size(), 2u);
     for (const TCapturedFrame& frame : capture.Frames)
         EXPECT_TRUE(frame.allZero());
 }
