@@ -1,0 +1,69 @@
+#include "screen/ScreenLayoutFile.h"
+
+#include "core/Messages.h"
+#include "core/XmlFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kReadFailed = QStringLiteral("Błąd odczytu elementów ekranu");
+const QString kWriteFailed = QStringLiteral("Błąd zapisu elementów ekranu");
+
+} // namespace
+
+TScreenLayoutFile::TScreenLayoutFile(QString dataFolder, QString programFolder)
+    : m_dataFolder(std::move(dataFolder)), m_programFolder(std::move(programFolder))
+{
+}
+
+TScreenLayoutRead TScreenLayoutFile::Load(QSize panel, QObject* owner)
+{
+    QString path = FileName();
+    const bool inDataFolder = QFileInfo::exists(path);
+    if (!inDataFolder)
+        path = m_programFolder + QLatin1String("layout.xml");
+    if (!QFileInfo::exists(path))
+        return {};
+
+    pugi::xml_document doc;
+    QString error;
+    if (LoadXmlDocument(doc, path, &error))
+        return ReadScreenLayout(doc, panel);
+
+    // The factory copy is never written over; only the data folder's file needs keeping.
+    if (inDataFolder) {
+        const QString aside = path + QLatin1String(".bad");
+        QFile::remove(aside);
+        if (QFile::rename(path, aside)) {
+            error += QStringLiteral("\n\nUszkodzony plik odłożono jako: %1").arg(aside);
+        } else {
+            m_keepDamagedFile = true;
+            error += QStringLiteral("\n\nNie udało się odłożyć uszkodzonego pliku. Układ ekranu "
+                                    "nie zostanie zapisany przy zamknięciu, aby go nie "
+                                    "nadpisać.");
+        }
+    }
+    ShowErrorDialog(owner, kReadFailed, error);
+    return {};
+}
+
+bool TScreenLayoutFile::Save(const std::vector<TScreenElement>& elements, QSize panel,
+                             QObject* owner)
+{
+    if (m_keepDamagedFile) {
+        ShowErrorDialog(owner, kWriteFailed,
+                        QStringLiteral("Plik %1 nie dał się odczytać ani odłożyć, więc nie "
+                                       "został nadpisany.")
+                            .arg(FileName()));
+        return false;
+    }
+    pugi::xml_document doc;
+    WriteScreenLayout(doc, elements, panel);
+    QString error;
+    if (SaveXmlDocument(doc, FileName(), &error))
+        return true;
+    ShowErrorDialog(owner, kWriteFailed, error);
+    return false;
+}
