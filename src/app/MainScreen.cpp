@@ -1,0 +1,48 @@
+#include "app/MainScreen.h"
+
+#include "screen/gui/WorkScreen.h"
+
+#include <QApplication>
+#include <QWidget>
+
+TMainScreen::TMainScreen(QWidget* mainWindow, QWidget* panel, TScreenLayoutFile file, THooks hooks)
+    : m_mainWindow(mainWindow), m_screen(new TWorkScreen(panel)), m_file(std::move(file)),
+      m_hooks(std::move(hooks))
+{
+    m_screen->OnElementClick = [this](const TScreenElement& element) {
+        RunElementAction(element, false);
+    };
+    m_triggers = std::make_unique<TScreenTriggers>(TScreenTriggers::THooks{
+        m_hooks.Log, [this] { return isBusy(); }, [this] { return m_screen->Elements(); },
+        [this](const TScreenElement& element) { RunElementAction(element, true); }});
+}
+
+TMainScreen::~TMainScreen() = default;
+
+bool TMainScreen::LoadScreenLayout()
+{
+    const TScreenLayoutRead read = m_file.Load(m_screen->Panel()->size(), m_mainWindow);
+    m_screen->SetElements(read.Elements);
+    return read.HadContent;
+}
+
+void TMainScreen::SaveScreenLayout()
+{
+    m_file.Save(m_screen->Elements(), m_screen->Panel()->size(), m_mainWindow);
+}
+
+void TMainScreen::OnArtNetCommand(int universe, int channel)
+{
+    m_triggers->OnArtNetCommand(universe, channel);
+}
+
+void TMainScreen::RunElementAction(const TScreenElement& element, bool startAtOnce)
+{
+    ::RunElementAction(element, startAtOnce, m_hooks.Actions);
+}
+
+bool TMainScreen::isBusy() const
+{
+    return (m_hooks.IsArmed && m_hooks.IsArmed()) || QApplication::activeModalWidget() ||
+           !m_mainWindow->isEnabled();
+}

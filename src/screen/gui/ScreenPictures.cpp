@@ -1,0 +1,91 @@
+#include "screen/gui/ScreenPictures.h"
+
+#include "screen/gui/ScreenButton.h"
+#include "screen/gui/ScreenImage.h"
+
+#include "core/Messages.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+enum class TLoad
+{
+    Missing,
+    Loaded,
+    Failed
+};
+
+TLoad loadPicture(const QString& fileName, QPixmap& picture)
+{
+    const QString file = fileName.trimmed();
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return TLoad::Missing;
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return TLoad::Failed;
+    picture = QPixmap::fromImage(image);
+    return TLoad::Loaded;
+}
+
+} // namespace
+
+void SetButtonIcon(TScreenButton& button, const QString& fileName)
+{
+    QPixmap icon;
+    switch (loadPicture(fileName, icon)) {
+    case TLoad::Loaded:
+        button.SetIcon(icon);
+        break;
+    case TLoad::Failed:
+        ShowNotice(QStringLiteral("Przycisk ") + button.text(),
+                   QStringLiteral("Błąd wczytywania pliku ikonki"));
+        break;
+    case TLoad::Missing:
+        break;
+    }
+}
+
+void SetImagePicture(TScreenImage& image, const QString& fileName)
+{
+    QPixmap picture;
+    switch (loadPicture(fileName, picture)) {
+    case TLoad::Loaded:
+        image.SetPicture(picture);
+        break;
+    case TLoad::Failed:
+        ShowNotice(QStringLiteral("Grafika"), QStringLiteral("Błąd wczytywania pliku obrazka"));
+        break;
+    case TLoad::Missing:
+        break;
+    }
+}
+
+QPixmap ImagePlaceholder()
+{
+    QPixmap picture(128, 104);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor line(0x9a, 0xa3, 0xad);
+    p.setPen(QPen(line, 2, Qt::DashLine));
+    p.setBrush(QColor(0x26, 0x2a, 0x30));
+    p.drawRoundedRect(QRectF(2, 2, 124, 100), 8, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(line);
+    p.drawEllipse(QPointF(88, 32), 9, 9); // the sun
+    QPainterPath hills;
+    hills.moveTo(14, 86);
+    hills.lineTo(46, 48);
+    hills.lineTo(68, 72);
+    hills.lineTo(84, 58);
+    hills.lineTo(114, 86);
+    hills.closeSubpath();
+    p.drawPath(hills);
+    return picture;
+}

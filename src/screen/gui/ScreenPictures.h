@@ -1,0 +1,16 @@
+#pragma once
+// Pictures of the screen elements. SetButtonIcon and SetImagePicture load the element's file
+// when it exists; a file that cannot be decoded is reported ("Błąd wczytywania pliku
+// ikonki" / "Błąd wczytywania pliku obrazka") and a missing one leaves the current picture.
+
+#include <QPixmap>
+#include <QString>
+
+class TScreenButton;
+class TScreenImage;
+
+void SetButtonIcon(TScreenButton& button, const QString& fileName);
+void SetImagePicture(TScreenImage& image, const QString& fileName);
+
+// The picture of an image without a usable file: a framed landscape sketch.
+QPixmap ImagePlaceholder();
