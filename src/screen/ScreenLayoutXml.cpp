@@ -19,9 +19,18 @@ void writeText(pugi::xml_node owner, const char* name, const QString& text)
 
 // Reading: the element's fields in place, each missing value keeping what it holds.
 
+// A line break is one "\n", as the parser makes of every written one ("&#13;" aside).
+QString readText(pugi::xml_node owner, const char* name, const QString& defaultValue)
+{
+    QString text = ReadXmlString(owner, name, defaultValue);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 void readFont(pugi::xml_node node, TScreenFont& font)
 {
-    font.Name = ReadXmlString(node, "FontName", font.Name);
+    font.Name = readText(node, "FontName", font.Name);
     font.Size = ReadXmlInteger(node, "FontSize", font.Size);
     font.Color = ReadXmlInteger(node, "FontColor", font.Color);
     font.Style = TextToFontStyle(ReadXmlString(node, "FontStyle", FontStyleToText(font.Style)));
@@ -56,26 +65,26 @@ TScreenElement readElement(pugi::xml_node node, TScreenElementKind kind, QSize p
 {
     TScreenElement e = NewScreenElement(kind);
     if (kind == TScreenElementKind::Image) {
-        e.PictureFileName = ReadXmlString(node, "PictureFileName", QString());
+        e.PictureFileName = readText(node, "PictureFileName", QString());
         e.Center = ReadXmlBoolean(node, "Center", e.Center);
         e.Proportional = ReadXmlBoolean(node, "Proportional", e.Proportional);
         e.Stretch = ReadXmlBoolean(node, "Stretch", e.Stretch);
         e.Transparent = ReadXmlBoolean(node, "Transparent", e.Transparent);
     } else {
         if (kind == TScreenElementKind::Clock)
-            e.DateTimeFormat = ReadXmlString(node, "DateTimeFormat", e.DateTimeFormat);
+            e.DateTimeFormat = readText(node, "DateTimeFormat", e.DateTimeFormat);
         else
-            e.Caption = ReadXmlString(node, "Caption", e.Caption);
+            e.Caption = readText(node, "Caption", e.Caption);
         if (kind == TScreenElementKind::Button)
             e.ShowCaption = ReadXmlBoolean(node, "ShowCaption", true);
         readFont(node, e.Font);
         if (kind == TScreenElementKind::Button)
-            e.PictureFileName = ReadXmlString(node, "PictureFileName", QString());
+            e.PictureFileName = readText(node, "PictureFileName", QString());
     }
     const QSize stored = readPosition(node, e, panel);
     if (HasAction(kind)) {
         e.Action = ReadXmlInteger(node, "Action", 0);
-        e.FileName = ReadXmlString(node, "FileName", QString());
+        e.FileName = readText(node, "FileName", QString());
         if (kind == TScreenElementKind::Button) {
             const int32_t layout = ReadXmlInteger(node, "IconLayout", ilLeft);
             e.IconLayout = layout >= 0 && layout < ilCount ? layout : ilLeft;

@@ -23,7 +23,8 @@ struct TScreenLayoutRead
 // Reads the elements of a parsed document, for a panel of the given size. Element names are
 // matched without regard to case; other children ("ClientWidth" among them) are skipped. An
 // element whose stored panel size differs from the panel's is rescaled (a stored size of 0 or
-// less is not scaled from); then it is brought into view.
+// less is not scaled from); then it is brought into view. Line breaks in texts read as "\n"
+// (the parser turns every written CR into one, so "&#13;" would not survive a save).
 TScreenLayoutRead ReadScreenLayout(const pugi::xml_document& doc, QSize panel);
 
 // A new document with the elements, children in the classic order; "ParentWidth" and

@@ -185,6 +185,19 @@ TEST(ScreenLayoutXml, OddValuesFallBackAsTheValueRulesSay)
               QStringLiteral("  "));
 }
 
+TEST(ScreenLayoutXml, LineBreaksReadAsNewlinesSoThatTheySurviveASave)
+{
+    const TScreenLayoutRead read = ReadScreenLayout(
+        parse("<Screen><TLabel><Caption>jeden&#13;dwa&#13;&#10;trzy&#13;</Caption></TLabel>"
+              "</Screen>"),
+        kPanel);
+    ASSERT_EQ(read.Elements.size(), 1u);
+    EXPECT_EQ(read.Elements[0].Caption, QStringLiteral("jeden\ndwa\ntrzy\n"));
+    pugi::xml_document doc;
+    WriteScreenLayout(doc, read.Elements, kPanel);
+    EXPECT_TRUE(ReadScreenLayout(parse(toText(doc).c_str()), kPanel).Elements == read.Elements);
+}
+
 TEST(ScreenLayoutXml, ContentMeansAnyChildOfTheDocumentElement)
 {
     EXPECT_FALSE(ReadScreenLayout(parse("<Screen/>"), kPanel).HadContent);
