@@ -4,6 +4,7 @@
 #include "app/ArtNetSettings.h"
 #include "app/DataFolderSeed.h"
 #include "app/FrameRules.h"
+#include "app/MainScreen.h"
 #include "app/OptionsAction.h"
 #include "app/PasswordDialog.h"
 #include "widgets/Glyphs.h"
@@ -84,6 +85,7 @@ void TwndMain::FormCreate()
     SeedDataFolder(m_setup.programFolder, GetAppDataFolder(true));
     startArtNet();
     startProjection();
+    startScreen();
 
     qApp->installEventFilter(this); // key preview: the window sees keys before its controls
     m_layoutHadElements = false;
@@ -171,8 +173,8 @@ void TwndMain::ShowControlButtons(bool show)
 
 void TwndMain::OnArtNetCommand(int universe, int channel)
 {
-    m_log->Log(QStringLiteral("OnArtNetCommand ") + QString::number(universe) +
-               QStringLiteral(" / ") + QString::number(channel));
+    if (m_screen)
+        m_screen->OnArtNetCommand(universe, channel);
 }
 
 void TwndMain::SetPasswordPrompt(IPasswordPrompt* prompt)

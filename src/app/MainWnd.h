@@ -25,6 +25,7 @@ class QShortcut;
 class QTimer;
 class TAppMenu;
 class TFileLogMsg;
+class TMainScreen;
 class TMemRegistry;
 class TPasswordDialog;
 class TTitleBar;
@@ -71,6 +72,7 @@ public:
     TArtNetThread* ArtNet() const { return m_engine.get(); }
     TProjectionWndSet* Projection() const { return m_projection.get(); }
     bool LayoutHadElements() const { return m_layoutHadElements; }
+    TMainScreen& Screen() const { return *m_screen; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -87,6 +89,7 @@ private:
     void buildActions();
     void startArtNet();
     void startProjection();
+    void startScreen();
     void actOdtworzExecute();
     // The scenario editor's entries (MainWndEditor.cpp).
     void buildEditorActions();
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<TArtNetThread> m_engine;
     std::unique_ptr<TProjectionWndSet> m_projection; // uses the engine: goes first
     TRecentFiles m_recentFiles;
+    std::unique_ptr<TMainScreen> m_screen; // the work screen's elements, actions and triggers
     bool m_layoutHadElements = false;
     bool m_shownOnce = false;
 

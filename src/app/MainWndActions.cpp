@@ -3,6 +3,7 @@
 
 #include "app/AppMenu.h"
 #include "app/FrameRules.h"
+#include "app/MainScreen.h"
 #include "app/OptionsAction.h"
 
 #include "core/FileLogMsg.h"
@@ -10,7 +11,6 @@
 #include "core/Messages.h"
 #include "core/Paths.h"
 #include "scenario/ScenarioFile.h"
-#include "screen/LayoutProbe.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -82,8 +82,7 @@ void TwndMain::runShortcut(int entry)
 void TwndMain::tmrStartTimer()
 {
     m_tmrStart->stop();
-    m_layoutHadElements =
-        ::LayoutHadElements(GetAppDataFolder(false) + QStringLiteral("layout.xml"));
+    m_layoutHadElements = m_screen->LoadScreenLayout();
     if (m_layoutHadElements ||
         m_store.ReadBool(QStringLiteral("HideQuestionEditor"), false, QString()))
         return;
@@ -135,6 +134,7 @@ bool TwndMain::FormCloseQuery()
 
 void TwndMain::FormClose()
 {
+    m_screen->SaveScreenLayout();
     m_projection.reset();
     if (m_engine) {
         m_engine->Stop();

@@ -1,11 +1,12 @@
 // Where the layout comes from and goes to, and what happens to a file that cannot be read.
-#include "ScreenTestSupport.h"
+#include "screen/RecordingPresenter.h"
 
 #include "screen/ScreenLayoutFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,7 +58,28 @@ TEST_F(ScreenLayoutFileTest, TheDataFolderFirstThenTheProgramFolderThenNothing)
     read = file().Load(kPanel, nullptr);
     ASSERT_EQ(read.Elements.size(), 1u);
     EXPECT_EQ(read.Elements[0].Caption, QStringLiteral("dane"));
-    EXPECT_TRUE(m_presenter.errors.isEmpty());
+    EXPECT_TRUE(m_presenter.calls.isEmpty());
+}
+
+// The first-run question is asked only for a layout that had no child at all.
+TEST_F(ScreenLayoutFileTest, ContentIsAnyChildElementOfTheDocumentElement)
+{
+    const struct
+    {
+        const char* xml;
+        bool expected;
+    } cases[] = {
+        {"<?xml version=\"1.0\"?><Screen/>", false},
+        {"<?xml version=\"1.0\"?><Screen>\n  <!-- nothing -->\n</Screen>", false},
+        {"<?xml version=\"1.0\"?><Screen><ClientWidth>800</ClientWidth></Screen>", true},
+        {"<?xml version=\"1.0\"?><Screen><TLabel/></Screen>", true},
+        {"", false},
+        {"<Screen><unclosed></Screen>", false},
+    };
+    for (const auto& c : cases) {
+        write(dataFolder() + "layout.xml", c.xml);
+        EXPECT_EQ(file().Load(kPanel, nullptr).HadContent, c.expected) << c.xml;
+    }
 }
 
 TEST_F(ScreenLayoutFileTest, SavingWritesTheDataFolderFileThatReadsBackEqual)
@@ -83,10 +105,11 @@ TEST_F(ScreenLayoutFileTest, ADamagedDataFileIsMovedAsideBeforeTheCloseWritesANe
     TScreenLayoutFile layout = file();
     const TScreenLayoutRead read = layout.Load(kPanel, nullptr);
     EXPECT_FALSE(read.HadContent);
-    ASSERT_EQ(m_presenter.errors.size(), 1);
-    EXPECT_TRUE(m_presenter.errors[0].startsWith("Błąd odczytu elementów ekranu|XML error in "));
-    EXPECT_TRUE(m_presenter.errors[0].contains("Uszkodzony plik odłożono jako: " + dataFolder() +
-                                               "layout.xml.bad"));
+    ASSERT_EQ(m_presenter.calls.size(), 1);
+    EXPECT_TRUE(
+        m_presenter.calls[0].startsWith("error|Błąd odczytu elementów ekranu|XML error in "));
+    EXPECT_TRUE(m_presenter.calls[0].contains("Uszkodzony plik odłożono jako: " + dataFolder() +
+                                              "layout.xml.bad"));
     EXPECT_EQ(contents(dataFolder() + "layout.xml.bad"), damaged);
     EXPECT_FALSE(QFileInfo::exists(dataFolder() + "layout.xml"));
 
@@ -101,21 +124,21 @@ TEST_F(ScreenLayoutFileTest, ADamagedFileThatCannotBeMovedIsNeverWrittenOver)
     ASSERT_TRUE(QDir().mkpath(dataFolder() + "layout.xml.bad/inside")); // blocks the move
     TScreenLayoutFile layout = file();
     layout.Load(kPanel, nullptr);
-    ASSERT_EQ(m_presenter.errors.size(), 1);
-    EXPECT_TRUE(m_presenter.errors[0].contains("nie zostanie zapisany"));
+    ASSERT_EQ(m_presenter.calls.size(), 1);
+    EXPECT_TRUE(m_presenter.calls[0].contains("nie zostanie zapisany"));
 
     EXPECT_FALSE(layout.Save({NewScreenElement(TScreenElementKind::Text)}, kPanel, nullptr));
     EXPECT_EQ(contents(dataFolder() + "layout.xml"), damaged);
-    ASSERT_EQ(m_presenter.errors.size(), 2);
-    EXPECT_TRUE(m_presenter.errors[1].startsWith("Błąd zapisu elementów ekranu|"));
+    ASSERT_EQ(m_presenter.calls.size(), 2);
+    EXPECT_TRUE(m_presenter.calls[1].startsWith("error|Błąd zapisu elementów ekranu|"));
 }
 
 TEST_F(ScreenLayoutFileTest, ADamagedFactoryCopyIsReportedAndLeftWhereItIs)
 {
     write(programFolder() + "layout.xml", "<Screen");
     file().Load(kPanel, nullptr);
-    ASSERT_EQ(m_presenter.errors.size(), 1);
-    EXPECT_FALSE(m_presenter.errors[0].contains("odłożono"));
+    ASSERT_EQ(m_presenter.calls.size(), 1);
+    EXPECT_FALSE(m_presenter.calls[0].contains("odłożono"));
     EXPECT_TRUE(QFileInfo::exists(programFolder() + "layout.xml"));
 }
 
@@ -123,8 +146,9 @@ TEST_F(ScreenLayoutFileTest, AFailedWriteIsReported)
 {
     TScreenLayoutFile layout(m_root.filePath("missing/folder") + '/', programFolder());
     EXPECT_FALSE(layout.Save({}, kPanel, nullptr));
-    ASSERT_EQ(m_presenter.errors.size(), 1);
-    EXPECT_TRUE(m_presenter.errors[0].startsWith("Błąd zapisu elementów ekranu|Cannot write "));
+    ASSERT_EQ(m_presenter.calls.size(), 1);
+    EXPECT_TRUE(
+        m_presenter.calls[0].startsWith("error|Błąd zapisu elementów ekranu|Cannot write "));
 }
 
 } // namespace

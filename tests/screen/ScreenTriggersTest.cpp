@@ -1,6 +1,6 @@
 // Which element a trigger presses, what pressing does, and that a trigger's press is posted
 // to the event loop instead of running inside the engine's hand-over.
-#include "ScreenTestSupport.h"
+#include "screen/RecordingPresenter.h"
 
 #include "screen/ElementAction.h"
 #include "screen/ScreenTriggers.h"
@@ -10,6 +10,15 @@
 #include <stdexcept>
 
 namespace {
+
+// The posted presses need an event loop; nothing else in this executable does.
+void ensureEventLoop()
+{
+    static int argc = 1;
+    static char name[] = "test_screen";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+}
 
 TScreenElement bound(TScreenElementKind kind, int universe, int channel, const char* file)
 {
@@ -89,13 +98,13 @@ TEST(RunElementAction, ActionsFilesAndTheMissingFileNotice)
     run(TScreenElementKind::Text, 0, "/p/las.scr", false);           // no action at all
     EXPECT_EQ(log.calls, QStringList({"open /p/rejs.scr wait", "open /p/las.scr now",
                                       "edit /p/rejs.scr", "recent /saved/as.scr"}));
-    EXPECT_TRUE(presenter.notices.isEmpty());
+    EXPECT_TRUE(presenter.calls.isEmpty());
 
     run(TScreenElementKind::Image, 0, "   ", true); // an image without a file: nothing
-    EXPECT_TRUE(presenter.notices.isEmpty());
+    EXPECT_TRUE(presenter.calls.isEmpty());
     run(TScreenElementKind::Button, 0, " ", true);
-    EXPECT_EQ(presenter.notices,
-              QStringList({"Przypisz plik|Nie przypisałeś pliku do tego przycisku."}));
+    EXPECT_EQ(presenter.calls,
+              QStringList({"notice|Przypisz plik|Nie przypisałeś pliku do tego przycisku."}));
     EXPECT_EQ(log.calls.size(), 4);
 }
 
@@ -118,6 +127,7 @@ protected:
     {
     }
     static void drain() { QCoreApplication::processEvents(); }
+    static void SetUpTestSuite() { ensureEventLoop(); }
 
     std::vector<TScreenElement> elements = {
         bound(TScreenElementKind::Button, 0, 5, "first"),
@@ -177,6 +187,7 @@ TEST_F(ScreenTriggersTest, FailuresAreLoggedAsExcept)
 
 TEST(ScreenTriggers, APressQueuedWhenTheScreenGoesIsDropped)
 {
+    ensureEventLoop();
     QStringList pressed;
     {
         TScreenTriggers triggers({[](const QString&) {}, [] { return false; },

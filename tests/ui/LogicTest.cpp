@@ -12,7 +12,6 @@
 #include "app/StartUp.h"
 #include "core/Messages.h"
 #include "core/PasswordHash.h"
-#include "screen/LayoutProbe.h"
 #include "widgets/RichText.h"
 #include "widgets/Theme.h"
 
@@ -142,28 +141,6 @@ TEST_F(SeedTest, AnUnwritableDataFolderIsIgnored)
     seed(); // nothing to assert beyond surviving: the copies fail quietly
     EXPECT_TRUE(QFileInfo(data("Demo")).isFile());
     EXPECT_TRUE(QFileInfo::exists(data("effects.xml")));
-}
-
-TEST(LayoutProbe, AnyChildElementCounts)
-{
-    QTemporaryDir dir;
-    const struct
-    {
-        const char* xml;
-        bool expected;
-    } cases[] = {
-        {"<?xml version=\"1.0\"?><Screen/>", false},
-        {"<?xml version=\"1.0\"?><Screen>\n  <!-- nothing -->\n</Screen>", false},
-        {"<?xml version=\"1.0\"?><Screen><ClientWidth>800</ClientWidth></Screen>", true},
-        {"<?xml version=\"1.0\"?><Screen><TLabel/></Screen>", true},
-        {"<Screen><unclosed></Screen>", false},
-    };
-    for (const auto& c : cases) {
-        const QString path = dir.filePath("layout.xml");
-        WriteFile(path, c.xml);
-        EXPECT_EQ(LayoutHadElements(path), c.expected) << c.xml;
-    }
-    EXPECT_FALSE(LayoutHadElements(dir.filePath("missing.xml")));
 }
 
 TEST(FrameRules, BorderOnlyWhileRestored)

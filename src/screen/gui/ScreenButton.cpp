@@ -3,6 +3,7 @@
 #include "screen/gui/ScreenElementStyle.h"
 
 #include "screen/ElementGeometry.h"
+#include "widgets/Theme.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -54,11 +55,13 @@ void TScreenButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QColor glow = m_hovered ? QColor(0x4a, 0x9f, 0xd8) : QColor(0x45, 0x4c, 0x55);
+    const QColor glow = m_hovered ? Theme::kAccent : Theme::kBorder;
+    // Glass: a lighter top half over the raised colour; pressed, the light moves down.
     QLinearGradient fill(face.topLeft(), face.bottomLeft());
-    fill.setColorAt(0, isDown() ? QColor(0x26, 0x2a, 0x30) : QColor(0x4a, 0x52, 0x5c));
-    fill.setColorAt(0.5, isDown() ? QColor(0x2c, 0x31, 0x38) : QColor(0x3a, 0x41, 0x49));
-    fill.setColorAt(1, isDown() ? QColor(0x31, 0x36, 0x3d) : QColor(0x2c, 0x31, 0x38));
+    fill.setColorAt(0, isDown() ? Theme::kPanel : Theme::kRaised.lighter(135));
+    fill.setColorAt(0.5, isDown() ? Theme::kPanel : Theme::kRaised.lighter(115));
+    fill.setColorAt(0.51, Theme::kRaised);
+    fill.setColorAt(1, isDown() ? Theme::kRaised.lighter(120) : Theme::kPanel);
     p.setPen(QPen(glow, hasFocus() || m_hovered ? 2 : 1));
     p.setBrush(fill);
     p.drawRoundedRect(face, kRadius, kRadius);

@@ -1,5 +1,7 @@
 #include "screen/gui/ScreenElementStyle.h"
 
+#include "widgets/Theme.h"
+
 #include <QApplication>
 #include <QPalette>
 
@@ -43,10 +45,9 @@ QPalette::ColorRole systemRole(int index)
 
 QColor ScreenColor(int32_t number)
 {
-    const auto bits = uint32_t(number);
     if (IsSystemColor(number))
-        return QApplication::palette().color(systemRole(int(bits & 0xff)));
-    return QColor(int(bits & 0xff), int((bits >> 8) & 0xff), int((bits >> 16) & 0xff));
+        return QApplication::palette().color(systemRole(int(uint32_t(number) & 0xff)));
+    return ColorFromBgr(number);
 }
 
 QFont ScreenFont(const TScreenFont& font)

@@ -1,6 +1,7 @@
 #include "screen/gui/ScreenImage.h"
 
 #include "screen/ElementGeometry.h"
+#include "widgets/Theme.h"
 
 #include <QBitmap>
 #include <QKeyEvent>
@@ -39,7 +40,7 @@ void TScreenImage::paintEvent(QPaintEvent*)
                                   m_proportional, m_stretch),
                  m_picture);
     if (hasFocus()) {
-        p.setPen(QPen(QColor(0x4a, 0x9f, 0xd8), 2));
+        p.setPen(QPen(Theme::kAccent, 2));
         p.drawRect(rect().adjusted(1, 1, -1, -1));
     }
 }

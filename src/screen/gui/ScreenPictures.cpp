@@ -4,6 +4,7 @@
 #include "screen/gui/ScreenImage.h"
 
 #include "core/Messages.h"
+#include "widgets/Theme.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -72,9 +73,9 @@ QPixmap ImagePlaceholder()
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor line(0x9a, 0xa3, 0xad);
+    const QColor line = Theme::kMutedText;
     p.setPen(QPen(line, 2, Qt::DashLine));
-    p.setBrush(QColor(0x26, 0x2a, 0x30));
+    p.setBrush(Theme::kPanel);
     p.drawRoundedRect(QRectF(2, 2, 124, 100), 8, 8);
     p.setPen(Qt::NoPen);
     p.setBrush(line);

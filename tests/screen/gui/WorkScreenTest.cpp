@@ -1,7 +1,7 @@
 // The element widgets on a panel: built in creation order with their names, pictures and
 // notices, pressed with the mouse, clocks refreshed in their format, anchors on resize, and
 // the elements reported back as they stand.
-#include "ScreenTestSupport.h"
+#include "screen/RecordingPresenter.h"
 
 #include "screen/gui/ScreenButton.h"
 #include "screen/gui/ScreenElementStyle.h"
@@ -78,7 +78,7 @@ TEST_F(WorkScreenTest, WidgetsInCreationOrderWithNamesAndTheClosePictureInFront)
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     // A missing picture file: the placeholder, no message.
     EXPECT_FALSE(static_cast<TScreenImage*>(m_screen.ElementWidget(2))->Picture().isNull());
-    EXPECT_TRUE(m_presenter.notices.isEmpty());
+    EXPECT_TRUE(m_presenter.calls.isEmpty());
     // The image overlaps the close picture, which stays on top.
     EXPECT_EQ(m_panel.childAt(710, 510), m_close);
     EXPECT_TRUE(m_screen.Elements() == std::vector<TScreenElement>({button, bare, image, text}));
@@ -105,8 +105,8 @@ TEST_F(WorkScreenTest, PicturesLoadAndUndecodableFilesAreReported)
     EXPECT_TRUE(static_cast<TScreenButton*>(m_screen.ElementWidget(1))->Icon().isNull());
     EXPECT_EQ(static_cast<TScreenImage*>(m_screen.ElementWidget(3))->Picture().size(),
               QSize(24, 16));
-    EXPECT_EQ(m_presenter.notices, QStringList({"Przycisk Las|Błąd wczytywania pliku ikonki",
-                                                "Grafika|Błąd wczytywania pliku obrazka"}));
+    EXPECT_EQ(m_presenter.calls, QStringList({"notice|Przycisk Las|Błąd wczytywania pliku ikonki",
+                                              "notice|Grafika|Błąd wczytywania pliku obrazka"}));
 }
 
 TEST_F(WorkScreenTest, ButtonsAndImagesReportTheirPressWithTheElement)
