@@ -24,6 +24,7 @@ public:
     QStringList messages;
     QStringList questions;
     QStringList checkBoxQuestions;
+    QStringList errors; // "instruction|content"
     int passwordPrompts = 0;
 
     std::optional<QString> AskPassword() override
@@ -44,8 +45,10 @@ public:
         questions << title + '|' + text;
         return yesNoAnswer;
     }
-    int ShowErrorDialog(QObject*, const QString&, const QString&, const QString&) override
+    int ShowErrorDialog(QObject*, const QString& instruction, const QString& content,
+                        const QString&) override
     {
+        errors << instruction + '|' + content;
         return drOk;
     }
     int AskWithCheckBox(QObject*, const QString& title, const QString& instruction,

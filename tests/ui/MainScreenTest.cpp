@@ -1,0 +1,145 @@
+// The work screen on the main window: loaded after show, saved at close, its buttons pressed
+// by click and by trigger, and triggers only logged while the screen is busy.
+#include "MemoryBackend.h"
+#include "ScriptedPresenter.h"
+#include "support/FileWriting.h"
+#include "support/QtTestApp.h"
+
+#include "app/MainScreen.h"
+#include "app/MainWnd.h"
+#include "core/MemRegistry.h"
+#include "screen/gui/WorkScreen.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kLayout = R"(<?xml version="1.0"?>
+<Screen><ClientWidth>1000</ClientWidth><ClientHeight>500</ClientHeight>
+<TAdvGlowButton><Caption>Bez pliku</Caption><Left>20</Left><Top>20</Top><Width>150</Width>
+ <Height>40</Height><ParentWidth>1000</ParentWidth><ParentHeight>500</ParentHeight>
+ <IconLayout>3</IconLayout><ArtnetUniverse>0</ArtnetUniverse><ArtnetChannel>5</ArtnetChannel>
+</TAdvGlowButton>
+<TLabel><Caption>Witamy</Caption><Left>500</Left><Top>100</Top><Width>200</Width>
+ <Height>40</Height><ParentWidth>1000</ParentWidth><ParentHeight>500</ParentHeight></TLabel>
+</Screen>)";
+
+class MainScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previousDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
+        WriteFile(m_program.filePath("effects.xml"), "<Effects/>");
+        WriteFile(m_program.filePath("layout.xml"), kLayout);
+        m_store =
+            std::make_unique<TMemRegistry>(QStringLiteral("Software\\Brevon\\Kinetra"), m_backend);
+    }
+    void TearDown() override { qputenv("XDG_DATA_HOME", m_previousDataHome); }
+
+    std::unique_ptr<TwndMain> showWindow()
+    {
+        TMainWindowSetup setup;
+        setup.logFileName = m_data.filePath("kinetra_log.txt");
+        setup.programFolder = m_program.path() + "/";
+        setup.createEngine = [this](TArtNetOptions options) {
+            options.Port = 0;
+            options.BindAddress = QStringLiteral("127.0.0.1");
+            options.LogFileName = m_data.filePath("ArtNet_log.txt");
+            return std::make_unique<TArtNetThread>(std::move(options));
+        };
+        auto window = std::make_unique<TwndMain>(*m_store, std::move(setup));
+        window->resize(1000, 557);
+        window->show();
+        auto* timer = window->findChild<QTimer*>("tmrStart");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, 5000));
+        return window;
+    }
+    QString layoutFile() const { return m_data.filePath("Brevon/Kinetra/layout.xml"); }
+    QString log() const { return QString::fromUtf8(ReadFile(m_data.filePath("kinetra_log.txt"))); }
+
+    QByteArray m_previousDataHome;
+    QTemporaryDir m_program;
+    QTemporaryDir m_data;
+    std::shared_ptr<TMemoryBackend> m_backend = std::make_shared<TMemoryBackend>();
+    std::unique_ptr<TMemRegistry> m_store;
+    TScriptedPresenter m_presenter;
+};
+
+TEST_F(MainScreenTest, TheLayoutIsLoadedAfterShowAndWrittenBackAtClose)
+{
+    auto window = showWindow();
+    TWorkScreen& screen = window->Screen().Screen();
+    ASSERT_EQ(screen.Count(), 2);
+    EXPECT_EQ(screen.ElementWidget(0)->parentWidget()->objectName(), QStringLiteral("pnlScreen"));
+    EXPECT_EQ(screen.ElementWidget(0)->accessibleName(), QStringLiteral("Bez pliku"));
+    EXPECT_TRUE(window->LayoutHadElements());
+    EXPECT_TRUE(m_presenter.checkBoxQuestions.isEmpty());
+
+    const QSize panel = screen.Panel()->size();
+    m_presenter.yesNoAnswer = true;
+    ASSERT_TRUE(window->close());
+    const QString saved = QString::fromUtf8(ReadFile(layoutFile()));
+    EXPECT_TRUE(saved.contains(QStringLiteral("<ClientWidth>%1</ClientWidth>").arg(panel.width())));
+    EXPECT_TRUE(saved.contains("<Caption>Bez pliku</Caption>"));
+    EXPECT_TRUE(saved.contains("<IconLayout>3</IconLayout>"));
+    EXPECT_TRUE(saved.contains("<ArtnetChannel>5</ArtnetChannel>"));
+    EXPECT_LT(saved.indexOf("TAdvGlowButton"), saved.indexOf("TLabel"));
+    EXPECT_TRUE(m_presenter.errors.isEmpty());
+}
+
+TEST_F(MainScreenTest, ADamagedLayoutIsReportedAndKeptAside)
+{
+    WriteFile(layoutFile(), "<Screen><TLabel>");
+    auto window = showWindow();
+    ASSERT_EQ(m_presenter.errors.size(), 1);
+    EXPECT_TRUE(m_presenter.errors[0].startsWith("Błąd odczytu elementów ekranu|"));
+    EXPECT_EQ(ReadFile(layoutFile() + ".bad"), "<Screen><TLabel>");
+    EXPECT_EQ(window->Screen().Screen().Count(), 0);
+}
+
+TEST_F(MainScreenTest, AClickedButtonWithoutAFileAsksForOne)
+{
+    auto window = showWindow();
+    QTest::mouseClick(window->Screen().Screen().ElementWidget(0), Qt::LeftButton);
+    EXPECT_EQ(m_presenter.notices,
+              QStringList({"Przypisz plik|Nie przypisałeś pliku do tego przycisku."}));
+}
+
+TEST_F(MainScreenTest, ATriggerPressesAfterTheHandOverAndOnlyWhileTheScreenIsFree)
+{
+    auto window = showWindow();
+    window->OnArtNetCommand(0, 5);
+    EXPECT_TRUE(m_presenter.notices.isEmpty()); // not inside the engine's hand-over
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_presenter.notices.isEmpty(); }, 2000));
+    EXPECT_TRUE(log().contains("   OnArtNetCommand 0 / 5"));
+
+    // Over a modal window: logged, nothing pressed.
+    bool pressedOverModal = true;
+    WhenModalShown([&](QWidget* dialog) {
+        window->OnArtNetCommand(0, 5);
+        QCoreApplication::processEvents();
+        pressedOverModal = m_presenter.notices.size() > 1;
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    QDialog modal(window.get());
+    modal.exec();
+    EXPECT_FALSE(pressedOverModal);
+
+    // The main window disabled (a show's player window is up): the same.
+    window->setEnabled(false);
+    window->OnArtNetCommand(0, 5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_presenter.notices.size(), 1);
+    window->setEnabled(true);
+    EXPECT_EQ(log().count("   OnArtNetCommand 0 / 5"), 3);
+}
+
+} // namespace
