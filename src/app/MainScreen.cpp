@@ -9,9 +9,7 @@ TMainScreen::TMainScreen(QWidget* mainWindow, QWidget* panel, TScreenLayoutFile 
     : m_mainWindow(mainWindow), m_screen(new TWorkScreen(panel)), m_file(std::move(file)),
       m_hooks(std::move(hooks))
 {
-    m_screen->OnElementClick = [this](const TScreenElement& element) {
-        RunElementAction(element, false);
-    };
+    m_screen->OnElementClick = [this](const TScreenElement& element) { ElementClick(element); };
     m_triggers = std::make_unique<TScreenTriggers>(TScreenTriggers::THooks{
         m_hooks.Log, [this] { return isBusy(); }, [this] { return m_screen->Elements(); },
         [this](const TScreenElement& element) { RunElementAction(element, true); }});
@@ -34,6 +32,11 @@ void TMainScreen::SaveScreenLayout()
 void TMainScreen::OnArtNetCommand(int universe, int channel)
 {
     m_triggers->OnArtNetCommand(universe, channel);
+}
+
+void TMainScreen::ElementClick(const TScreenElement& element)
+{
+    RunElementAction(element, false);
 }
 
 void TMainScreen::RunElementAction(const TScreenElement& element, bool startAtOnce)

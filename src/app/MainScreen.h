@@ -32,6 +32,8 @@ public:
     bool LoadScreenLayout();
     void SaveScreenLayout();
     void OnArtNetCommand(int universe, int channel);
+    // A click on a button or an image: its action, waiting for the operator's start.
+    void ElementClick(const TScreenElement& element);
     void RunElementAction(const TScreenElement& element, bool startAtOnce);
 
     TWorkScreen& Screen() { return *m_screen; }

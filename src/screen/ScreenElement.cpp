@@ -67,7 +67,7 @@ QString ElementAccessibleName(const TScreenElement& element)
         return element.Caption.trimmed();
     if (HasAction(element.Kind)) {
         for (const QString& file : {element.FileName, element.PictureFileName}) {
-            const QString base = QFileInfo(file.trimmed()).completeBaseName();
+            QString base = QFileInfo(file.trimmed()).completeBaseName();
             if (!base.isEmpty())
                 return base;
         }

@@ -43,7 +43,7 @@ private:
     struct TEntry
     {
         TScreenElement element;
-        QWidget* widget;
+        QWidget* widget = nullptr;
         QRect origin; // at m_origin
     };
 
