@@ -1,7 +1,8 @@
 // Painting the work screen: a full paint of a 1280 × 663 panel with 200 elements (50 each of
 // buttons with icons, pictures, texts and clocks showing seconds) against the empty panel,
-// and one clock tick (every clock gets a new text, then the panel is painted) against the
-// same baseline. A frame at 25 fps is 40 ms; the ratio says how much the elements add.
+// one clock tick (every clock gets a new text, then the whole panel is painted) and one tick
+// as the running program has it (only the changed clocks repainted) against the same
+// baseline. A frame at 25 fps is 40 ms; the ratio says how much the elements add.
 #include "../scenario/RatioReporter.h"
 
 #include "screen/gui/WorkScreen.h"
@@ -82,9 +83,24 @@ void BM_ClockTickScreen200(benchmark::State& state)
     }
 }
 
+// What the running program pays each second: only the clocks whose text changed are painted,
+// into the window's backing store.
+void BM_ClockTickRepaint200(benchmark::State& state)
+{
+    TScreenFixture fixture(200);
+    QCoreApplication::processEvents();
+    QDateTime now = QDateTime::currentDateTime();
+    for (auto _ : state) {
+        now = now.addSecs(1);
+        fixture.screen->RefreshClocks(now);
+        QCoreApplication::processEvents();
+    }
+}
+
 BENCHMARK(BM_PaintEmptyScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintScreen200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClockTickScreen200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClockTickRepaint200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -96,5 +112,7 @@ int main(int argc, char** argv)
     Theme::Apply(app);
     return RunWithRatios(argc, argv,
                          {{"empty / 200 elements", "BM_PaintEmptyScreen", "BM_PaintScreen200"},
-                          {"empty / clock tick", "BM_PaintEmptyScreen", "BM_ClockTickScreen200"}});
+                          {"empty / clock tick", "BM_PaintEmptyScreen", "BM_ClockTickScreen200"},
+                          {"empty / clock tick, changed clocks only", "BM_PaintEmptyScreen",
+                           "BM_ClockTickRepaint200"}});
 }
