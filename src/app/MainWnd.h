@@ -96,6 +96,8 @@ private:
     void actNowyScenariuszExecute();
     void actEdytujScenariuszExecute();
     void EditScenario(const QString& fileName);
+    // The editor on a file, modally; the file the scenario was last held under.
+    QString runScenarioEditor(const QString& fileName);
     void AdvPreviewMenu1SubMenuItemClick(int entry, const QString& path);
     void tmrStartTimer();
     void AdvShapeButton1Click();

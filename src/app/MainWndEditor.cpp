@@ -59,8 +59,13 @@ void TwndMain::actEdytujScenariuszExecute()
 
 void TwndMain::EditScenario(const QString& fileName)
 {
-    m_recentFiles.Add(withEditorEnvironment(*this, m_store, m_engine.get(),
-                                            [&](const TEditorEnvironment& environment) {
-                                                return EditScenarioFile(environment, fileName);
-                                            }));
+    m_recentFiles.Add(runScenarioEditor(fileName));
+}
+
+QString TwndMain::runScenarioEditor(const QString& fileName)
+{
+    return withEditorEnvironment(*this, m_store, m_engine.get(),
+                                 [&](const TEditorEnvironment& environment) {
+                                     return EditScenarioFile(environment, fileName);
+                                 });
 }

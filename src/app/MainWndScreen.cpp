@@ -12,6 +12,9 @@ void TwndMain::startScreen()
         if (m_projection)
             m_projection->OpenProjection(file, startAtOnce);
     };
+    hooks.Actions.EditScenarioFile = [this](const QString& file) {
+        return runScenarioEditor(file);
+    };
     hooks.Actions.AddRecentFile = [this](const QString& file) { m_recentFiles.Add(file); };
     // Once the window has closed its engine, nothing is pressed any more.
     hooks.IsArmed = [this] { return !m_engine || m_engine->IsPlaying(); };
