@@ -1,55 +1,43 @@
 #include "artnet/ArtNetHandOver.h"
 
+#include "artnet/ArtNetTriggerReceiver.h"
+
 #include <QMetaObject>
 #include <QObject>
 
-TArtNetHandOver::TArtNetHandOver()
-    : m_state(std::make_shared<TState>()), m_context(std::make_unique<QObject>())
+TArtNetHandOver::TArtNetHandOver(IArtNetTriggerReceiver* receiver, size_t capacity)
+    : m_receiver(receiver), m_queue(capacity), m_context(std::make_unique<QObject>())
 {
 }
 
 TArtNetHandOver::~TArtNetHandOver()
 {
     Cancel();
-    // Destroying the context drops the queued calls still waiting for it.
+    // Destroying the context drops the queued call still waiting for it.
     m_context.reset();
 }
 
-bool TArtNetHandOver::Deliver(std::function<void()> job)
+uint64_t TArtNetHandOver::Post(const TArtNetTrigger& trigger)
 {
-    auto finished = std::make_shared<bool>(false);
-    {
-        std::lock_guard guard(m_state->lock);
-        if (m_state->cancelled)
-            return false;
-    }
-    auto state = m_state;
-    QMetaObject::invokeMethod(
-        m_context.get(),
-        [state, finished, job = std::move(job)] {
-            {
-                std::lock_guard guard(state->lock);
-                if (state->cancelled)
-                    return;
-            }
-            job();
-            {
-                std::lock_guard guard(state->lock);
-                *finished = true;
-            }
-            state->done.notify_all();
-        },
-        Qt::QueuedConnection);
-    std::unique_lock lock(m_state->lock);
-    m_state->done.wait(lock, [&] { return *finished || m_state->cancelled; });
-    return *finished;
+    const auto pushed = m_queue.Push(trigger);
+    if (pushed.WakeReader && !m_cancelled)
+        QMetaObject::invokeMethod(
+            m_context.get(), [this] { deliverQueued(); }, Qt::QueuedConnection);
+    return pushed.LostEpisode;
 }
 
-void TArtNetHandOver::Cancel()
+void TArtNetHandOver::deliverQueued()
 {
-    {
-        std::lock_guard guard(m_state->lock);
-        m_state->cancelled = true;
+    // One at a time from the queue, so a receiver that runs a nested event loop sees the
+    // later triggers after this one, never before.
+    while (!m_cancelled) {
+        const auto trigger = m_queue.Pop();
+        if (!trigger)
+            return;
+        try {
+            m_receiver->OnArtNetCommand(trigger->Universe, trigger->Channel);
+        } catch (...) {
+            // A failure in the receiver must not reach the event loop; the next trigger goes on.
+        }
     }
-    m_state->done.notify_all();
 }

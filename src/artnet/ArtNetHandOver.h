@@ -1,38 +1,45 @@
 #pragma once
-// Hands work from a background thread to the main thread and waits until it was done: the
-// job is posted as a queued call on a QObject that lives in the thread that constructed this
-// object, and the caller blocks on a condition variable. Cancel ends every wait at once, so
-// a main thread that stops the background thread never deadlocks with a pending hand-over;
-// a job still queued at that moment does not run.
+// Hands the receiving thread's triggers to the main thread without ever making the receiver
+// wait: Post puts a trigger into a bounded queue (TArtNetTriggerQueue) and, when the main
+// thread was idle, posts one queued call on a QObject that lives in the thread that
+// constructed this object. That call reports the queued triggers one by one, oldest first,
+// to the receiver, until the queue is empty, so at most one call is pending at any time
+// however fast the triggers come. After Cancel no trigger is reported, not even the rest of
+// the queue.
 
-#include <condition_variable>
-#include <functional>
+#include "artnet/ArtNetTriggerQueue.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <mutex>
 
+class IArtNetTriggerReceiver;
 class QObject;
 
 class TArtNetHandOver
 {
 public:
-    TArtNetHandOver(); // on the main thread
+    // On the main thread. capacity triggers may wait for it; beyond that the oldest are lost.
+    TArtNetHandOver(IArtNetTriggerReceiver* receiver, size_t capacity);
     ~TArtNetHandOver();
     TArtNetHandOver(const TArtNetHandOver&) = delete;
     TArtNetHandOver& operator=(const TArtNetHandOver&) = delete;
 
-    // From a thread other than the main thread: runs job on the main thread and returns
-    // true once it returned; false when cancelled (the job then may not have run).
-    bool Deliver(std::function<void()> job);
-    // Any thread; every later Deliver returns false at once.
-    void Cancel();
+    // The receiving thread; returns at once. The count is that of an episode of losses that
+    // has just ended (see TArtNetTriggerQueue), for the caller to log; mostly 0.
+    uint64_t Post(const TArtNetTrigger& trigger);
+    // The receiving thread, when it ends: the losses no Post has reported.
+    uint64_t TakeUnreportedLosses() { return m_queue.TakeUnreportedLosses(); }
+    uint64_t LostTotal() const { return m_queue.LostTotal(); }
+    // Any thread.
+    void Cancel() { m_cancelled = true; }
 
 private:
-    struct TState
-    {
-        std::mutex lock;
-        std::condition_variable done;
-        bool cancelled = false;
-    };
-    std::shared_ptr<TState> m_state;
+    void deliverQueued(); // the main thread
+
+    IArtNetTriggerReceiver* const m_receiver;
+    TArtNetTriggerQueue m_queue;
+    std::atomic<bool> m_cancelled = false;
     std::unique_ptr<QObject> m_context;
 };

@@ -2,7 +2,6 @@
 
 #include "artnet/ArtNetEchoFilter.h"
 #include "artnet/ArtNetHandOver.h"
-#include "artnet/ArtNetInput.h"
 #include "artnet/UdpEndpoint.h"
 #include "core/Paths.h"
 
@@ -52,8 +51,9 @@ TArtNetThread::TArtNetThread(TArtNetOptions options)
       m_interval(std::max<uint16_t>(options.Interval, 1)),
       m_destination(DefaultedDestination(options.Destination)),
       m_echo(std::make_unique<TArtNetEchoFilter>()),
-      m_input(options.Receiver ? std::make_shared<TArtNetInput>(options.Receiver) : nullptr),
-      m_handOver(std::make_unique<TArtNetHandOver>())
+      m_handOver(options.Receiver ? std::make_unique<TArtNetHandOver>(
+                                        options.Receiver, options.TriggerQueueCapacity)
+                                  : nullptr)
 {
     m_worker = std::thread(&TArtNetThread::execute, this);
 }
@@ -65,9 +65,8 @@ TArtNetThread::~TArtNetThread()
 
 void TArtNetThread::Stop()
 {
-    m_handOver->Cancel();
-    if (m_input)
-        m_input->Stop();
+    if (m_handOver)
+        m_handOver->Cancel();
     {
         std::lock_guard guard(m_lock);
         m_terminated = true;
@@ -157,4 +156,9 @@ QString TArtNetThread::LastSendFailure() const
 {
     std::lock_guard guard(m_lock);
     return m_lastSendFailure;
+}
+
+uint64_t TArtNetThread::LostTriggers() const
+{
+    return m_handOver ? m_handOver->LostTotal() : 0;
 }

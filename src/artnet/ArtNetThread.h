@@ -1,8 +1,10 @@
 #pragma once
 // The Art-Net engine. A worker thread sends one ArtDmx frame of 512 channels per interval to
 // the destination on the output universe (zeros while disarmed, the sections at the film time
-// while armed), following the send rule of TArtNetSendDecision. A receiving thread hands each
-// datagram from the port to the main thread, which turns rising channels into triggers.
+// while armed), following the send rule of TArtNetSendDecision. A receiving thread reads the
+// port, turns rising channels of ArtDmx input into triggers and hands them to the main thread
+// through a bounded queue (TArtNetHandOver) without ever waiting for it, so the socket is read
+// as fast as datagrams come however busy the main thread is.
 //
 // Threads: construct, call the setters and destroy on the main thread (the one that runs the
 // Qt event loop; a QCoreApplication is enough). One lock guards the shared fields; each setter
@@ -31,7 +33,6 @@
 
 class TArtNetEchoFilter;
 class TArtNetHandOver;
-class TArtNetInput;
 class TArtNetSendDecision;
 class TFileLogMsg;
 
@@ -50,6 +51,7 @@ struct TArtNetOptions
     TArtNetSocketFactory SocketFactory;         // called on the worker; empty: TUdpEndpoint
     std::shared_ptr<IArtNetClock> Clock;        // empty: the steady clock
     QString LogFileName;                        // empty: "ArtNet_log.txt" in the log folder
+    size_t TriggerQueueCapacity = 4096;         // triggers waiting for the main thread
 };
 
 class TArtNetThread
@@ -78,12 +80,14 @@ public:
     void SetDestination(const QString& destination);
     void SetFilmTime(int64_t filmTime);
     int64_t GetFilmTime() const;
-    // Idempotent; returns promptly, also while a datagram waits for the main thread (that
-    // hand-over is cancelled and its triggers dropped).
+    // Idempotent; returns promptly. Triggers still waiting for the main thread are dropped.
     void Stop();
     // Frames the worker meant to send but could not, since the start, and the last reason.
     uint64_t FailedSends() const;
     QString LastSendFailure() const;
+    // Triggers that gave way in the full queue to newer ones, since the start (each episode
+    // is also logged).
+    uint64_t LostTriggers() const;
 
 private:
     struct TCycle
@@ -132,7 +136,6 @@ private:
     std::thread m_receiver;
 
     std::unique_ptr<TArtNetEchoFilter> m_echo;
-    std::shared_ptr<TArtNetInput> m_input; // main thread
-    std::unique_ptr<TArtNetHandOver> m_handOver;
+    std::unique_ptr<TArtNetHandOver> m_handOver; // nullptr: no receiver, no receiving thread
     std::thread m_worker;
 };

@@ -4,8 +4,8 @@
 
 #include "artnet/ArtNetEchoFilter.h"
 #include "artnet/ArtNetHandOver.h"
-#include "artnet/ArtNetInput.h"
 #include "artnet/ArtNetSendDecision.h"
+#include "artnet/ArtNetTriggerDetector.h"
 #include "core/FileLogMsg.h"
 
 #include <algorithm>
@@ -93,7 +93,7 @@ void TArtNetThread::openSocket(TFileLogMsg& log, bool first)
     if (!first)
         log.Log(created);
     m_lastSocketFailure.clear();
-    if (m_input)
+    if (m_handOver)
         m_receiver = std::thread(&TArtNetThread::receive, this, std::ref(log));
 }
 
@@ -153,19 +153,25 @@ void TArtNetThread::waitForNextCycle(IArtNetClock::TTimePoint& deadline,
 
 void TArtNetThread::receive(TFileLogMsg& log)
 {
+    const auto logLosses = [&log](uint64_t lost) {
+        if (lost > 0)
+            log.Log(QStringLiteral("Triggers lost, the main thread was busy: %1").arg(lost));
+    };
+    TArtNetTriggerDetector detector;
     TUdpDatagram datagram;
     try {
         while (m_socket->Receive(datagram)) {
-            if (m_echo->IsEcho(datagram, *m_socket) || !ParseArtDmx(datagram.Bytes))
+            if (m_echo->IsEcho(datagram, *m_socket))
                 continue;
-            auto job = [input = m_input, bytes = std::move(datagram.Bytes)] {
-                input->Handle(bytes);
-            };
-            if (!m_handOver->Deliver(std::move(job)))
-                return;
+            const auto packet = ParseArtDmx(datagram.Bytes);
+            if (!packet)
+                continue;
+            for (const int channel : detector.Feed(packet->Universe, packet->Data))
+                logLosses(m_handOver->Post({packet->Universe, channel}));
         }
     } catch (...) {
         // Reception ends here; the output goes on. The log says why triggers stopped.
         log.Log("UDP receive exception: " + CurrentFailureText());
     }
+    logLosses(m_handOver->TakeUnreportedLosses());
 }

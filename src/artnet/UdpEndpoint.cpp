@@ -19,6 +19,10 @@ namespace {
 // channels anyone binds a trigger to).
 constexpr size_t kReceiveBufferSize = 2048;
 constexpr auto kLocalRefreshPeriod = std::chrono::seconds(1);
+// Room for a burst of input while the receiving thread is descheduled: about 200 ms of
+// 20,000 datagrams a second. The kernel caps the request at net.core.rmem_max, which is fine:
+// the default is then kept or raised as far as allowed.
+constexpr int kSocketReceiveBuffer = 4 * 1024 * 1024;
 
 [[noreturn]] void ThrowErrno(const std::string& what)
 {
@@ -52,6 +56,8 @@ TUdpEndpoint::TUdpEndpoint(uint16_t port, const QString& bindAddress)
         errno = error;
         ThrowErrno("socket options");
     }
+    ::setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &kSocketReceiveBuffer,
+                 sizeof(kSocketReceiveBuffer));
     const sockaddr_in address = MakeAddress(local, port);
     if (::bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
         const int error = errno;

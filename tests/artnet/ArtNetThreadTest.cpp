@@ -39,6 +39,7 @@ protected:
         options.Receiver = &m_receiver;
         options.Clock = m_clock;
         options.LogFileName = m_logDir.filePath("ArtNet_log.txt");
+        options.TriggerQueueCapacity = m_triggerCapacity;
         options.SocketFactory =
             factory ? std::move(factory) : [this](uint16_t port, const QString&) {
                 auto socket = std::make_unique<TFakeSocket>(port);
@@ -71,6 +72,7 @@ protected:
     std::shared_ptr<TFakeClock> m_clock = std::make_shared<TFakeClock>();
     TFakeSocket* m_socket = nullptr;
     TRecordingReceiver m_receiver;
+    size_t m_triggerCapacity = 4096;
     std::unique_ptr<TArtNetThread> m_engine;
 };
 
@@ -228,20 +230,54 @@ TEST_F(ArtNetThreadTest, OwnFramesHeardBackAreNotInput)
     EXPECT_EQ(m_receiver.Triggers, (TTriggers{{9, 1}, {0, 5}, {9, 1}}));
 }
 
-TEST_F(ArtNetThreadTest, StopReturnsWithAFrozenClockAndAPendingHandOver)
+TEST_F(ArtNetThreadTest, StopReturnsWithAFrozenClockAndAPendingTrigger)
 {
     Start(false);
     TDmxFrame high{};
     high[0] = 255;
     const auto frame = BuildArtDmxFrame(0, high);
     m_socket->Push({frame.begin(), frame.end()});
-    // The datagram now waits for the main thread, which never processes events here. The
+    // The trigger now waits for the main thread, which never processes events here. The
     // clock never moves either, so only the wake-ups can end the waits.
     m_engine->Stop();
     m_engine->Stop(); // idempotent
     PumpUntil([] { return false; }, std::chrono::milliseconds(50));
-    EXPECT_TRUE(m_receiver.Triggers.empty()); // the cancelled hand-over does not run later
+    EXPECT_TRUE(m_receiver.Triggers.empty()); // the dropped trigger is not reported later
     EXPECT_EQ(LogTexts(), (QStringList{"UDP port created: 6454", "Thread finished"}));
+}
+
+// Frame k raises channel k of universe 3 alone: one trigger per frame.
+std::vector<uint8_t> RaiseOnly(int channel)
+{
+    TDmxFrame channels{};
+    channels[channel - 1] = 255;
+    const auto frame = BuildArtDmxFrame(3, channels);
+    return {frame.begin(), frame.end()};
+}
+
+TEST_F(ArtNetThreadTest, BusyMainThreadLosesTheOldestTriggersCountedAndLoggedOnce)
+{
+    m_triggerCapacity = 4;
+    Start(false);
+    for (int channel = 1; channel <= 10; ++channel)
+        m_socket->Push(RaiseOnly(channel));
+    // The main thread processes no events meanwhile; reception goes on without it.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (m_engine->LostTriggers() < 6 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(m_engine->LostTriggers(), 6u);
+    ASSERT_TRUE(PumpUntil([&] { return m_receiver.Triggers.size() >= 4; }));
+    using TTriggers = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(m_receiver.Triggers, (TTriggers{{3, 7}, {3, 8}, {3, 9}, {3, 10}}));
+
+    m_socket->Push(RaiseOnly(20)); // the first trigger after the stall
+    m_socket->Push(RaiseOnly(21));
+    ASSERT_TRUE(PumpUntil([&] { return m_receiver.Triggers.size() >= 6; }));
+    EXPECT_EQ(m_receiver.Triggers.back(), (std::pair{3, 21}));
+    m_engine->Stop();
+    EXPECT_EQ(LogTexts(),
+              (QStringList{"UDP port created: 6454", "Triggers lost, the main thread was busy: 6",
+                           "Thread finished"}));
 }
 
 TEST_F(ArtNetThreadTest, SendFailuresAreLoggedOnceAndOutputResumes)
