@@ -31,13 +31,14 @@ uint16_t FreePortOnBothLoopbacks()
     }
 }
 
-// The real endpoint, with the time of every send written down.
+// The real endpoint, with the time of every send written down and the datagrams the kernel
+// delivered to it counted.
 class TTimedSocket : public IArtNetSocket
 {
 public:
     TTimedSocket(std::unique_ptr<TUdpEndpoint> endpoint, std::vector<TClock::time_point>& times,
-                 std::atomic<int>& count)
-        : m_endpoint(std::move(endpoint)), m_times(times), m_count(count)
+                 std::atomic<int>& count, std::atomic<long>& received)
+        : m_endpoint(std::move(endpoint)), m_times(times), m_count(count), m_received(received)
     {
     }
     uint16_t LocalPort() const override { return m_endpoint->LocalPort(); }
@@ -48,7 +49,13 @@ public:
             m_times[m_count] = TClock::now();
         ++m_count;
     }
-    bool Receive(TUdpDatagram& out) override { return m_endpoint->Receive(out); }
+    bool Receive(TUdpDatagram& out) override
+    {
+        if (!m_endpoint->Receive(out))
+            return false;
+        ++m_received;
+        return true;
+    }
     void Shutdown() override { m_endpoint->Shutdown(); }
     bool IsLocalAddress(uint32_t address) override { return m_endpoint->IsLocalAddress(address); }
 
@@ -56,6 +63,7 @@ private:
     std::unique_ptr<TUdpEndpoint> m_endpoint;
     std::vector<TClock::time_point>& m_times;
     std::atomic<int>& m_count;
+    std::atomic<long>& m_received;
 };
 
 // Receives on its own thread and notes the arrival times, until stopped.
@@ -84,11 +92,29 @@ private:
     std::thread m_thread;
 };
 
+// Flood frame k raises channel k % 512 + 1 of universe k / 512 alone, so every datagram
+// delivered is one rising edge, and trigger (u, c) names the frame it came from.
+TArtDmxBytes FloodFrame(long k)
+{
+    TDmxFrame channels{};
+    channels[k % kDmxChannelCount] = 255;
+    return BuildArtDmxFrame(static_cast<uint16_t>(k / kDmxChannelCount), channels);
+}
+
 class TCountingReceiver : public IArtNetTriggerReceiver
 {
 public:
-    void OnArtNetCommand(int, int) override { ++Count; }
+    void OnArtNetCommand(int universe, int channel) override
+    {
+        const long frame = universe * long{kDmxChannelCount} + channel - 1;
+        if (frame <= Last)
+            ++OutOfOrder;
+        Last = frame;
+        ++Count;
+    }
     long Count = 0;
+    long OutOfOrder = 0;
+    long Last = -1;
 };
 
 // A section whose value is the film time in ms, so every cycle's frame is new.
@@ -172,10 +198,8 @@ long Flood(uint16_t port, const std::atomic<bool>& stop, TClock::time_point unti
     auto next = TClock::now();
     while (!stop && TClock::now() < until && sent < 20'000 * 200) {
         for (int i = 0; i < 20; ++i, ++sent) {
-            TDmxFrame channels{};
-            channels[sent % kDmxChannelCount] = 255;
             try {
-                endpoint.SendTo(BuildArtDmxFrame(1, channels), "127.0.0.1", port);
+                endpoint.SendTo(FloodFrame(sent), "127.0.0.1", port);
             } catch (const std::exception&) {
                 // a full socket buffer: the datagram is lost, as on a real network
             }
@@ -198,6 +222,7 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
 
     std::vector<TClock::time_point> sends(cycles + 8);
     std::atomic<int> sendCount = 0;
+    std::atomic<long> received = 0;
     QTemporaryDir logDir;
     TCountingReceiver triggers;
     TArtNetOptions options;
@@ -210,7 +235,7 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     options.LogFileName = logDir.filePath("ArtNet_log.txt");
     options.SocketFactory = [&](uint16_t port, const QString& bindAddress) {
         return std::make_unique<TTimedSocket>(std::make_unique<TUdpEndpoint>(port, bindAddress),
-                                              sends, sendCount);
+                                              sends, sendCount, received);
     };
 
     std::atomic<bool> stopLoad = false;
@@ -232,11 +257,19 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     engine.SetSections(RampSections());
     engine.SetPlaying(true);
     std::vector<TClock::time_point> naiveSends;
-    std::thread naive([&] { naiveSends = NaiveLoop(naivePort, interval, cycles); });
+    std::atomic<int> loopsDone = 0;
+    std::thread naive([&] {
+        naiveSends = NaiveLoop(naivePort, interval, cycles);
+        ++loopsDone;
+    });
     std::vector<TClock::time_point> bareWakes;
-    std::thread bare([&] { bareWakes = BareWaits(interval, cycles); });
+    std::thread bare([&] {
+        bareWakes = BareWaits(interval, cycles);
+        ++loopsDone;
+    });
 
-    // The main thread serves the hand-overs and moves the film time on every millisecond.
+    // The main thread takes the triggers and moves the film time on every millisecond, until
+    // the three loops are done (the naive one ends last: its lateness adds up).
     QEventLoop loop;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
@@ -244,17 +277,29 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
         const auto now = TClock::now();
         engine.SetFilmTime(
             std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count());
-        if (sendCount > cycles || now > deadline)
+        if ((sendCount > cycles && loopsDone == 2) || now > deadline)
             loop.quit();
     });
     ticker.start(1);
     loop.exec();
-    engine.Stop();
     naive.join();
     bare.join();
     stopLoad = true;
     if (loadThread.joinable())
         loadThread.join();
+    // The flood has ended: the triggers of what the kernel delivered still on their way reach
+    // the main thread before the engine stops (bounded: 5 s).
+    const auto drainEnd = TClock::now() + 5s;
+    long lastSeen = -1;
+    while (TClock::now() < drainEnd) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const long settled = triggers.Count + static_cast<long>(engine.LostTriggers());
+        if (settled == received && settled == lastSeen)
+            break;
+        lastSeen = settled;
+        std::this_thread::sleep_for(20ms);
+    }
+    engine.Stop();
 
     sends.resize(std::min<size_t>(sendCount, sends.size()));
     TCadenceResult result;
@@ -262,6 +307,9 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     result.naive = Figures(naiveSends, cycles, interval, naiveArrivals.Stop());
     result.floor = Figures(bareWakes, cycles, interval, {});
     result.floodSent = floodSent;
+    result.received = received;
     result.triggers = triggers.Count;
+    result.triggersOutOfOrder = triggers.OutOfOrder;
+    result.triggersLost = static_cast<long>(engine.LostTriggers());
     return result;
 }

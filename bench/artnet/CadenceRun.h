@@ -30,9 +30,13 @@ struct TCadenceResult
     TCadenceFigures floor; // bare condition-variable waits on the same deadlines, no work
 
     long floodSent = 0;
-    long triggers = 0;
+    long received = 0;           // datagrams the kernel delivered to the engine's socket
+    long triggers = 0;           // reported on the main thread
+    long triggersOutOfOrder = 0; // reported after a later one
+    long triggersLost = 0;       // gave way in the engine's full queue
 };
 
-// Runs the main thread's event loop (the engine's hand-overs) until both loops made cycles
-// sends. Bounded: gives up after twice the planned time.
+// Runs the main thread's event loop (the engine's triggers) until both loops made cycles
+// sends, then until the triggers of the delivered datagrams arrived. Bounded: gives up after
+// twice the planned time (and 5 s for the triggers).
 TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCadenceLoad load);

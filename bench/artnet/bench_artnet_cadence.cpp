@@ -6,7 +6,9 @@
 #include "CadenceRun.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -33,8 +35,18 @@ void Cadence(benchmark::State& state, int intervalMs, TCadenceLoad load)
     state.counters["p99_naive/engine"] = r.naive.p99Us / std::max(1.0, r.engine.p99Us);
     state.counters["p99_engine/floor"] = r.engine.p99Us / std::max(1.0, r.floor.p99Us);
     if (load == TCadenceLoad::Flood) {
+        // Every datagram of the flood is one rising edge: each one the kernel delivered must
+        // become a trigger, in order; kernel_drop_pct is what never reached the socket.
         state.counters["flood_sent"] = static_cast<double>(r.floodSent);
+        state.counters["flood_delivered"] = static_cast<double>(r.received);
         state.counters["triggers"] = static_cast<double>(r.triggers);
+        state.counters["triggers_out_of_order"] = static_cast<double>(r.triggersOutOfOrder);
+        state.counters["triggers_lost_in_queue"] = static_cast<double>(r.triggersLost);
+        state.counters["kernel_drop_pct"] = 100.0 * static_cast<double>(r.floodSent - r.received) /
+                                            static_cast<double>(std::max(1L, r.floodSent));
+        std::printf("flood: sent %ld / delivered %ld / triggers %ld (out of order %ld, lost in "
+                    "the queue %ld)\n",
+                    r.floodSent, r.received, r.triggers, r.triggersOutOfOrder, r.triggersLost);
     }
 }
 

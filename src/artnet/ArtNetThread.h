@@ -51,7 +51,7 @@ struct TArtNetOptions
     TArtNetSocketFactory SocketFactory;         // called on the worker; empty: TUdpEndpoint
     std::shared_ptr<IArtNetClock> Clock;        // empty: the steady clock
     QString LogFileName;                        // empty: "ArtNet_log.txt" in the log folder
-    size_t TriggerQueueCapacity = 4096;         // triggers waiting for the main thread
+    size_t TriggerQueueCapacity = 16384; // triggers waiting for the main thread: 0.8 s at 20k/s
 };
 
 class TArtNetThread

@@ -72,7 +72,7 @@ protected:
     std::shared_ptr<TFakeClock> m_clock = std::make_shared<TFakeClock>();
     TFakeSocket* m_socket = nullptr;
     TRecordingReceiver m_receiver;
-    size_t m_triggerCapacity = 4096;
+    size_t m_triggerCapacity = 16384;
     std::unique_ptr<TArtNetThread> m_engine;
 };
 
