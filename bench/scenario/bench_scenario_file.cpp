@@ -1,12 +1,14 @@
-// Reading and writing a 10k-section scenario against a bare pugixml parse (and save) of
-// the same file.
+// Reading and writing a 10k-section scenario against a bare pugixml parse (and save, also
+// made durable) of the same file.
 
 #include "RatioReporter.h"
 #include "core/Messages.h"
 #include "scenario/ScenarioFile.h"
 
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
@@ -106,6 +108,24 @@ void BM_BareSave(benchmark::State& state)
         benchmark::DoNotOptimize(doc.save_file(name.constData()));
 }
 
+// The bare save made durable as a careful program would: one fdatasync of the file, one of
+// its folder.
+void BM_BareSaveSynced(benchmark::State& state)
+{
+    pugi::xml_document doc;
+    doc.load_file(Fixture().fileName.toUtf8().constData());
+    const QByteArray folder = Fixture().folder.path().toUtf8();
+    const QByteArray name = folder + "/bare-synced.scr";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(doc.save_file(name.constData()));
+        for (const QByteArray& path : {name, folder}) {
+            const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            ::fdatasync(fd);
+            ::close(fd);
+        }
+    }
+}
+
 void BM_WriteScenario(benchmark::State& state)
 {
     const QString name = Fixture().folder.path() + QStringLiteral("/written.scr");
@@ -116,14 +136,17 @@ void BM_WriteScenario(benchmark::State& state)
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadScenario)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSaveSynced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteScenario)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return RunWithRatios(argc, argv,
-                         {{"read 10k / bare parse", "BM_ReadScenario", "BM_BareParse"},
-                          {"write 10k / bare parse", "BM_WriteScenario", "BM_BareParse"},
-                          {"write 10k / bare save", "BM_WriteScenario", "BM_BareSave"}});
+    return RunWithRatios(
+        argc, argv,
+        {{"read 10k / bare parse", "BM_ReadScenario", "BM_BareParse"},
+         {"write 10k / bare parse", "BM_WriteScenario", "BM_BareParse"},
+         {"write 10k / bare save", "BM_WriteScenario", "BM_BareSave"},
+         {"write 10k / bare save + 2 syncs", "BM_WriteScenario", "BM_BareSaveSynced"}});
 }

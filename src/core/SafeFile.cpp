@@ -82,3 +82,20 @@ void RemoveSaveLeftovers(const QString& fileName)
             QFile::remove(candidate.absoluteFilePath());
     }
 }
+
+bool SyncFolderOf(const QString& fileName, QString* error)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 && ::fdatasync(fd) == 0) {
+        ::close(fd);
+        return true;
+    }
+    const int reason = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (error)
+        *error =
+            QStringLiteral("Cannot sync the folder of %1: %2").arg(fileName, systemReason(reason));
+    return false;
+}

@@ -21,3 +21,7 @@ bool WriteWhole(QFileDevice& file, const char* data, qint64 size, QString* error
 // is killed between writing and renaming ("<name>.XXXXXX"). Only files older than a minute
 // go, so another process's save in progress is never disturbed.
 void RemoveSaveLeftovers(const QString& fileName);
+
+// Makes the folder entry of fileName durable (after a rename or link into that folder): one
+// fdatasync of the folder. False with the system's reason in error when that fails.
+bool SyncFolderOf(const QString& fileName, QString* error);

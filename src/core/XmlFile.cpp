@@ -100,9 +100,11 @@ bool SaveXmlDocument(const pugi::xml_document& doc, const QString& fileName, QSt
         file.cancelWriting();
         return false;
     }
+    // The commit syncs the file's data once before it takes the file's place; the folder's
+    // sync then makes that place durable too.
     if (!file.commit()) {
         setError(error, QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
         return false;
     }
-    return true;
+    return SyncFolderOf(fileName, error);
 }

@@ -1,5 +1,7 @@
 #include "core/XmlValue.h"
 
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -23,9 +25,8 @@ pugi::xml_node firstElement(pugi::xml_node owner, const char* name)
 // The text content of the value element. Returns nullptr when the element is missing or holds
 // elements. A single text node (the usual case) is returned in place; mixed text and CDATA
 // nodes are joined in buffer.
-const char* valueText(pugi::xml_node owner, const char* name, std::string& buffer)
+const char* valueText(pugi::xml_node element, std::string& buffer)
 {
-    const pugi::xml_node element = firstElement(owner, name);
     if (!element)
         return nullptr;
     const pugi::xml_node first = element.first_child();
@@ -88,6 +89,14 @@ bool parseInt32(const char* text, int32_t& result)
     return true;
 }
 
+// Without the lookup of WriteNodeText: for a child just created.
+void appendText(pugi::xml_node owner, const char* name, const char* text)
+{
+    pugi::xml_node element = owner.append_child(name);
+    if (*text)
+        element.append_child(pugi::node_pcdata).set_value(text);
+}
+
 } // namespace
 
 void WriteNodeText(pugi::xml_node owner, const char* name, const QString& text)
@@ -116,30 +125,88 @@ void WriteXmlBoolean(pugi::xml_node owner, const char* name, bool value)
     WriteNodeText(owner, name, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+void AppendXmlString(pugi::xml_node owner, const char* name, const QString& text)
+{
+    appendText(owner, name, text.toUtf8().constData());
+}
+
+void AppendXmlInteger(pugi::xml_node owner, const char* name, int32_t value)
+{
+    char text[16];
+    const auto end = std::to_chars(text, text + sizeof(text) - 1, value).ptr;
+    *end = '\0';
+    appendText(owner, name, text);
+}
+
+void AppendXmlBoolean(pugi::xml_node owner, const char* name, bool value)
+{
+    appendText(owner, name, value ? "1" : "0");
+}
+
 QString ReadNodeText(pugi::xml_node owner, const char* name)
 {
     std::string buffer;
-    const char* text = valueText(owner, name, buffer);
+    const char* text = valueText(firstElement(owner, name), buffer);
     return text ? QString::fromUtf8(text) : QString();
 }
 
 QString ReadXmlString(pugi::xml_node owner, const char* name, const QString& defaultValue)
 {
-    const QString text = ReadNodeText(owner, name);
-    return text.isEmpty() ? defaultValue : text;
+    return ReadElementString(firstElement(owner, name), defaultValue);
 }
 
 int32_t ReadXmlInteger(pugi::xml_node owner, const char* name, int32_t defaultValue)
 {
-    std::string buffer;
-    const char* text = valueText(owner, name, buffer);
-    int32_t value = 0;
-    return text && parseInt32(text, value) ? value : defaultValue;
+    return ReadElementInteger(firstElement(owner, name), defaultValue);
 }
 
 bool ReadXmlBoolean(pugi::xml_node owner, const char* name, bool defaultValue)
 {
-    switch (ReadXmlInteger(owner, name, -1)) {
+    return ReadElementBoolean(firstElement(owner, name), defaultValue);
+}
+
+void FindChildElements(pugi::xml_node owner, std::span<const char* const> names,
+                       std::span<pugi::xml_node> found)
+{
+    const size_t count = std::min(names.size(), found.size());
+    std::fill(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count), pugi::xml_node());
+    size_t expected = 0; // where the name of the next child usually is
+    // The type is asked only of a child whose name matches: each question is a call into
+    // the library, and nearly every child is an element.
+    for (pugi::xml_node child = owner.first_child(); child; child = child.next_sibling()) {
+        const char* name = child.name();
+        size_t i = expected;
+        for (size_t tried = 0; tried < count; ++tried, i = i + 1 == count ? 0 : i + 1) {
+            if (std::strcmp(name, names[i]) == 0) {
+                if (child.type() != pugi::node_element)
+                    break;
+                if (!found[i])
+                    found[i] = child; // the first of a name counts
+                expected = i + 1 == count ? 0 : i + 1;
+                break;
+            }
+        }
+    }
+}
+
+QString ReadElementString(pugi::xml_node element, const QString& defaultValue)
+{
+    std::string buffer;
+    const char* text = valueText(element, buffer);
+    return text && *text ? QString::fromUtf8(text) : defaultValue;
+}
+
+int32_t ReadElementInteger(pugi::xml_node element, int32_t defaultValue)
+{
+    std::string buffer;
+    const char* text = valueText(element, buffer);
+    int32_t value = 0;
+    return text && parseInt32(text, value) ? value : defaultValue;
+}
+
+bool ReadElementBoolean(pugi::xml_node element, bool defaultValue)
+{
+    switch (ReadElementInteger(element, -1)) {
     case 0:
         return false;
     case 1:

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <pugixml.hpp>
+#include <span>
 
 void WriteNodeText(pugi::xml_node owner, const char* name, const QString& text);
 void WriteXmlString(pugi::xml_node owner, const char* name, const QString& text);
@@ -16,6 +17,20 @@ QString ReadNodeText(pugi::xml_node owner, const char* name);
 QString ReadXmlString(pugi::xml_node owner, const char* name, const QString& defaultValue);
 int32_t ReadXmlInteger(pugi::xml_node owner, const char* name, int32_t defaultValue);
 bool ReadXmlBoolean(pugi::xml_node owner, const char* name, bool defaultValue);
+
+// For a node just created: appends the value element without looking for one to reuse.
+void AppendXmlString(pugi::xml_node owner, const char* name, const QString& text);
+void AppendXmlInteger(pugi::xml_node owner, const char* name, int32_t value);
+void AppendXmlBoolean(pugi::xml_node owner, const char* name, bool value);
+
+// Reading many values of one element: found[i] becomes the first child element named
+// names[i] (a null node when there is none), all in one pass over the children; the Read
+// Element functions then read a found value as the Read Xml functions do.
+void FindChildElements(pugi::xml_node owner, std::span<const char* const> names,
+                       std::span<pugi::xml_node> found);
+QString ReadElementString(pugi::xml_node element, const QString& defaultValue);
+int32_t ReadElementInteger(pugi::xml_node element, int32_t defaultValue);
+bool ReadElementBoolean(pugi::xml_node element, bool defaultValue);
 
 // Font style flags of the screen elements; text form "Bold", "Italic", "Underline",
 // "StrikeOut" concatenated in that order.

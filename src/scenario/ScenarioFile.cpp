@@ -6,6 +6,7 @@
 #include "scenario/StoredFileNames.h"
 
 #include <QFileInfo>
+#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -13,19 +14,47 @@ namespace {
 
 constexpr int kMaxDescLength = 255;
 
-// The list items of an element: its child elements in document order, whatever their names.
-template <class Visit> void forEachItem(pugi::xml_node owner, const char* listName, Visit&& visit)
+// The list items of a list element: its child elements in document order, whatever their
+// names.
+template <class Visit> void forEachItem(pugi::xml_node list, Visit&& visit)
 {
-    for (pugi::xml_node item = owner.child(listName).first_child(); item;
-         item = item.next_sibling()) {
+    for (pugi::xml_node item = list.first_child(); item; item = item.next_sibling()) {
         if (item.type() == pugi::node_element)
             visit(item);
     }
 }
 
-int64_t readTime(pugi::xml_node node, const char* name)
+size_t itemCount(pugi::xml_node list)
 {
-    return ReadXmlInteger(node, name, -1);
+    size_t count = 0;
+    for (pugi::xml_node item = list.first_child(); item; item = item.next_sibling())
+        count += item.type() == pugi::node_element;
+    return count;
+}
+
+pugi::xml_node firstChildElement(pugi::xml_node owner, const char* name)
+{
+    const std::array<const char*, 1> names{name};
+    std::array<pugi::xml_node, 1> found;
+    FindChildElements(owner, names, found);
+    return found[0];
+}
+
+// The value elements of one element, found in one pass (see FindChildElements); Field is an
+// enumeration whose order is that of the names.
+template <class Field, size_t N> struct TFields
+{
+    TFields(pugi::xml_node owner, const std::array<const char*, N>& names)
+    {
+        FindChildElements(owner, names, found);
+    }
+    pugi::xml_node operator[](Field field) const { return found[static_cast<size_t>(field)]; }
+    std::array<pugi::xml_node, N> found;
+};
+
+int64_t readTime(pugi::xml_node element)
+{
+    return ReadElementInteger(element, -1);
 }
 
 void writeTime(pugi::xml_node node, const char* name, int64_t time)
@@ -36,7 +65,7 @@ void writeTime(pugi::xml_node node, const char* name, int64_t time)
                                     .arg(time)
                                     .arg(QLatin1String(name))
                                     .toStdString());
-    WriteXmlInteger(node, name, int32_t(time));
+    AppendXmlInteger(node, name, int32_t(time));
 }
 
 void noteDropped(QStringList* dropped, const QString& line)
@@ -58,43 +87,74 @@ QString cutDescription(const QString& text)
 
 TIndicator ReadIndicator(pugi::xml_node node)
 {
+    enum class F
+    {
+        Time,
+        Desc,
+        Color
+    };
+    const TFields<F, 3> v(node, {"Time", "Desc", "Color"});
     TIndicator indicator;
-    indicator.Time = readTime(node, "Time");
-    indicator.Desc = cutDescription(ReadXmlString(node, "Desc", QString()));
-    indicator.Color = ReadXmlInteger(node, "Color", kDefaultIndicatorColor);
+    indicator.Time = readTime(v[F::Time]);
+    indicator.Desc = cutDescription(ReadElementString(v[F::Desc], QString()));
+    indicator.Color = ReadElementInteger(v[F::Color], kDefaultIndicatorColor);
     return indicator;
 }
 
 void WriteIndicator(pugi::xml_node node, const TIndicator& indicator)
 {
     writeTime(node, "Time", indicator.Time);
-    WriteXmlString(node, "Desc", indicator.Desc);
-    WriteXmlInteger(node, "Color", indicator.Color);
+    AppendXmlString(node, "Desc", indicator.Desc);
+    AppendXmlInteger(node, "Color", indicator.Color);
 }
 
 TTimeLineSection ReadSection(pugi::xml_node node, QStringList* dropped, const QString& where)
 {
+    enum class F
+    {
+        StartPosition,
+        EndPosition,
+        EfectName,
+        OutputType,
+        DmxChannel,
+        DmxChannelWidth,
+        MinValue,
+        MaxValue,
+        OriginalLength,
+        StretchMode,
+        ImageFileName,
+        PointList
+    };
+    const TFields<F, 12> v(node, {"StartPosition", "EndPosition", "EfectName", "OutputType",
+                                  "DmxChannel", "DmxChannelWidth", "MinValue", "MaxValue",
+                                  "OriginalLength", "StretchMode", "ImageFileName", "PointList"});
     TTimeLineSection section;
-    section.StartPosition = readTime(node, "StartPosition");
-    section.EndPosition = readTime(node, "EndPosition");
-    section.EfectName = ReadXmlString(node, "EfectName", QString());
-    section.OutputType = ReadXmlInteger(node, "OutputType", 0);
-    section.DmxChannel = ReadXmlInteger(node, "DmxChannel", 0);
-    section.DmxChannelWidth = ReadXmlInteger(node, "DmxChannelWidth", 1);
-    section.MinValue = ReadXmlInteger(node, "MinValue", 0);
-    section.MaxValue = ReadXmlInteger(node, "MaxValue", 255);
+    section.StartPosition = readTime(v[F::StartPosition]);
+    section.EndPosition = readTime(v[F::EndPosition]);
+    section.EfectName = ReadElementString(v[F::EfectName], QString());
+    section.OutputType = ReadElementInteger(v[F::OutputType], 0);
+    section.DmxChannel = ReadElementInteger(v[F::DmxChannel], 0);
+    section.DmxChannelWidth = ReadElementInteger(v[F::DmxChannelWidth], 1);
+    section.MinValue = ReadElementInteger(v[F::MinValue], 0);
+    section.MaxValue = ReadElementInteger(v[F::MaxValue], 255);
     // Without a length of its own the curve spans the section. Both times are 32-bit, so
     // their difference is exact in 64 bits. Two reads with different defaults tell a stored
     // value from a fallback.
-    const int32_t length = ReadXmlInteger(node, "OriginalLength", 0);
-    const bool stored = length == ReadXmlInteger(node, "OriginalLength", 1);
+    const int32_t length = ReadElementInteger(v[F::OriginalLength], 0);
+    const bool stored = length == ReadElementInteger(v[F::OriginalLength], 1);
     section.OriginalLength = stored ? length : section.EndPosition - section.StartPosition;
-    section.StretchMode = ReadXmlInteger(node, "StretchMode", smStretch);
-    section.ImageFileName = ResolvePictureName(ReadXmlString(node, "ImageFileName", QString()));
+    section.StretchMode = ReadElementInteger(v[F::StretchMode], smStretch);
+    section.ImageFileName = ResolvePictureName(ReadElementString(v[F::ImageFileName], QString()));
     int points = 0;
-    forEachItem(node, "PointList", [&](pugi::xml_node item) {
-        const TSectionPoint point{ReadXmlInteger(item, "Position", -1),
-                                  ReadXmlInteger(item, "Value", -1)};
+    forEachItem(v[F::PointList], [&](pugi::xml_node item) {
+        enum class P
+        {
+            Position,
+            Value
+        };
+        const TFields<P, 2> p(item, {"Position", "Value"});
+        const TSectionPoint point{ReadElementInteger(p[P::Position], -1),
+                                  ReadElementInteger(p[P::Value], -1)};
         ++points;
         if (point.Position >= 0)
             section.PointList.push_back(point);
@@ -111,35 +171,49 @@ void WriteSection(pugi::xml_node node, const TTimeLineSection& section)
 {
     writeTime(node, "StartPosition", section.StartPosition);
     writeTime(node, "EndPosition", section.EndPosition);
-    WriteXmlString(node, "EfectName", section.EfectName);
-    WriteXmlInteger(node, "OutputType", section.OutputType);
-    WriteXmlInteger(node, "DmxChannel", section.DmxChannel);
-    WriteXmlInteger(node, "DmxChannelWidth", section.DmxChannelWidth);
-    WriteXmlInteger(node, "MinValue", section.MinValue);
-    WriteXmlInteger(node, "MaxValue", section.MaxValue);
+    AppendXmlString(node, "EfectName", section.EfectName);
+    AppendXmlInteger(node, "OutputType", section.OutputType);
+    AppendXmlInteger(node, "DmxChannel", section.DmxChannel);
+    AppendXmlInteger(node, "DmxChannelWidth", section.DmxChannelWidth);
+    AppendXmlInteger(node, "MinValue", section.MinValue);
+    AppendXmlInteger(node, "MaxValue", section.MaxValue);
     writeTime(node, "OriginalLength", section.OriginalLength);
-    WriteXmlInteger(node, "StretchMode", section.StretchMode);
-    WriteXmlString(node, "ImageFileName", StorePictureName(section.ImageFileName));
+    AppendXmlInteger(node, "StretchMode", section.StretchMode);
+    AppendXmlString(node, "ImageFileName", StorePictureName(section.ImageFileName));
     pugi::xml_node points = node.append_child("PointList");
     for (const TSectionPoint& point : section.PointList) {
         pugi::xml_node item = points.append_child("Point");
-        WriteXmlInteger(item, "Position", point.Position);
-        WriteXmlInteger(item, "Value", point.Value);
+        AppendXmlInteger(item, "Position", point.Position);
+        AppendXmlInteger(item, "Value", point.Value);
     }
 }
 
 TTimeLinePanelData ReadTrackData(pugi::xml_node node, QStringList* dropped, const QString& where)
 {
+    enum class F
+    {
+        Caption,
+        Mute,
+        Lock,
+        Height,
+        Collapsed,
+        Sections
+    };
+    const TFields<F, 6> v(node, {"Caption", "Mute", "Lock", "Height", "Collapsed", "Sections"});
     TTimeLinePanelData track;
-    track.Caption = ReadXmlString(node, "Caption", QString());
-    track.Mute = ReadXmlBoolean(node, "Mute", false);
-    track.Lock = ReadXmlBoolean(node, "Lock", false);
-    track.Height = ReadXmlInteger(node, "Height", 80);
-    track.Collapsed = ReadXmlBoolean(node, "Collapsed", false);
+    track.Caption = ReadElementString(v[F::Caption], QString());
+    track.Mute = ReadElementBoolean(v[F::Mute], false);
+    track.Lock = ReadElementBoolean(v[F::Lock], false);
+    track.Height = ReadElementInteger(v[F::Height], 80);
+    track.Collapsed = ReadElementBoolean(v[F::Collapsed], false);
     int sections = 0;
-    forEachItem(node, "Sections", [&](pugi::xml_node item) {
-        const QString sectionWhere = QStringLiteral("%1section %2").arg(where).arg(++sections);
-        TTimeLineSection section = ReadSection(item, dropped, sectionWhere + QStringLiteral(", "));
+    track.Sections.reserve(itemCount(v[F::Sections]));
+    forEachItem(v[F::Sections], [&](pugi::xml_node item) {
+        // Where a section is, only for the lines of what is left out (text per section costs).
+        const QString sectionWhere =
+            dropped ? QStringLiteral("%1section %2").arg(where).arg(++sections) : QString();
+        TTimeLineSection section =
+            ReadSection(item, dropped, dropped ? sectionWhere + QStringLiteral(", ") : QString());
         if (section.StartPosition >= 0 && section.EndPosition >= 0)
             track.Sections.push_back(std::move(section));
         else
@@ -152,11 +226,11 @@ TTimeLinePanelData ReadTrackData(pugi::xml_node node, QStringList* dropped, cons
 
 void WriteTrackData(pugi::xml_node node, const TTimeLinePanelData& track)
 {
-    WriteXmlString(node, "Caption", track.Caption);
-    WriteXmlBoolean(node, "Mute", track.Mute);
-    WriteXmlBoolean(node, "Lock", track.Lock);
-    WriteXmlInteger(node, "Height", track.Height);
-    WriteXmlBoolean(node, "Collapsed", track.Collapsed);
+    AppendXmlString(node, "Caption", track.Caption);
+    AppendXmlBoolean(node, "Mute", track.Mute);
+    AppendXmlBoolean(node, "Lock", track.Lock);
+    AppendXmlInteger(node, "Height", track.Height);
+    AppendXmlBoolean(node, "Collapsed", track.Collapsed);
     pugi::xml_node sections = node.append_child("Sections");
     for (const TTimeLineSection& section : track.Sections)
         WriteSection(sections.append_child("Section"), section);
@@ -172,7 +246,7 @@ void ReadScenarioDocument(pugi::xml_node root, const QString& fileName, TScenari
         ResolveVideoName(ReadXmlString(root, "PreviewFileName", {}), fileName);
     scenario.ForceCodecName = ReadXmlString(root, "ForceCodecName", QString());
     int indicators = 0;
-    forEachItem(root, "Indicators", [&](pugi::xml_node item) {
+    forEachItem(firstChildElement(root, "Indicators"), [&](pugi::xml_node item) {
         TIndicator indicator = ReadIndicator(item);
         ++indicators;
         if (indicator.Time >= 0)
@@ -182,7 +256,7 @@ void ReadScenarioDocument(pugi::xml_node root, const QString& fileName, TScenari
                                                 "negative or beyond 32 bits")
                                      .arg(indicators));
     });
-    forEachItem(root, "TimeLinePanels", [&](pugi::xml_node item) {
+    forEachItem(firstChildElement(root, "TimeLinePanels"), [&](pugi::xml_node item) {
         const QString where = QStringLiteral("track %1, ").arg(scenario.TimeLinePanels.size() + 1);
         scenario.TimeLinePanels.push_back(ReadTrackData(item, dropped, where));
     });
@@ -215,11 +289,11 @@ void WriteScenarioDocument(pugi::xml_document& doc, const QString& fileName,
 {
     InitXmlDocument(doc);
     pugi::xml_node root = doc.append_child("Scenario");
-    WriteXmlString(root, "Title", scenario.Title);
-    WriteXmlString(root, "LeftFileName", StoreVideoName(scenario.LeftFileName, fileName));
-    WriteXmlString(root, "RightFileName", StoreVideoName(scenario.RightFileName, fileName));
-    WriteXmlString(root, "PreviewFileName", StoreVideoName(scenario.PreviewFileName, fileName));
-    WriteXmlString(root, "ForceCodecName", scenario.ForceCodecName);
+    AppendXmlString(root, "Title", scenario.Title);
+    AppendXmlString(root, "LeftFileName", StoreVideoName(scenario.LeftFileName, fileName));
+    AppendXmlString(root, "RightFileName", StoreVideoName(scenario.RightFileName, fileName));
+    AppendXmlString(root, "PreviewFileName", StoreVideoName(scenario.PreviewFileName, fileName));
+    AppendXmlString(root, "ForceCodecName", scenario.ForceCodecName);
     pugi::xml_node indicators = root.append_child("Indicators");
     for (const TIndicator& indicator : scenario.Indicators)
         WriteIndicator(indicators.append_child("Indicator"), indicator);
