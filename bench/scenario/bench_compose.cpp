@@ -4,6 +4,8 @@
 #include "RatioReporter.h"
 #include "scenario/DmxFrame.h"
 
+#include <algorithm>
+#include <optional>
 #include <random>
 
 namespace {
@@ -61,6 +63,36 @@ void BM_Indexed(benchmark::State& state)
     }
 }
 
+// Building the index against sorting the sections' start times (an O(n log n) reference):
+// a ratio that stays put from 100k to 1M sections says the build is O(n log n) too.
+void BM_BuildIndex(benchmark::State& state)
+{
+    const TSectionList sections = RandomShow(int(state.range(0)));
+    std::optional<TDmxComposer> composer;
+    for (auto _ : state) {
+        state.PauseTiming(); // copying the list and freeing the last one are not the build
+        composer.reset();
+        TSectionList copy = sections;
+        state.ResumeTiming();
+        composer.emplace(std::move(copy));
+    }
+}
+
+void BM_SortStarts(benchmark::State& state)
+{
+    const TSectionList sections = RandomShow(int(state.range(0)));
+    for (auto _ : state) {
+        std::vector<int64_t> starts;
+        starts.reserve(sections.size());
+        for (const TTimeLineSection& s : sections)
+            starts.push_back(s.StartPosition);
+        std::sort(starts.begin(), starts.end());
+        benchmark::DoNotOptimize(starts.data());
+    }
+}
+
+BENCHMARK(BM_BuildIndex)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortStarts)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainPass)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Indexed)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
@@ -72,5 +104,7 @@ int main(int argc, char** argv)
         argc, argv,
         {{"compose plain/indexed 1k", "BM_PlainPass/1000", "BM_Indexed/1000"},
          {"compose plain/indexed 10k", "BM_PlainPass/10000", "BM_Indexed/10000"},
-         {"compose plain/indexed 100k", "BM_PlainPass/100000", "BM_Indexed/100000"}});
+         {"compose plain/indexed 100k", "BM_PlainPass/100000", "BM_Indexed/100000"},
+         {"sort/build index 100k", "BM_SortStarts/100000", "BM_BuildIndex/100000"},
+         {"sort/build index 1M", "BM_SortStarts/1000000", "BM_BuildIndex/1000000"}});
 }

@@ -46,7 +46,7 @@ struct TDmxComposer::TIndex
     std::vector<TCurvePoint> curve;
     int32_t root = -1;
 
-    int32_t build(std::vector<TSpan>& spans);
+    int32_t build(std::vector<TSpan>& spans, size_t begin, size_t end, std::vector<int64_t>& ends);
     template <class Visit> void query(int64_t t, Visit&& visit) const;
     void addCurve(const TTimeLineSection& section, TSpan& span);
     int64_t evaluate(const TSectionList& sections, const TSpan& span, int64_t t) const;
@@ -80,43 +80,41 @@ int64_t TDmxComposer::TIndex::evaluate(const TSectionList& sections, const TSpan
     return InterpolateCurve(prev, {span.end, 0}, t);
 }
 
-int32_t TDmxComposer::TIndex::build(std::vector<TSpan>& spans)
+// Builds the subtree of spans[begin, end), reordering that range in place: no copies of the
+// spans per level, one scratch buffer for the ends. Each node's centre is the median of its
+// spans' ends, so a subtree holds at most half of its parent's ends: depth O(log n), and
+// O(n log n) in all.
+int32_t TDmxComposer::TIndex::build(std::vector<TSpan>& spans, size_t begin, size_t end,
+                                    std::vector<int64_t>& ends)
 {
-    if (spans.empty())
+    if (begin == end)
         return -1;
-    std::vector<int64_t> ends;
-    ends.reserve(spans.size() * 2);
-    for (const TSpan& s : spans) {
-        ends.push_back(s.start);
-        ends.push_back(s.end);
+    ends.clear();
+    for (size_t i = begin; i < end; ++i) {
+        ends.push_back(spans[i].start);
+        ends.push_back(spans[i].end);
     }
-    auto middle = ends.begin() + ends.size() / 2;
+    auto middle = ends.begin() + static_cast<std::ptrdiff_t>(ends.size() / 2);
     std::nth_element(ends.begin(), middle, ends.end());
     const int64_t center = *middle;
 
-    std::vector<TSpan> left, right, here;
-    for (const TSpan& s : spans) {
-        if (s.end < center)
-            left.push_back(s);
-        else if (s.start > center)
-            right.push_back(s);
-        else
-            here.push_back(s);
-    }
-    spans.clear();
-    spans.shrink_to_fit();
+    // [left of the centre | holding it | right of it]
+    const auto first = spans.begin() + static_cast<std::ptrdiff_t>(begin);
+    const auto last = spans.begin() + static_cast<std::ptrdiff_t>(end);
+    const auto hereBegin =
+        std::partition(first, last, [center](const TSpan& s) { return s.end < center; });
+    const auto hereEnd =
+        std::partition(hereBegin, last, [center](const TSpan& s) { return s.start <= center; });
 
     const auto id = int32_t(nodes.size());
-    nodes.push_back({center, int32_t(byStart.size()), int32_t(here.size())});
-    std::sort(here.begin(), here.end(),
-              [](const TSpan& a, const TSpan& b) { return a.start < b.start; });
-    byStart.insert(byStart.end(), here.begin(), here.end());
-    std::sort(here.begin(), here.end(),
-              [](const TSpan& a, const TSpan& b) { return a.end > b.end; });
-    byEnd.insert(byEnd.end(), here.begin(), here.end());
+    nodes.push_back({center, int32_t(byStart.size()), int32_t(hereEnd - hereBegin)});
+    std::sort(hereBegin, hereEnd, [](const TSpan& a, const TSpan& b) { return a.start < b.start; });
+    byStart.insert(byStart.end(), hereBegin, hereEnd);
+    std::sort(hereBegin, hereEnd, [](const TSpan& a, const TSpan& b) { return a.end > b.end; });
+    byEnd.insert(byEnd.end(), hereBegin, hereEnd);
 
-    const int32_t l = build(left);
-    const int32_t r = build(right);
+    const int32_t l = build(spans, begin, size_t(hereBegin - spans.begin()), ends);
+    const int32_t r = build(spans, size_t(hereEnd - spans.begin()), end, ends);
     nodes[id].left = l;
     nodes[id].right = r;
     return id;
@@ -148,6 +146,7 @@ TDmxComposer::TDmxComposer(TSectionList sections) : m_sections(std::move(section
 {
     auto index = std::make_unique<TIndex>();
     std::vector<TSpan> spans;
+    spans.reserve(m_sections.size());
     for (size_t i = 0; i < m_sections.size(); ++i) {
         const TTimeLineSection& s = m_sections[i];
         const int first = FirstChannelIndex(s);
@@ -158,7 +157,11 @@ TDmxComposer::TDmxComposer(TSectionList sections) : m_sections(std::move(section
         index->addCurve(s, span);
         spans.push_back(span);
     }
-    index->root = index->build(spans);
+    index->byStart.reserve(spans.size());
+    index->byEnd.reserve(spans.size());
+    std::vector<int64_t> ends;
+    ends.reserve(spans.size() * 2);
+    index->root = index->build(spans, 0, spans.size(), ends);
     m_index = std::move(index);
 }
 
