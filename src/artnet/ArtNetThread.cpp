@@ -55,6 +55,7 @@ TArtNetThread::TArtNetThread(TArtNetOptions options)
                                         options.Receiver, options.TriggerQueueCapacity)
                                   : nullptr)
 {
+    m_builder = std::thread(&TArtNetThread::buildComposers, this);
     m_worker = std::thread(&TArtNetThread::execute, this);
 }
 
@@ -72,26 +73,46 @@ void TArtNetThread::Stop()
         m_terminated = true;
     }
     m_wake.notify_all();
+    m_buildWake.notify_all();
     if (m_worker.joinable())
         m_worker.join();
+    if (m_builder.joinable())
+        m_builder.join();
 }
 
 void TArtNetThread::SetSections(TSectionList sections)
 {
-    auto composer = std::make_shared<const TDmxComposer>(std::move(sections));
+    std::optional<TSectionList> replaced(std::move(sections));
     {
         std::lock_guard guard(m_lock);
-        m_composer.swap(composer);
+        m_pendingSections.swap(replaced);
+        ++m_sectionsGeneration;
     }
-    // The old list, if the worker no longer holds it, is freed here, outside the lock.
+    m_buildWake.notify_all();
+    // A list that was still waiting is freed here, outside the lock.
+}
+
+bool TArtNetThread::SectionsReady() const
+{
+    std::lock_guard guard(m_lock);
+    return !m_pendingSections && !m_building;
+}
+
+std::shared_ptr<const TDmxComposer> TArtNetThread::Composer() const
+{
+    std::lock_guard guard(m_lock);
+    return m_composer;
 }
 
 void TArtNetThread::ResetOutput()
 {
     std::shared_ptr<const TDmxComposer> old;
+    std::optional<TSectionList> waiting;
     std::lock_guard guard(m_lock);
     m_filmTime = 0;
     old.swap(m_composer);
+    waiting.swap(m_pendingSections);
+    ++m_sectionsGeneration; // a list being indexed now is not used either
 }
 
 void TArtNetThread::SetPlaying(bool playing)

@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 class TArtNetEchoFilter;
@@ -65,9 +66,15 @@ public:
     TArtNetThread(const TArtNetThread&) = delete;
     TArtNetThread& operator=(const TArtNetThread&) = delete;
 
-    // The list is indexed here, on the caller's thread, and swapped in under the lock.
+    // The list is indexed on a thread of the engine's own; the cycles go on with the list
+    // they had until the new one is ready, then switch to it. Of lists set in quick
+    // succession only the last is used.
     void SetSections(TSectionList sections);
-    // Film time 0, no sections.
+    // No list set by SetSections is still being indexed.
+    bool SectionsReady() const;
+    // The list the cycles evaluate now (nullptr: none), to show what is being sent.
+    std::shared_ptr<const TDmxComposer> Composer() const;
+    // Film time 0, no sections (also none of a list still being indexed).
     void ResetOutput();
     void SetPlaying(bool playing);
     bool IsPlaying() const;
@@ -80,7 +87,8 @@ public:
     void SetDestination(const QString& destination);
     void SetFilmTime(int64_t filmTime);
     int64_t GetFilmTime() const;
-    // Idempotent; returns promptly. Triggers still waiting for the main thread are dropped.
+    // Idempotent; returns promptly (after the index being built, if any, is done). Triggers
+    // still waiting for the main thread are dropped.
     void Stop();
     // Frames the worker meant to send but could not, since the start, and the last reason.
     uint64_t FailedSends() const;
@@ -106,6 +114,7 @@ private:
     void logFailure(TFileLogMsg& log, QString& last, const QString& text);
     void waitForNextCycle(IArtNetClock::TTimePoint& deadline, IArtNetClock::TTimePoint cycleStart);
     void receive(TFileLogMsg& log);
+    void buildComposers();
 
     // Fixed at construction.
     const uint16_t m_port;
@@ -125,6 +134,10 @@ private:
     QString m_destination;
     int64_t m_filmTime = 0;
     std::shared_ptr<const TDmxComposer> m_composer;
+    std::optional<TSectionList> m_pendingSections; // waiting for the builder
+    uint64_t m_sectionsGeneration = 0;             // counts SetSections and ResetOutput
+    bool m_building = false;
+    std::condition_variable m_buildWake;
     uint64_t m_failedSends = 0;
     QString m_lastSendFailure;
 
@@ -137,5 +150,6 @@ private:
 
     std::unique_ptr<TArtNetEchoFilter> m_echo;
     std::unique_ptr<TArtNetHandOver> m_handOver; // nullptr: no receiver, no receiving thread
+    std::thread m_builder;
     std::thread m_worker;
 };

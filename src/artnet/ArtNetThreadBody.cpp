@@ -175,3 +175,34 @@ void TArtNetThread::receive(TFileLogMsg& log)
     }
     logLosses(m_handOver->TakeUnreportedLosses());
 }
+
+// Indexes the lists SetSections hands over, one at a time, and swaps each in unless a newer
+// SetSections or ResetOutput came meanwhile. The old list is freed here too, off the caller's
+// thread, unless a cycle still holds it.
+void TArtNetThread::buildComposers()
+{
+    std::unique_lock lock(m_lock);
+    for (;;) {
+        m_buildWake.wait(lock, [this] { return m_terminated || m_pendingSections; });
+        if (m_terminated)
+            return;
+        TSectionList sections = std::move(*m_pendingSections);
+        m_pendingSections.reset();
+        const uint64_t generation = m_sectionsGeneration;
+        m_building = true;
+        lock.unlock();
+        std::shared_ptr<const TDmxComposer> composer;
+        try {
+            composer = std::make_shared<const TDmxComposer>(std::move(sections));
+        } catch (...) {
+            // Out of memory: the cycles keep the list they have.
+        }
+        lock.lock();
+        m_building = false;
+        if (composer && generation == m_sectionsGeneration)
+            m_composer.swap(composer);
+        lock.unlock();
+        composer.reset(); // the replaced list, outside the lock
+        lock.lock();
+    }
+}

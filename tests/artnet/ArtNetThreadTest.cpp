@@ -96,6 +96,7 @@ TEST_F(ArtNetThreadTest, ArmedOutputComposesTheSectionsAtTheFilmTime)
 {
     Start(true, 100);
     m_engine->SetSections({ConstantSection(10, 2, 0x1234, 1000, 2000)});
+    ASSERT_TRUE(WaitFor([&] { return m_engine->SectionsReady(); }, 5000));
     m_engine->SetFilmTime(1500);
     m_engine->SetPlaying(true);
     EXPECT_TRUE(m_engine->IsPlaying());
@@ -131,6 +132,7 @@ TEST_F(ArtNetThreadTest, SettersTakeEffectAtTheNextCycle)
 
     m_engine->SetPlaying(true);
     m_engine->SetSections({ConstantSection(1, 1, 99, 0, 1000)});
+    ASSERT_TRUE(WaitFor([&] { return m_engine->SectionsReady(); }, 5000));
     m_engine->SetFilmTime(10);
     NextCycle();
     EXPECT_EQ(m_socket->Sent().back().Bytes[18], 99);
@@ -202,11 +204,45 @@ TEST_F(ArtNetThreadTest, DisabledOutputSendsNothingButTriggersWork)
     EXPECT_EQ(m_socket->Sent().size(), 1u);
 }
 
+// Lists are indexed off the caller's thread; whatever the timing, the last call decides.
+TEST_F(ArtNetThreadTest, TheLastOfQuickSectionChangesDecidesTheOutput)
+{
+    struct TCase
+    {
+        const char* name;
+        std::vector<int> values; // a SetSections with channel 1 at this value; -1 ResetOutput
+        int expected;            // channel 1 once settled
+    };
+    const TCase cases[] = {
+        {"two lists", {40, 50}, 50},
+        {"a reset after a list", {40, -1}, 0},
+        {"a list after a reset", {40, -1, 60}, 60},
+    };
+    Start(true);
+    m_engine->SetPlaying(true);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int value : c.values) {
+            if (value < 0)
+                m_engine->ResetOutput();
+            else
+                m_engine->SetSections({ConstantSection(1, 1, value, 0, 1000)});
+        }
+        ASSERT_TRUE(WaitFor([&] { return m_engine->SectionsReady(); }, 5000));
+        m_engine->SetFilmTime(10);
+        NextCycle();
+        EXPECT_EQ(m_socket->Sent().back().Bytes[18], c.expected);
+        const auto composer = m_engine->Composer();
+        EXPECT_EQ(composer ? composer->Sections().size() : 0u, c.expected ? 1u : 0u);
+    }
+}
+
 TEST_F(ArtNetThreadTest, OwnFramesHeardBackAreNotInput)
 {
     Start(true);
     m_engine->SetPlaying(true);
     m_engine->SetSections({ConstantSection(5, 1, 200, 0, 1000)});
+    ASSERT_TRUE(WaitFor([&] { return m_engine->SectionsReady(); }, 5000));
     NextCycle();
     const auto ours = m_socket->Sent().back().Bytes;
     ASSERT_EQ(ours[22], 200);
