@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <malloc.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -59,14 +60,13 @@ int terminalWidth()
 class TShowRunner
 {
 public:
-    TShowRunner(const TPlayOptions& options, const TScenario& scenario, TPlayOutput& output)
-        : m_options(options), m_scenario(scenario), m_engine(engineOptions(options, output)),
-          m_output(m_engine),
+    TShowRunner(const TPlayOptions& options, TScenario scenario, TPlayOutput& output)
+        : m_options(options), m_scenario(std::move(scenario)),
+          m_engine(engineOptions(options, output)), m_output(m_engine),
           m_player(
               TMpvPlayerOptions{options.Headless ? TVideoOutput::None : TVideoOutput::OwnWindow,
                                 options.Screen, !options.Headless},
               [](const QString& line) { PrintError(EnglishMessage(line)); }),
-          m_composer(BuildOutputList(scenario.TimeLinePanels)),
           m_tty(!options.Json && TerminalCanMoveCursor())
     {
     }
@@ -78,6 +78,9 @@ public:
         watchSignals();
         connectPlayer();
         ArmShowOutput(m_output, m_scenario);
+        // The engine holds the output list now; the tracks are not needed again.
+        m_scenario.TimeLinePanels = {};
+        m_scenario.Indicators = {};
         if (!m_options.Json)
             PrintLine(QStringLiteral("%1: %2 -> %3:%4, universe %5, every %6 ms")
                           .arg(m_scenario.Title, m_scenario.LeftFileName, m_options.Destination)
@@ -99,6 +102,7 @@ public:
         QTimer status;
         // Once the show stops, its last status line (or the JSON summary) stays the last.
         QObject::connect(&status, &QTimer::timeout, [this] {
+            releaseLoadingMemory();
             if (!m_finishing)
                 printStatus(false);
         });
@@ -172,11 +176,23 @@ private:
         return QStringLiteral("closed");
     }
 
+    // Reading the file and indexing the list leave much freed heap behind (the document, the
+    // copies); once the index is in use it goes back to the system.
+    void releaseLoadingMemory()
+    {
+        if (m_loadingReleased || !m_engine.SectionsReady())
+            return;
+        m_loadingReleased = true;
+        malloc_trim(0);
+    }
+
+    // The channels as the engine sends them: its own list, not a second copy.
     void printStatus(bool last)
     {
         TDmxFrame frame{};
-        if (!m_finishing)
-            m_composer.Compose(m_filmTime, frame);
+        const auto composer = m_engine.Composer();
+        if (!m_finishing && composer)
+            composer->Compose(m_filmTime, frame);
         const TPlayStatus status{m_scenario.Title, m_filmTime, m_totalTime, stateText(),
                                  m_engine.FailedSends()};
         const QByteArray line =
@@ -226,17 +242,17 @@ private:
     }
 
     const TPlayOptions m_options;
-    const TScenario m_scenario;
+    TScenario m_scenario; // its tracks are dropped once the engine has the output list
     TArtNetThread m_engine;
     TArtNetShowOutput m_output;
     TMpvPlayer m_player;
-    const TDmxComposer m_composer;
     const bool m_tty;
     std::unique_ptr<QSocketNotifier> m_signals;
     std::unique_ptr<QSocketNotifier> m_keyboard;
     int64_t m_filmTime = 0;
     int64_t m_totalTime = 0;
     bool m_finishing = false;
+    bool m_loadingReleased = false;
 };
 
 } // namespace
@@ -275,6 +291,6 @@ int runPlay(const QStringList& args)
         PrintError(problem + QStringLiteral("; nothing played"));
         return kExitUnreadable;
     }
-    TShowRunner runner(*options, scenario, *output);
+    TShowRunner runner(*options, std::move(scenario), *output);
     return runner.Run();
 }
