@@ -1,7 +1,7 @@
 // The show as a whole, run as the operator's tool: kinetra-cli play --headless.
 // - Film-time-to-wire lag: the film time carried on channels 1-2, received on 127.0.0.2,
-//   against the wall clock; the lag of a frame is how much later than the show's best
-//   moment it carries its time. p50 and p99 at 20 ms and 100 ms intervals.
+//   per film millisecond (see lagPerFilmMs), p50 / p99 / max at 10, 20, 40 and 100 ms
+//   intervals, with the film time as reported and with --smooth.
 // - CPU: the whole show against plain mpv (no picture, no sound) playing the same film, in
 //   the same run; cpu_ratio is show / mpv.
 
@@ -83,36 +83,74 @@ std::string writeScenario(QTemporaryDir& dir, const char* film, int lengthMs)
     return path.toStdString();
 }
 
+// The wire's lag per film millisecond: for every millisecond m the film passed, how long after
+// the film reached m the first frame carrying m or later arrived on 127.0.0.2, waiting for
+// the next cycle included. The film reached m at t0 + m, t0 being the earliest start the
+// frames allow (the least stale frame counts as on time).
+std::vector<double> lagPerFilmMs(const std::vector<TCapturedFrame>& frames)
+{
+    std::vector<const TCapturedFrame*> carrying;
+    for (const TCapturedFrame& f : frames)
+        if (f.wide() > 0 && f.wide() < kLagFilmMs)
+            carrying.push_back(&f);
+    std::vector<double> lags;
+    if (carrying.empty())
+        return lags;
+    double t0 = carrying.front()->ms - carrying.front()->wide();
+    for (const TCapturedFrame* f : carrying)
+        t0 = std::min(t0, f->ms - f->wide());
+    size_t next = 0;
+    for (int m = carrying.front()->wide(); m <= carrying.back()->wide(); ++m) {
+        while (next < carrying.size() && carrying[next]->wide() < m)
+            ++next;
+        if (next == carrying.size())
+            break;
+        lags.push_back(carrying[next]->ms - (t0 + m));
+    }
+    return lags;
+}
+
 void BM_FilmTimeToWireLag(benchmark::State& state)
 {
     const int interval = static_cast<int>(state.range(0));
+    const bool smooth = state.range(1) != 0;
     QTemporaryDir dir;
     const std::string scenario = writeScenario(dir, KINETRA_LAG_FILM, kLagFilmMs);
     const uint16_t port = static_cast<uint16_t>(41000 + getpid() % 20000);
     std::vector<double> lags;
     for (auto _ : state) {
         TArtDmxCapture capture("127.0.0.2", port);
-        runProgram({KINETRA_CLI, "play", scenario, "--dest", "127.0.0.2", "--bind", "127.0.0.1",
-                    "--port", std::to_string(port), "--interval", std::to_string(interval),
-                    "--headless"},
-                   &capture);
-        std::vector<double> offsets;
-        for (const TCapturedFrame& f : capture.Frames)
-            if (f.wide() > 0 && f.wide() < kLagFilmMs)
-                offsets.push_back(f.ms - f.wide());
-        if (offsets.empty()) {
+        std::vector<std::string> args{KINETRA_CLI,
+                                      "play",
+                                      scenario,
+                                      "--dest",
+                                      "127.0.0.2",
+                                      "--bind",
+                                      "127.0.0.1",
+                                      "--port",
+                                      std::to_string(port),
+                                      "--interval",
+                                      std::to_string(interval),
+                                      "--headless"};
+        if (smooth)
+            args.push_back("--smooth");
+        runProgram(args, &capture);
+        lags = lagPerFilmMs(capture.Frames);
+        if (lags.empty()) {
             state.SkipWithError("no film time received");
             return;
         }
-        const double best = *std::min_element(offsets.begin(), offsets.end());
-        for (double o : offsets)
-            lags.push_back(o - best);
     }
     state.counters["lag_p50_ms"] = percentile(lags, 0.50);
     state.counters["lag_p99_ms"] = percentile(lags, 0.99);
-    state.counters["frames"] = static_cast<double>(lags.size());
+    state.counters["lag_max_ms"] = percentile(lags, 1.0);
+    state.counters["film_ms"] = static_cast<double>(lags.size());
 }
-BENCHMARK(BM_FilmTimeToWireLag)->Arg(20)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilmTimeToWireLag)
+    ->ArgNames({"interval_ms", "smooth"})
+    ->ArgsProduct({{10, 20, 40, 100}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 double g_mpvCpuMs = 0;
 

@@ -15,5 +15,6 @@ TArtNetSettings ReadArtNetSettings(TMemRegistry& store)
         uint16_t(qBound(0, store.ReadInteger(QStringLiteral("Frequency"), 100, section), 65535));
     settings.Destination =
         store.ReadString(QStringLiteral("Mask"), QStringLiteral("255.255.255.255"), section);
+    settings.SmoothFilmTime = store.ReadBool(QStringLiteral("SmoothFilmTime"), false, section);
     return settings;
 }

@@ -13,6 +13,7 @@ struct TArtNetSettings
     uint8_t Universe = 0;
     uint16_t Interval = 100; // ms
     QString Destination = QStringLiteral("255.255.255.255");
+    bool SmoothFilmTime = false; // film time advanced between frames (TFilmTimeSmoother)
 };
 
 TArtNetSettings ReadArtNetSettings(TMemRegistry& store);

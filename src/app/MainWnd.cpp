@@ -109,6 +109,7 @@ void TwndMain::startArtNet()
     options.Universe = settings.Universe;
     options.Interval = settings.Interval;
     options.Destination = settings.Destination;
+    options.SmoothFilmTime = settings.SmoothFilmTime;
     options.Receiver = this;
     m_engine = m_setup.createEngine(std::move(options));
 }

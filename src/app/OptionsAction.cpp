@@ -28,4 +28,5 @@ void ApplyArtNetSettings(TMemRegistry& store, TArtNetThread& engine)
     engine.SetUniverse(settings.Universe);
     engine.SetInterval(settings.Interval);
     engine.SetDestination(settings.Destination);
+    engine.SetSmoothFilmTime(settings.SmoothFilmTime);
 }

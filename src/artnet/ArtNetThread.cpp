@@ -50,6 +50,7 @@ TArtNetThread::TArtNetThread(TArtNetOptions options)
       m_enabled(options.Enabled), m_universe(options.Universe),
       m_interval(std::max<uint16_t>(options.Interval, 1)),
       m_destination(DefaultedDestination(options.Destination)),
+      m_smoothFilmTime(options.SmoothFilmTime),
       m_echo(std::make_unique<TArtNetEchoFilter>()),
       m_handOver(options.Receiver ? std::make_unique<TArtNetHandOver>(
                                         options.Receiver, options.TriggerQueueCapacity)
@@ -110,6 +111,7 @@ void TArtNetThread::ResetOutput()
     std::optional<TSectionList> waiting;
     std::lock_guard guard(m_lock);
     m_filmTime = 0;
+    m_smoother.Reset();
     old.swap(m_composer);
     waiting.swap(m_pendingSections);
     ++m_sectionsGeneration; // a list being indexed now is not used either
@@ -157,8 +159,16 @@ void TArtNetThread::SetDestination(const QString& destination)
 
 void TArtNetThread::SetFilmTime(int64_t filmTime)
 {
+    const auto now = m_clock->Now();
     std::lock_guard guard(m_lock);
     m_filmTime = filmTime;
+    m_smoother.Report(filmTime, now);
+}
+
+void TArtNetThread::SetSmoothFilmTime(bool smooth)
+{
+    std::lock_guard guard(m_lock);
+    m_smoothFilmTime = smooth;
 }
 
 int64_t TArtNetThread::GetFilmTime() const

@@ -20,6 +20,7 @@
 #include "artnet/ArtNetClock.h"
 #include "artnet/ArtNetSocket.h"
 #include "artnet/ArtNetTriggerReceiver.h"
+#include "artnet/FilmTimeSmoother.h"
 #include "scenario/DmxFrame.h"
 #include "scenario/TimeLineTypes.h"
 
@@ -52,6 +53,7 @@ struct TArtNetOptions
     TArtNetSocketFactory SocketFactory;         // called on the worker; empty: TUdpEndpoint
     std::shared_ptr<IArtNetClock> Clock;        // empty: the steady clock
     QString LogFileName;                        // empty: "ArtNet_log.txt" in the log folder
+    bool SmoothFilmTime = false;                // see SetSmoothFilmTime
     size_t TriggerQueueCapacity = 16384; // triggers waiting for the main thread: 0.8 s at 20k/s
 };
 
@@ -86,6 +88,10 @@ public:
     // frame counts as new: it goes out at once and in the three cycles after.
     void SetDestination(const QString& destination);
     void SetFilmTime(int64_t filmTime);
+    // On: each cycle sends the sections at the last film time advanced by the time since it
+    // was set, at most one frame, never backwards (TFilmTimeSmoother). Off: at the last film
+    // time as set.
+    void SetSmoothFilmTime(bool smooth);
     int64_t GetFilmTime() const;
     // Idempotent; returns promptly (after the index being built, if any, is done). Triggers
     // still waiting for the main thread are dropped.
@@ -133,6 +139,8 @@ private:
     uint16_t m_interval;
     QString m_destination;
     int64_t m_filmTime = 0;
+    bool m_smoothFilmTime;
+    TFilmTimeSmoother m_smoother;
     std::shared_ptr<const TDmxComposer> m_composer;
     std::optional<TSectionList> m_pendingSections; // waiting for the builder
     uint64_t m_sectionsGeneration = 0;             // counts SetSections and ResetOutput

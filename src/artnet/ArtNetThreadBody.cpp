@@ -46,7 +46,9 @@ void TArtNetThread::execute()
             std::lock_guard guard(m_lock);
             if (m_terminated)
                 break;
-            cycle = {m_enabled, m_playing, m_universe, m_filmTime, m_destination, nullptr};
+            const int64_t filmTime =
+                m_smoothFilmTime && m_playing ? m_smoother.Estimate(m_clock->Now()) : m_filmTime;
+            cycle = {m_enabled, m_playing, m_universe, filmTime, m_destination, nullptr};
             if (m_enabled && m_playing)
                 cycle.composer = m_composer; // the list this cycle evaluates, kept alive
         }

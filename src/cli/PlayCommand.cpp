@@ -41,6 +41,7 @@ TArtNetOptions engineOptions(const TPlayOptions& play, TPlayOutput& output)
     options.Interval = play.Interval;
     options.Destination = output.Destination;
     options.BindAddress = play.BindAddress;
+    options.SmoothFilmTime = play.Smooth;
     auto opened = std::make_shared<std::unique_ptr<TUdpEndpoint>>(std::move(output.Socket));
     options.SocketFactory = [opened](uint16_t port,
                                      const QString& bindAddress) -> std::unique_ptr<IArtNetSocket> {

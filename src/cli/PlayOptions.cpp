@@ -48,7 +48,7 @@ bool readInterval(const TCliArguments& a, uint16_t& target, QString& error)
 std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QString& error)
 {
     const TCliArguments a(arguments, {"dest", "bind", "port", "universe", "interval", "screen"},
-                          {"headless", "start-paused", "json"});
+                          {"headless", "start-paused", "json", "smooth"});
     TPlayOptions options;
     options.Help = a.helpRequested();
     if (options.Help)
@@ -66,6 +66,7 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
     options.BindAddress = a.value("bind").trimmed();
     options.Headless = a.flag("headless");
     options.StartPaused = a.flag("start-paused");
+    options.Smooth = a.flag("smooth");
     options.Json = a.flag("json");
     if (!readNumber(a, "port", 1, 65535, options.Port, error) ||
         !readNumber(a, "universe", 0, 255, options.Universe, error) ||

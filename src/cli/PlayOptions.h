@@ -20,13 +20,14 @@ struct TPlayOptions
     int Screen = 0;              // --screen, full screen on this monitor
     bool StartPaused = false;    // --start-paused: Enter on the terminal starts the film
     bool Json = false;           // --json: status objects each second, then a summary
+    bool Smooth = false;         // --smooth: film time advanced between frames
     bool Help = false;           // --help
 };
 
 inline constexpr const char* kPlayUsage =
     "usage: kinetra-cli play FILE.scr --dest ADDR [--bind ADDR] [--port P] [--universe U]\n"
     "                        [--interval MS] [--headless] [--screen N] [--start-paused]\n"
-    "                        [--json]\n"
+    "                        [--json] [--smooth]\n"
     "\n"
     "Runs a show: the scenario's film plays and its effects go out as ArtDmx frames,\n"
     "following the film, until its end. Ctrl+C aborts; the output then sends zeros.\n"
@@ -38,6 +39,7 @@ inline constexpr const char* kPlayUsage =
     "  --headless       no picture and no sound\n"
     "  --screen N       the film full screen on monitor N, 0-based (0)\n"
     "  --start-paused   the film waits; Enter starts and pauses it\n"
+    "  --smooth         the film time moves on between the film's frames (at most one)\n"
     "  --json           one JSON status object per second on standard output:\n"
     "                   {\"time\":MS,\"total\":MS,\"state\":\"playing\",\"channels\":{\"1\":255}}\n"
     "                   and at the end {\"summary\":true,\"result\":\"ended\",\"exit\":0,...}\n"

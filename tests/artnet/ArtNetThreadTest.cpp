@@ -204,6 +204,52 @@ TEST_F(ArtNetThreadTest, DisabledOutputSendsNothingButTriggersWork)
     EXPECT_EQ(m_socket->Sent().size(), 1u);
 }
 
+// Channels 1-2 (low byte first) carry the film time in ms; smoothing moves it on between
+// the reports by the engine's clock, at most one frame (the step between two reports).
+TEST_F(ArtNetThreadTest, SmoothFilmTimeAdvancesBetweenReportsOnlyWhenOn)
+{
+    TTimeLineSection ramp;
+    ramp.EndPosition = ramp.OriginalLength = 60000;
+    ramp.DmxChannel = 1;
+    ramp.DmxChannelWidth = 2;
+    ramp.MaxValue = 0xFFFF;
+    ramp.PointList = {{0, 0}, {60000, 60000}};
+    Start(true, 10);
+    m_engine->SetSections({ramp});
+    ASSERT_TRUE(WaitFor([&] { return m_engine->SectionsReady(); }, 5000));
+    m_engine->SetPlaying(true);
+    const auto sentTime = [&] {
+        const auto bytes = m_socket->Sent().back().Bytes;
+        return bytes[18] + 256 * bytes[19];
+    };
+    const auto reportNow = [&](int64_t filmTime) {
+        m_engine->SetFilmTime(filmTime);
+        return TFakeClock::Ms(m_clock->Now());
+    };
+
+    int64_t reportedAt = reportNow(1000);
+    NextCycle();
+    EXPECT_EQ(sentTime(), 1000); // off: the time as reported
+
+    m_engine->SetSmoothFilmTime(true);
+    reportNow(960);
+    reportedAt = reportNow(1000); // the frame is 40 ms long
+    for (int i = 0; i < 6; ++i) {
+        NextCycle();
+        const int64_t since = TFakeClock::Ms(m_clock->Now()) - reportedAt;
+        EXPECT_EQ(sentTime(), 1000 + std::min<int64_t>(since, 40)) << since << " ms after";
+    }
+    EXPECT_EQ(sentTime(), 1040); // stalled: held one frame on
+    reportNow(1010);             // a frame behind what went out: held, never back
+    NextCycle();
+    EXPECT_EQ(sentTime(), 1040);
+    reportedAt = reportNow(1040);
+    NextCycle();
+    EXPECT_EQ(sentTime(),
+              1040 + std::min<int64_t>(TFakeClock::Ms(m_clock->Now()) - reportedAt, 30));
+    m_engine->Stop();
+}
+
 // Lists are indexed off the caller's thread; whatever the timing, the last call decides.
 TEST_F(ArtNetThreadTest, TheLastOfQuickSectionChangesDecidesTheOutput)
 {

@@ -9,10 +9,10 @@ namespace {
 TEST(PlayOptions, EveryOptionIsRead)
 {
     QString error;
-    const auto options = ParsePlayOptions({"show.scr", "--dest", "127.0.0.2", "--bind", "127.0.0.1",
-                                           "--port", "7000", "--universe", "255", "--interval",
-                                           "20", "--headless", "--screen", "1", "--start-paused"},
-                                          error);
+    const auto options = ParsePlayOptions(
+        {"show.scr", "--dest", "127.0.0.2", "--bind", "127.0.0.1", "--port", "7000", "--universe",
+         "255", "--interval", "20", "--headless", "--screen", "1", "--start-paused", "--smooth"},
+        error);
     ASSERT_TRUE(options) << error.toStdString();
     EXPECT_EQ(options->ScenarioFile, QStringLiteral("show.scr"));
     EXPECT_EQ(options->Destination, QStringLiteral("127.0.0.2"));
@@ -23,6 +23,7 @@ TEST(PlayOptions, EveryOptionIsRead)
     EXPECT_TRUE(options->Headless);
     EXPECT_EQ(options->Screen, 1);
     EXPECT_TRUE(options->StartPaused);
+    EXPECT_TRUE(options->Smooth);
 
     // A repeated option takes its last value; the interval is typed as any time.
     const auto repeated = ParsePlayOptions(
@@ -36,6 +37,7 @@ TEST(PlayOptions, EveryOptionIsRead)
     EXPECT_EQ(defaults->Port, 6454);
     EXPECT_EQ(defaults->Interval, 100);
     EXPECT_FALSE(defaults->Headless);
+    EXPECT_FALSE(defaults->Smooth);
 }
 
 TEST(PlayOptions, BadCommandLinesAreRefusedWithAReason)

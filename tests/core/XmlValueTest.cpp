@@ -1,5 +1,7 @@
 #include "core/XmlValue.h"
 
+#include <QStringList>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,6 +147,54 @@ TEST(XmlValue, WriteReplacesNestedContent)
     WriteXmlString(doc.child("P"), "V", "new");
     EXPECT_FALSE(doc.child("P").child("V").child("X"));
     EXPECT_EQ(ReadNodeText(doc.child("P"), "V"), "new");
+}
+
+// The one-pass lookup must find what the lookups by name find, in any child order.
+TEST(XmlValue, OnePassFindsTheFirstElementOfEachNameInAnyOrder)
+{
+    struct TCase
+    {
+        const char* xml;
+        const char* expected; // the values of A, B, C read through the found nodes; - missing
+    };
+    const TCase cases[] = {
+        {"<P><A>1</A><B>2</B><C>3</C></P>", "1 2 3"},
+        {"<P><C>3</C><A>1</A><B>2</B></P>", "1 2 3"},
+        {"<P><B>2</B><B>9</B><A>1</A><A>8</A></P>", "1 2 -"},
+        {"<P><?A 5?><X>0</X><A>1</A><C>3</C></P>", "1 - 3"},
+        {"<P/>", "- - -"},
+    };
+    const std::array<const char*, 3> names{"A", "B", "C"};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.xml);
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(c.xml, pugi::parse_default | pugi::parse_pi));
+        std::array<pugi::xml_node, 3> found;
+        FindChildElements(doc.child("P"), names, found);
+        QStringList values;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const int32_t value = ReadElementInteger(found[i], -1);
+            EXPECT_EQ(value, ReadXmlInteger(doc.child("P"), names[i], -1));
+            values << (value < 0 ? QStringLiteral("-") : QString::number(value));
+        }
+        EXPECT_EQ(values.join(' '), QString::fromLatin1(c.expected));
+    }
+}
+
+TEST(XmlValue, AppendsWriteWhatReadsTakeBack)
+{
+    pugi::xml_document doc;
+    pugi::xml_node owner = doc.append_child("P");
+    AppendXmlInteger(owner, "I", INT32_MIN);
+    AppendXmlBoolean(owner, "B", true);
+    AppendXmlString(owner, "S", QString::fromUtf8("Łódź"));
+    AppendXmlString(owner, "E", QString());
+    EXPECT_STREQ(owner.child("I").child_value(), "-2147483648");
+    EXPECT_EQ(ReadXmlInteger(owner, "I", 0), INT32_MIN);
+    EXPECT_TRUE(ReadXmlBoolean(owner, "B", false));
+    EXPECT_EQ(ReadXmlString(owner, "S", ""), QString::fromUtf8("Łódź"));
+    EXPECT_TRUE(owner.child("E"));
+    EXPECT_FALSE(owner.child("E").first_child()); // an empty value is an empty element
 }
 
 TEST(FontStyle, TextFormsBothWays)
