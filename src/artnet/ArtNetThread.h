@@ -4,7 +4,8 @@
 // while armed), following the send rule of TArtNetSendDecision. A receiving thread reads the
 // port, turns rising channels of ArtDmx input into triggers and hands them to the main thread
 // through a bounded queue (TArtNetHandOver) without ever waiting for it, so the socket is read
-// as fast as datagrams come however busy the main thread is.
+// as fast as datagrams come however busy the main thread is. A third thread indexes the
+// section lists handed to SetSections, so a large show never stalls the caller.
 //
 // Threads: construct, call the setters and destroy on the main thread (the one that runs the
 // Qt event loop; a QCoreApplication is enough). One lock guards the shared fields; each setter
