@@ -11,6 +11,7 @@
 #include "widgets/Theme.h"
 #include "widgets/TitleBar.h"
 
+#include "artnet/ArtNetSettings.h"
 #include "core/FileLogMsg.h"
 #include "core/MemRegistry.h"
 #include "core/Paths.h"
@@ -110,6 +111,7 @@ void TwndMain::startArtNet()
     options.Interval = settings.Interval;
     options.Destination = settings.Destination;
     options.Receiver = this;
+    ReadArtNetOutputSettings(m_store, options);
     m_engine = m_setup.createEngine(std::move(options));
 }
 

@@ -19,6 +19,7 @@ namespace {
 // channels anyone binds a trigger to).
 constexpr size_t kReceiveBufferSize = 2048;
 constexpr auto kLocalRefreshPeriod = std::chrono::seconds(1);
+constexpr uint16_t kDiscardPort = 9; // any port does for picking a route
 
 [[noreturn]] void ThrowErrno(const std::string& what)
 {
@@ -58,6 +59,13 @@ TUdpEndpoint::TUdpEndpoint(uint16_t port, const QString& bindAddress)
         closeAll();
         errno = error;
         ThrowErrno("bind " + AddressText(local).toStdString() + ":" + std::to_string(port));
+    }
+    if (local != INADDR_ANY) {
+        // sACN multicast leaves from the bound address's interface, not the default route's.
+        in_addr interfaceAddress{};
+        interfaceAddress.s_addr = htonl(local);
+        ::setsockopt(m_socket, IPPROTO_IP, IP_MULTICAST_IF, &interfaceAddress,
+                     sizeof(interfaceAddress));
     }
     sockaddr_in bound{};
     socklen_t length = sizeof(bound);
@@ -120,6 +128,43 @@ void TUdpEndpoint::SendTo(std::span<const uint8_t> bytes, const QString& host, u
                  reinterpret_cast<const sockaddr*>(&m_lastDestination), sizeof(m_lastDestination));
     if (sent < 0)
         ThrowErrno("send to " + host.toStdString() + ":" + std::to_string(port));
+}
+
+void TUdpEndpoint::SendToAddress(std::span<const uint8_t> bytes, uint32_t address, uint16_t port)
+{
+    const sockaddr_in destination = MakeAddress(address, port);
+    if (::sendto(m_socket, bytes.data(), bytes.size(), 0,
+                 reinterpret_cast<const sockaddr*>(&destination), sizeof(destination)) < 0)
+        ThrowErrno("send to " + AddressText(address).toStdString() + ":" + std::to_string(port));
+}
+
+uint32_t TUdpEndpoint::LocalAddressTowards(uint32_t peer)
+{
+    // Connecting a datagram socket sends nothing; it only picks the route and the source.
+    const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return 0;
+    const sockaddr_in to = MakeAddress(peer, kDiscardPort);
+    sockaddr_in local{};
+    socklen_t length = sizeof(local);
+    uint32_t address = 0;
+    if (::connect(probe, reinterpret_cast<const sockaddr*>(&to), sizeof(to)) == 0 &&
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&local), &length) == 0)
+        address = ntohl(local.sin_addr.s_addr);
+    ::close(probe);
+    return address;
+}
+
+bool TUdpEndpoint::IsPortTaken(uint16_t port)
+{
+    const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return false;
+    const sockaddr_in any = MakeAddress(INADDR_ANY, port);
+    const bool taken = ::bind(probe, reinterpret_cast<const sockaddr*>(&any), sizeof(any)) != 0 &&
+                       errno == EADDRINUSE;
+    ::close(probe);
+    return taken;
 }
 
 bool TUdpEndpoint::Receive(TUdpDatagram& out)
