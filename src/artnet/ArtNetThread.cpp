@@ -48,7 +48,8 @@ TArtNetThread::TArtNetThread(uint16_t port, bool enabled, uint8_t universe, uint
 
 TArtNetThread::TArtNetThread(TArtNetOptions options)
     : m_port(options.Port), m_bindAddress(options.BindAddress),
-      m_realSocket(!options.SocketFactory), m_socketFactory(options.SocketFactory ? std::move(options.SocketFactory)
+      m_realSocket(!options.SocketFactory),
+      m_socketFactory(options.SocketFactory ? std::move(options.SocketFactory)
                                             : [](uint16_t port, const QString& bindAddress) {
                                                   return std::unique_ptr<IArtNetSocket>(
                                                       new TUdpEndpoint(port, bindAddress));
