@@ -10,8 +10,10 @@
 enum class TCadenceLoad
 {
     Idle,
-    BusyCore, // another thread spins on a core for the whole run
-    Flood,    // 20,000 ArtDmx datagrams per second arrive on the engine's socket
+    BusyCore,  // another thread spins on a core for the whole run
+    Flood,     // 20,000 ArtDmx datagrams per second arrive on the engine's socket
+    Discovery, // discovery on: 64 fake nodes on 127.0.0.10.. answer the polls, and every
+               // frame goes to each of them (its send time is that of its last datagram)
 };
 
 struct TCadenceFigures
@@ -31,6 +33,7 @@ struct TCadenceResult
 
     long floodSent = 0;
     long triggers = 0;
+    long nodeReplies = 0; // Discovery: replies the fake nodes sent
 };
 
 // Runs the main thread's event loop (the engine's hand-overs) until both loops made cycles

@@ -6,7 +6,9 @@
 #include "CadenceRun.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -38,6 +40,35 @@ void Cadence(benchmark::State& state, int intervalMs, TCadenceLoad load)
     }
 }
 
+// Discovery on, 64 fake nodes answering and every frame unicast to each, against the engine
+// alone (its single destination) run just before: the p99 lateness of a frame's last datagram
+// over that of the lone frame.
+void CadenceWithDiscovery(benchmark::State& state, int intervalMs)
+{
+    TCadenceResult alone;
+    TCadenceResult discovery;
+    for (auto _ : state) {
+        alone = RunCadence(std::chrono::milliseconds(intervalMs), kCycles, TCadenceLoad::Idle);
+        discovery =
+            RunCadence(std::chrono::milliseconds(intervalMs), kCycles, TCadenceLoad::Discovery);
+    }
+    state.counters["alone_p99_us"] = alone.engine.p99Us;
+    state.counters["p99_us"] = discovery.engine.p99Us;
+    state.counters["p50_us"] = discovery.engine.p50Us;
+    state.counters["max_us"] = discovery.engine.maxUs;
+    state.counters["delivered"] = static_cast<double>(discovery.engine.delivered);
+    state.counters["expected"] = static_cast<double>(discovery.engine.expected);
+    state.counters["node_replies"] = static_cast<double>(discovery.nodeReplies);
+    const double ratio = discovery.engine.p99Us / std::max(1.0, alone.engine.p99Us);
+    state.counters["p99_discovery/alone"] = ratio;
+    std::printf("ratio p99 discovery with 64 nodes / engine alone (%d ms): %.3f (%s 1.10)\n",
+                intervalMs, ratio, ratio <= 1.10 ? "within" : "beyond");
+}
+
+BENCHMARK_CAPTURE(CadenceWithDiscovery, 10ms_discovery_64_nodes, 10)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Cadence, 10ms_idle, 10, TCadenceLoad::Idle)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
