@@ -11,7 +11,7 @@
 #include "widgets/Theme.h"
 #include "widgets/TitleBar.h"
 
-#include "artnet/ArtNetSettings.h"
+#include "artnet/ArtNetOutputSettings.h"
 #include "core/FileLogMsg.h"
 #include "core/MemRegistry.h"
 #include "core/Paths.h"

@@ -1,6 +1,6 @@
 // The output keys of the "ArtNet" section, read from a settings file as the program reads it.
 
-#include "artnet/ArtNetSettings.h"
+#include "artnet/ArtNetOutputSettings.h"
 #include "core/MemRegistry.h"
 #include "core/RegFileBackend.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 const QString kRoot = "Software\\Brevon\\Kinetra";
 
-class ArtNetSettingsTest : public ::testing::Test
+class ArtNetOutputSettingsTest : public ::testing::Test
 {
 protected:
     void WriteFile(const QString& artNetLines)
@@ -38,7 +38,7 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(ArtNetSettingsTest, DefaultsKeepTheSingleArtNetDestination)
+TEST_F(ArtNetOutputSettingsTest, DefaultsKeepTheSingleArtNetDestination)
 {
     WriteFile("");
     const TArtNetOptions options = Read();
@@ -49,7 +49,7 @@ TEST_F(ArtNetSettingsTest, DefaultsKeepTheSingleArtNetDestination)
     EXPECT_EQ(options.SacnCid, TSacnCid{}); // no sACN, no CID made
 }
 
-TEST_F(ArtNetSettingsTest, KeysAreReadAndTheCidIsMadeOnce)
+TEST_F(ArtNetOutputSettingsTest, KeysAreReadAndTheCidIsMadeOnce)
 {
     WriteFile("\"BindAddress\"=\" 127.0.0.1 \"\n"
               "\"Protocol\"=\"both\"\n"
@@ -64,7 +64,7 @@ TEST_F(ArtNetSettingsTest, KeysAreReadAndTheCidIsMadeOnce)
     EXPECT_EQ(Read().SacnCid, first.SacnCid); // kept in the file, not made again
 }
 
-TEST_F(ArtNetSettingsTest, UnknownProtocolIsArtNetAndABrokenCidIsReplaced)
+TEST_F(ArtNetOutputSettingsTest, UnknownProtocolIsArtNetAndABrokenCidIsReplaced)
 {
     WriteFile("\"Protocol\"=\"DMX\"\n");
     EXPECT_EQ(Read().Protocol, TDmxProtocol::ArtNet);

@@ -1,4 +1,4 @@
-#include "artnet/ArtNetSettings.h"
+#include "artnet/ArtNetOutputSettings.h"
 
 #include "core/MemRegistry.h"
 
