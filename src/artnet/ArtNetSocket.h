@@ -37,6 +37,14 @@ public:
                    .arg(address & 0xFF),
                port);
     }
+    // The same datagram to each address, in order; the real endpoint hands them to the
+    // system in one call. Throws on the first that cannot be sent.
+    virtual void SendToAddresses(std::span<const uint8_t> bytes,
+                                 const std::vector<uint32_t>& addresses, uint16_t port)
+    {
+        for (const uint32_t address : addresses)
+            SendToAddress(bytes, address, port);
+    }
     // Blocks for the next datagram and fills out. Returns false once Shutdown was called;
     // throws std::runtime_error with the reason when waiting for datagrams fails.
     virtual bool Receive(TUdpDatagram& out) = 0;

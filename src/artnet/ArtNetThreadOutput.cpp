@@ -68,8 +68,7 @@ void TArtNetThread::sendArtNet(const TCycle& cycle, TArtNetSendDecision& decisio
             m_discovery ? m_nodes->Receivers(cycle.universe, now) : std::vector<uint32_t>{});
         if (targets.empty() && m_destinations.isEmpty())
             m_socket->SendTo(frame, cycle.destination, m_port);
-        for (const uint32_t address : targets)
-            m_socket->SendToAddress(frame, address, m_port);
+        m_socket->SendToAddresses(frame, targets, m_port);
     }
     decision.Sent(frame, now);
     m_lastCycleFailure.clear();
@@ -102,10 +101,8 @@ void TArtNetThread::sendSacnPackets(const std::vector<TSacnBytes>& packets, TFil
         static_cast<uint16_t>((packets.front()[113] << 8) | packets.front()[114]);
     const std::vector<uint32_t> targets =
         SacnTargets(fixedTargets(log), !m_destinations.isEmpty(), universe);
-    for (const TSacnBytes& packet : packets) {
-        for (const uint32_t address : targets)
-            m_socket->SendToAddress(packet, address, m_sacnPort);
-    }
+    for (const TSacnBytes& packet : packets)
+        m_socket->SendToAddresses(packet, targets, m_sacnPort);
 }
 
 void TArtNetThread::poll(const QString& destination, IArtNetClock::TTimePoint now, TFileLogMsg& log)

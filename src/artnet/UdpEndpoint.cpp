@@ -138,6 +138,38 @@ void TUdpEndpoint::SendToAddress(std::span<const uint8_t> bytes, uint32_t addres
         ThrowErrno("send to " + AddressText(address).toStdString() + ":" + std::to_string(port));
 }
 
+void TUdpEndpoint::SendToAddresses(std::span<const uint8_t> bytes,
+                                   const std::vector<uint32_t>& addresses, uint16_t port)
+{
+    std::vector<sockaddr_in> destinations;
+    destinations.reserve(addresses.size());
+    for (const uint32_t address : addresses)
+        destinations.push_back(MakeAddress(address, port));
+    iovec data{const_cast<uint8_t*>(bytes.data()), bytes.size()};
+    std::vector<mmsghdr> messages(addresses.size());
+    for (size_t i = 0; i < messages.size(); ++i) {
+        messages[i].msg_hdr.msg_name = &destinations[i];
+        messages[i].msg_hdr.msg_namelen = sizeof(sockaddr_in);
+        messages[i].msg_hdr.msg_iov = &data;
+        messages[i].msg_hdr.msg_iovlen = 1;
+    }
+    // One call sends as many as it can; a datagram it stopped at is tried alone to get its
+    // error.
+    size_t sent = 0;
+    while (sent < messages.size()) {
+        const int n = ::sendmmsg(m_socket, messages.data() + sent,
+                                 static_cast<unsigned>(messages.size() - sent), 0);
+        if (n > 0) {
+            sent += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        SendToAddress(bytes, addresses[sent], port);
+        ++sent;
+    }
+}
+
 uint32_t TUdpEndpoint::LocalAddressTowards(uint32_t peer)
 {
     // Connecting a datagram socket sends nothing; it only picks the route and the source.

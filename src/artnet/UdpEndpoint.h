@@ -26,6 +26,8 @@ public:
     uint16_t LocalPort() const override { return m_port; }
     void SendTo(std::span<const uint8_t> bytes, const QString& host, uint16_t port) override;
     void SendToAddress(std::span<const uint8_t> bytes, uint32_t address, uint16_t port) override;
+    void SendToAddresses(std::span<const uint8_t> bytes, const std::vector<uint32_t>& addresses,
+                         uint16_t port) override;
     bool Receive(TUdpDatagram& out) override;
     void Shutdown() override;
     bool IsLocalAddress(uint32_t address) override;
