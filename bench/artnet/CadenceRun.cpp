@@ -60,30 +60,48 @@ public:
         m_endpoint->SendToAddress(bytes, address, port);
         note(bytes);
     }
+    void SendToAddresses(std::span<const uint8_t> bytes, const std::vector<uint32_t>& addresses,
+                         uint16_t port) override
+    {
+        note(bytes); // the first datagram goes now
+        m_endpoint->SendToAddresses(bytes, addresses, port);
+        note(bytes); // and the last has gone
+    }
     bool Receive(TUdpDatagram& out) override { return m_endpoint->Receive(out); }
     void Shutdown() override { m_endpoint->Shutdown(); }
     bool IsLocalAddress(uint32_t address) override { return m_endpoint->IsLocalAddress(address); }
 
+    // The time from a frame's first datagram to its last: the fan-out to the nodes.
+    std::vector<double> FanOutsUs() const { return m_fanOutsUs; }
+
 private:
-    // A frame's send time is that of its last datagram (one per node with discovery); polls
-    // and replies are not frames. Only the worker sends frames.
+    // A frame's send time is that of its first datagram: when its cycle's output starts.
+    // Polls and replies are not frames. Only the worker sends frames.
     void note(std::span<const uint8_t> bytes)
     {
         if (!ParseArtDmx(bytes))
             return;
-        const bool again = m_count > 0 && std::equal(bytes.begin(), bytes.end(), m_last.begin());
-        if (!again) {
-            std::copy(bytes.begin(), bytes.end(), m_last.begin());
-            ++m_count;
+        const auto now = TClock::now();
+        if (m_count > 0 && std::equal(bytes.begin(), bytes.end(), m_last.begin())) {
+            if (m_count <= static_cast<int>(m_times.size()))
+                m_fanOutsUs[m_count - 1] =
+                    std::chrono::duration<double, std::micro>(now - m_times[m_count - 1]).count();
+            return;
         }
-        if (m_count <= static_cast<int>(m_times.size()))
-            m_times[m_count - 1] = TClock::now();
+        std::copy(bytes.begin(), bytes.end(), m_last.begin());
+        if (m_count < static_cast<int>(m_times.size())) {
+            m_times[m_count] = now;
+            m_fanOutsUs.resize(m_times.size());
+            m_fanOutsUs[m_count] = 0;
+        }
+        ++m_count;
     }
 
     std::unique_ptr<TUdpEndpoint> m_endpoint;
     std::vector<TClock::time_point>& m_times;
     std::atomic<int>& m_count;
     TArtDmxBytes m_last{};
+    std::vector<double> m_fanOutsUs;
 };
 
 // 64 Art-Net nodes on 127.0.0.10 .. 127.0.0.73, each with one output port on universe 0.
@@ -130,30 +148,23 @@ public:
 private:
     static uint32_t Address(int i) { return 0x7F00000A + static_cast<uint32_t>(i); }
 
+    // Only the first node is read: the others' frames fill their buffers and are dropped by
+    // the system, so the harness spends no time on them beside the engine.
     void run()
     {
-        std::vector<pollfd> fds;
-        for (int fd : m_fds)
-            fds.push_back({fd, POLLIN, 0});
-        fds.push_back({m_wake, POLLIN, 0});
+        pollfd fds[2] = {{m_fds[0], POLLIN, 0}, {m_wake, POLLIN, 0}};
         uint8_t buffer[1024];
-        while (::poll(fds.data(), fds.size(), 5000) > 0 && fds.back().revents == 0) {
-            for (int i = 0; i < kCount; ++i) {
-                if (fds[i].revents == 0)
-                    continue;
-                sockaddr_in from{};
-                socklen_t length = sizeof(from);
-                const ssize_t n = ::recvfrom(m_fds[i], buffer, sizeof(buffer), MSG_DONTWAIT,
-                                             reinterpret_cast<sockaddr*>(&from), &length);
-                if (n <= 0)
-                    continue;
-                const std::span<const uint8_t> datagram(buffer, static_cast<size_t>(n));
-                if (i == 0 && ParseArtPoll(datagram))
-                    answer(from);
-                else if (i == 0 && n == kArtDmxFrameSize &&
-                         m_arrivals.size() < m_arrivals.capacity())
-                    m_arrivals.push_back(TClock::now());
-            }
+        while (::poll(fds, 2, 5000) > 0 && fds[1].revents == 0) {
+            sockaddr_in from{};
+            socklen_t length = sizeof(from);
+            const ssize_t n = ::recvfrom(m_fds[0], buffer, sizeof(buffer), MSG_DONTWAIT,
+                                         reinterpret_cast<sockaddr*>(&from), &length);
+            if (n <= 0)
+                continue;
+            if (ParseArtPoll(std::span<const uint8_t>(buffer, static_cast<size_t>(n))))
+                answer(from);
+            else if (n == kArtDmxFrameSize && m_arrivals.size() < m_arrivals.capacity())
+                m_arrivals.push_back(TClock::now());
         }
     }
     void answer(const sockaddr_in& poller)
@@ -336,9 +347,12 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     options.BindAddress = "127.0.0.1";
     options.Receiver = &triggers;
     options.LogFileName = logDir.filePath("ArtNet_log.txt");
+    TTimedSocket* timed = nullptr;
     options.SocketFactory = [&](uint16_t port, const QString& bindAddress) {
-        return std::make_unique<TTimedSocket>(std::make_unique<TUdpEndpoint>(port, bindAddress),
-                                              sends, sendCount);
+        auto socket = std::make_unique<TTimedSocket>(
+            std::make_unique<TUdpEndpoint>(port, bindAddress), sends, sendCount);
+        timed = socket.get();
+        return socket;
     };
 
     std::atomic<bool> stopLoad = false;
@@ -356,6 +370,31 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
         loadThread = std::thread([&] { floodSent = Flood(enginePort, stopLoad, deadline); });
     }
 
+    // With discovery, the engine alone runs beside it in the same run (same load, same noise):
+    // its own port, one destination on 127.0.0.2.
+    const uint16_t alonePort = FreePortOnBothLoopbacks();
+    std::vector<TClock::time_point> aloneSends(cycles + 8);
+    std::atomic<int> aloneCount = 0;
+    std::optional<TArrivals> aloneArrivals;
+    std::unique_ptr<TArtNetThread> alone;
+    if (load == TCadenceLoad::Discovery) {
+        aloneArrivals.emplace(alonePort);
+        TArtNetOptions a;
+        a.Port = alonePort;
+        a.Enabled = true;
+        a.Interval = options.Interval;
+        a.Destination = "127.0.0.2";
+        a.BindAddress = "127.0.0.1";
+        a.LogFileName = logDir.filePath("ArtNet_alone_log.txt");
+        a.SocketFactory = [&](uint16_t port, const QString& bindAddress) {
+            return std::make_unique<TTimedSocket>(std::make_unique<TUdpEndpoint>(port, bindAddress),
+                                                  aloneSends, aloneCount);
+        };
+        alone = std::make_unique<TArtNetThread>(std::move(a));
+        alone->SetSections(RampSections());
+        alone->SetPlaying(true);
+    }
+
     TArtNetThread engine(options);
     engine.SetSections(RampSections());
     engine.SetPlaying(true);
@@ -370,14 +409,19 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const auto now = TClock::now();
-        engine.SetFilmTime(
-            std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count());
-        if (sendCount > cycles || now > deadline)
+        const int64_t filmTime =
+            std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
+        engine.SetFilmTime(filmTime);
+        if (alone)
+            alone->SetFilmTime(filmTime);
+        if ((sendCount > cycles && (!alone || aloneCount > cycles)) || now > deadline)
             loop.quit();
     });
     ticker.start(1);
     loop.exec();
     engine.Stop();
+    if (alone)
+        alone->Stop();
     naive.join();
     bare.join();
     stopLoad = true;
@@ -392,6 +436,17 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
         result.nodeReplies = nodes->Replies();
     }
     result.engine = Figures(sends, cycles, interval, arrivals);
+    if (timed) {
+        std::vector<double> fanOuts = timed->FanOutsUs();
+        fanOuts.resize(std::min<size_t>(fanOuts.size(), cycles));
+        std::sort(fanOuts.begin(), fanOuts.end());
+        if (!fanOuts.empty())
+            result.fanOutP99Us = fanOuts[std::min(fanOuts.size() - 1, fanOuts.size() * 99 / 100)];
+    }
+    if (alone) {
+        aloneSends.resize(std::min<size_t>(aloneCount, aloneSends.size()));
+        result.alone = Figures(aloneSends, cycles, interval, aloneArrivals->Stop());
+    }
     result.naive = Figures(naiveSends, cycles, interval, naiveArrivals.Stop());
     result.floor = Figures(bareWakes, cycles, interval, {});
     result.floodSent = floodSent;

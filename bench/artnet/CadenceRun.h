@@ -13,7 +13,7 @@ enum class TCadenceLoad
     BusyCore,  // another thread spins on a core for the whole run
     Flood,     // 20,000 ArtDmx datagrams per second arrive on the engine's socket
     Discovery, // discovery on: 64 fake nodes on 127.0.0.10.. answer the polls, and every
-               // frame goes to each of them (its send time is that of its last datagram)
+               // frame goes to each of them (its send time is that of its first datagram)
 };
 
 struct TCadenceFigures
@@ -30,10 +30,12 @@ struct TCadenceResult
     TCadenceFigures engine;
     TCadenceFigures naive;
     TCadenceFigures floor; // bare condition-variable waits on the same deadlines, no work
+    TCadenceFigures alone; // Discovery: a second engine with one destination, same run
 
     long floodSent = 0;
     long triggers = 0;
-    long nodeReplies = 0; // Discovery: replies the fake nodes sent
+    long nodeReplies = 0;   // Discovery: replies the fake nodes sent
+    double fanOutP99Us = 0; // from a frame's first datagram to its last, p99
 };
 
 // Runs the main thread's event loop (the engine's hand-overs) until both loops made cycles

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -40,29 +41,42 @@ void Cadence(benchmark::State& state, int intervalMs, TCadenceLoad load)
     }
 }
 
-// Discovery on, 64 fake nodes answering and every frame unicast to each, against the engine
-// alone (its single destination) run just before: the p99 lateness of a frame's last datagram
-// over that of the lone frame.
+// Discovery on, 64 fake nodes answering and every frame unicast to each, against a second
+// engine with its single destination running beside it in the same run (so both meet the same
+// load): the p99 lateness of the cycles (a frame's first datagram) of the one over the other,
+// and the p99 time the 64 sends take. Medians of three runs: one run's p99 moves with
+// whatever else the machine does.
 void CadenceWithDiscovery(benchmark::State& state, int intervalMs)
 {
-    TCadenceResult alone;
-    TCadenceResult discovery;
+    constexpr int kRuns = 3;
+    std::vector<double> alone;
+    std::vector<double> discovery;
+    std::vector<double> fanOut;
+    TCadenceResult last;
     for (auto _ : state) {
-        alone = RunCadence(std::chrono::milliseconds(intervalMs), kCycles, TCadenceLoad::Idle);
-        discovery =
-            RunCadence(std::chrono::milliseconds(intervalMs), kCycles, TCadenceLoad::Discovery);
+        for (int i = 0; i < kRuns; ++i) {
+            last =
+                RunCadence(std::chrono::milliseconds(intervalMs), kCycles, TCadenceLoad::Discovery);
+            alone.push_back(last.alone.p99Us);
+            discovery.push_back(last.engine.p99Us);
+            fanOut.push_back(last.fanOutP99Us);
+        }
     }
-    state.counters["alone_p99_us"] = alone.engine.p99Us;
-    state.counters["p99_us"] = discovery.engine.p99Us;
-    state.counters["p50_us"] = discovery.engine.p50Us;
-    state.counters["max_us"] = discovery.engine.maxUs;
-    state.counters["delivered"] = static_cast<double>(discovery.engine.delivered);
-    state.counters["expected"] = static_cast<double>(discovery.engine.expected);
-    state.counters["node_replies"] = static_cast<double>(discovery.nodeReplies);
-    const double ratio = discovery.engine.p99Us / std::max(1.0, alone.engine.p99Us);
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double ratio = median(discovery) / std::max(1.0, median(alone));
+    state.counters["alone_p99_us"] = median(alone);
+    state.counters["p99_us"] = median(discovery);
+    state.counters["delivered"] = static_cast<double>(last.engine.delivered);
+    state.counters["expected"] = static_cast<double>(last.engine.expected);
+    state.counters["node_replies"] = static_cast<double>(last.nodeReplies);
+    state.counters["fan_out_p99_us"] = median(fanOut);
     state.counters["p99_discovery/alone"] = ratio;
-    std::printf("ratio p99 discovery with 64 nodes / engine alone (%d ms): %.3f (%s 1.10)\n",
-                intervalMs, ratio, ratio <= 1.10 ? "within" : "beyond");
+    std::printf("ratio p99 discovery with 64 nodes / engine alone (%d ms, medians of %d): %.3f "
+                "(%s 1.10)\n",
+                intervalMs, kRuns, ratio, ratio <= 1.10 ? "within" : "beyond");
 }
 
 BENCHMARK_CAPTURE(CadenceWithDiscovery, 10ms_discovery_64_nodes, 10)
