@@ -16,13 +16,15 @@ packages=(
 )
 # Testing adds: GoogleTest and Google Benchmark, the clang tools (formatting, tidy, the
 # fuzz targets' sanitizers), mpv, a private X server with a window manager for the video
-# tests, and the desktop-entry checker of the package test.
+# tests, the desktop-entry checker of the package test, and tshark, which dissects the
+# packets of the Art-Net tests.
 test_packages=(
   clang clang-format clang-tidy libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   mpv
   xvfb xauth x11-xserver-utils openbox xdotool
   desktop-file-utils
+  tshark
 )
 
 case "${1:-}" in

@@ -1,6 +1,7 @@
 #include "CadenceRun.h"
 
 #include "artnet/ArtNetThread.h"
+#include "artnet/ArtPollPacket.h"
 #include "artnet/UdpEndpoint.h"
 
 #include <QCoreApplication>
@@ -8,11 +9,19 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
+#include <netinet/in.h>
+#include <optional>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -45,9 +54,19 @@ public:
     void SendTo(std::span<const uint8_t> bytes, const QString& host, uint16_t port) override
     {
         m_endpoint->SendTo(bytes, host, port);
-        if (m_count < static_cast<int>(m_times.size()))
-            m_times[m_count] = TClock::now();
-        ++m_count;
+        note(bytes);
+    }
+    void SendToAddress(std::span<const uint8_t> bytes, uint32_t address, uint16_t port) override
+    {
+        m_endpoint->SendToAddress(bytes, address, port);
+        note(bytes);
+    }
+    void SendToAddresses(std::span<const uint8_t> bytes, const std::vector<uint32_t>& addresses,
+                         uint16_t port) override
+    {
+        note(bytes); // the first datagram goes now
+        m_endpoint->SendToAddresses(bytes, addresses, port);
+        note(bytes); // and the last has gone
     }
     bool Receive(TUdpDatagram& out) override
     {
@@ -59,11 +78,124 @@ public:
     void Shutdown() override { m_endpoint->Shutdown(); }
     bool IsLocalAddress(uint32_t address) override { return m_endpoint->IsLocalAddress(address); }
 
+    // The time from a frame's first datagram to its last: the fan-out to the nodes.
+    std::vector<double> FanOutsUs() const { return m_fanOutsUs; }
+
 private:
+    // A frame's send time is that of its first datagram: when its cycle's output starts.
+    // Polls and replies are not frames. Only the worker sends frames.
+    void note(std::span<const uint8_t> bytes)
+    {
+        if (!ParseArtDmx(bytes))
+            return;
+        const auto now = TClock::now();
+        if (m_count > 0 && std::equal(bytes.begin(), bytes.end(), m_last.begin())) {
+            if (m_count <= static_cast<int>(m_times.size()))
+                m_fanOutsUs[m_count - 1] =
+                    std::chrono::duration<double, std::micro>(now - m_times[m_count - 1]).count();
+            return;
+        }
+        std::copy(bytes.begin(), bytes.end(), m_last.begin());
+        if (m_count < static_cast<int>(m_times.size())) {
+            m_times[m_count] = now;
+            m_fanOutsUs.resize(m_times.size());
+            m_fanOutsUs[m_count] = 0;
+        }
+        ++m_count;
+    }
+
     std::unique_ptr<TUdpEndpoint> m_endpoint;
     std::vector<TClock::time_point>& m_times;
     std::atomic<int>& m_count;
     std::atomic<long>& m_received;
+    TArtDmxBytes m_last{};
+    std::vector<double> m_fanOutsUs;
+};
+
+// 64 Art-Net nodes on 127.0.0.10 .. 127.0.0.73, each with one output port on universe 0.
+// A poll that reaches the first of them (it stands for the broadcast) is answered by every
+// node from its own address; the first node notes when its frames arrive.
+class TFakeNodes
+{
+public:
+    static constexpr int kCount = 64;
+
+    explicit TFakeNodes(uint16_t port)
+    {
+        m_wake = ::eventfd(0, EFD_CLOEXEC);
+        for (int i = 0; i < kCount; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+            sockaddr_in at{};
+            at.sin_family = AF_INET;
+            at.sin_port = htons(port);
+            at.sin_addr.s_addr = htonl(Address(i));
+            if (::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof(at)) != 0)
+                throw std::runtime_error("fake node cannot bind");
+            m_fds.push_back(fd);
+        }
+        m_arrivals.reserve(1 << 16);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~TFakeNodes()
+    {
+        if (m_thread.joinable())
+            Stop();
+        for (int fd : m_fds)
+            ::close(fd);
+        ::close(m_wake);
+    }
+    std::vector<TClock::time_point> Stop()
+    {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t rc = ::write(m_wake, &one, sizeof(one));
+        m_thread.join();
+        return m_arrivals;
+    }
+    long Replies() const { return m_replies; }
+
+private:
+    static uint32_t Address(int i) { return 0x7F00000A + static_cast<uint32_t>(i); }
+
+    // Only the first node is read: the others' frames fill their buffers and are dropped by
+    // the system, so the harness spends no time on them beside the engine.
+    void run()
+    {
+        pollfd fds[2] = {{m_fds[0], POLLIN, 0}, {m_wake, POLLIN, 0}};
+        uint8_t buffer[1024];
+        while (::poll(fds, 2, 5000) > 0 && fds[1].revents == 0) {
+            sockaddr_in from{};
+            socklen_t length = sizeof(from);
+            const ssize_t n = ::recvfrom(m_fds[0], buffer, sizeof(buffer), MSG_DONTWAIT,
+                                         reinterpret_cast<sockaddr*>(&from), &length);
+            if (n <= 0)
+                continue;
+            if (ParseArtPoll(std::span<const uint8_t>(buffer, static_cast<size_t>(n))))
+                answer(from);
+            else if (n == kArtDmxFrameSize && m_arrivals.size() < m_arrivals.capacity())
+                m_arrivals.push_back(TClock::now());
+        }
+    }
+    void answer(const sockaddr_in& poller)
+    {
+        for (int i = 0; i < kCount; ++i) {
+            TArtPollReplyBytes reply{};
+            std::memcpy(reply.data(), "Art-Net", 8);
+            reply[9] = 0x21;
+            for (int b = 0; b < 4; ++b)
+                reply[10 + b] = static_cast<uint8_t>(Address(i) >> (24 - 8 * b));
+            reply[173] = 1;    // one port
+            reply[174] = 0x80; // that outputs DMX from the network, universe 0
+            ::sendto(m_fds[i], reply.data(), reply.size(), 0,
+                     reinterpret_cast<const sockaddr*>(&poller), sizeof(poller));
+            ++m_replies;
+        }
+    }
+
+    std::vector<int> m_fds;
+    int m_wake = -1;
+    std::vector<TClock::time_point> m_arrivals;
+    std::atomic<long> m_replies = 0;
+    std::thread m_thread;
 };
 
 // Receives on its own thread and notes the arrival times, until stopped.
@@ -229,13 +361,23 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     options.Port = enginePort;
     options.Enabled = true;
     options.Interval = static_cast<uint16_t>(interval.count());
-    options.Destination = "127.0.0.2";
+    std::optional<TFakeNodes> nodes;
+    if (load == TCadenceLoad::Discovery) {
+        nodes.emplace(enginePort);
+        options.Discovery = true;
+        options.Destination = "127.0.0.10"; // the poll's way to the nodes
+    } else {
+        options.Destination = "127.0.0.2";
+    }
     options.BindAddress = "127.0.0.1";
     options.Receiver = &triggers;
     options.LogFileName = logDir.filePath("ArtNet_log.txt");
+    TTimedSocket* timed = nullptr;
     options.SocketFactory = [&](uint16_t port, const QString& bindAddress) {
-        return std::make_unique<TTimedSocket>(std::make_unique<TUdpEndpoint>(port, bindAddress),
-                                              sends, sendCount, received);
+        auto socket = std::make_unique<TTimedSocket>(
+            std::make_unique<TUdpEndpoint>(port, bindAddress), sends, sendCount, received);
+        timed = socket.get();
+        return socket;
     };
 
     std::atomic<bool> stopLoad = false;
@@ -251,6 +393,32 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
         });
     } else if (load == TCadenceLoad::Flood) {
         loadThread = std::thread([&] { floodSent = Flood(enginePort, stopLoad, deadline); });
+    }
+
+    // With discovery, the engine alone runs beside it in the same run (same load, same noise):
+    // its own port, one destination on 127.0.0.2.
+    const uint16_t alonePort = FreePortOnBothLoopbacks();
+    std::vector<TClock::time_point> aloneSends(cycles + 8);
+    std::atomic<int> aloneCount = 0;
+    std::atomic<long> aloneReceived = 0;
+    std::optional<TArrivals> aloneArrivals;
+    std::unique_ptr<TArtNetThread> alone;
+    if (load == TCadenceLoad::Discovery) {
+        aloneArrivals.emplace(alonePort);
+        TArtNetOptions a;
+        a.Port = alonePort;
+        a.Enabled = true;
+        a.Interval = options.Interval;
+        a.Destination = "127.0.0.2";
+        a.BindAddress = "127.0.0.1";
+        a.LogFileName = logDir.filePath("ArtNet_alone_log.txt");
+        a.SocketFactory = [&](uint16_t port, const QString& bindAddress) {
+            return std::make_unique<TTimedSocket>(std::make_unique<TUdpEndpoint>(port, bindAddress),
+                                                  aloneSends, aloneCount, aloneReceived);
+        };
+        alone = std::make_unique<TArtNetThread>(std::move(a));
+        alone->SetSections(RampSections());
+        alone->SetPlaying(true);
     }
 
     TArtNetThread engine(options);
@@ -275,9 +443,13 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const auto now = TClock::now();
-        engine.SetFilmTime(
-            std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count());
-        if ((sendCount > cycles && loopsDone == 2) || now > deadline)
+        const int64_t filmTime =
+            std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
+        engine.SetFilmTime(filmTime);
+        if (alone)
+            alone->SetFilmTime(filmTime);
+        if ((sendCount > cycles && loopsDone == 2 && (!alone || aloneCount > cycles)) ||
+            now > deadline)
             loop.quit();
     });
     ticker.start(1);
@@ -300,10 +472,28 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
         std::this_thread::sleep_for(20ms);
     }
     engine.Stop();
+    if (alone)
+        alone->Stop();
 
     sends.resize(std::min<size_t>(sendCount, sends.size()));
     TCadenceResult result;
-    result.engine = Figures(sends, cycles, interval, engineArrivals.Stop());
+    std::vector<TClock::time_point> arrivals = engineArrivals.Stop();
+    if (nodes) {
+        arrivals = nodes->Stop();
+        result.nodeReplies = nodes->Replies();
+    }
+    result.engine = Figures(sends, cycles, interval, arrivals);
+    if (timed) {
+        std::vector<double> fanOuts = timed->FanOutsUs();
+        fanOuts.resize(std::min<size_t>(fanOuts.size(), cycles));
+        std::sort(fanOuts.begin(), fanOuts.end());
+        if (!fanOuts.empty())
+            result.fanOutP99Us = fanOuts[std::min(fanOuts.size() - 1, fanOuts.size() * 99 / 100)];
+    }
+    if (alone) {
+        aloneSends.resize(std::min<size_t>(aloneCount, aloneSends.size()));
+        result.alone = Figures(aloneSends, cycles, interval, aloneArrivals->Stop());
+    }
     result.naive = Figures(naiveSends, cycles, interval, naiveArrivals.Stop());
     result.floor = Figures(bareWakes, cycles, interval, {});
     result.floodSent = floodSent;

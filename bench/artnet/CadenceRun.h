@@ -10,8 +10,10 @@
 enum class TCadenceLoad
 {
     Idle,
-    BusyCore, // another thread spins on a core for the whole run
-    Flood,    // 20,000 ArtDmx datagrams per second arrive on the engine's socket
+    BusyCore,  // another thread spins on a core for the whole run
+    Flood,     // 20,000 ArtDmx datagrams per second arrive on the engine's socket
+    Discovery, // discovery on: 64 fake nodes on 127.0.0.10.. answer the polls, and every
+               // frame goes to each of them (its send time is that of its first datagram)
 };
 
 struct TCadenceFigures
@@ -28,12 +30,15 @@ struct TCadenceResult
     TCadenceFigures engine;
     TCadenceFigures naive;
     TCadenceFigures floor; // bare condition-variable waits on the same deadlines, no work
+    TCadenceFigures alone; // Discovery: a second engine with one destination, same run
 
     long floodSent = 0;
     long received = 0;           // datagrams the kernel delivered to the engine's socket
     long triggers = 0;           // reported on the main thread
     long triggersOutOfOrder = 0; // reported after a later one
     long triggersLost = 0;       // gave way in the engine's full queue
+    long nodeReplies = 0;        // Discovery: replies the fake nodes sent
+    double fanOutP99Us = 0;      // from a frame's first datagram to its last, p99
 };
 
 // Runs the main thread's event loop (the engine's triggers) until both loops made cycles

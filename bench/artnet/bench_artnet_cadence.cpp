@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,48 @@ void Cadence(benchmark::State& state, int intervalMs, TCadenceLoad load)
     }
 }
 
+// Discovery on, 64 fake nodes answering and every frame unicast to each, against a second
+// engine with its single destination running beside it in the same run (so both meet the same
+// load): the p99 lateness of the cycles (a frame's first datagram) of the one over the other,
+// and the p99 time the 64 sends take. Medians of three runs: one run's p99 moves with
+// whatever else the machine does.
+void CadenceWithDiscovery(benchmark::State& state, int intervalMs)
+{
+    constexpr int kRuns = 3;
+    std::vector<double> alone;
+    std::vector<double> discovery;
+    std::vector<double> fanOut;
+    TCadenceResult last;
+    for (auto _ : state) {
+        for (int i = 0; i < kRuns; ++i) {
+            last =
+                RunCadence(std::chrono::milliseconds(intervalMs), kCycles, TCadenceLoad::Discovery);
+            alone.push_back(last.alone.p99Us);
+            discovery.push_back(last.engine.p99Us);
+            fanOut.push_back(last.fanOutP99Us);
+        }
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double ratio = median(discovery) / std::max(1.0, median(alone));
+    state.counters["alone_p99_us"] = median(alone);
+    state.counters["p99_us"] = median(discovery);
+    state.counters["delivered"] = static_cast<double>(last.engine.delivered);
+    state.counters["expected"] = static_cast<double>(last.engine.expected);
+    state.counters["node_replies"] = static_cast<double>(last.nodeReplies);
+    state.counters["fan_out_p99_us"] = median(fanOut);
+    state.counters["p99_discovery/alone"] = ratio;
+    std::printf("ratio p99 discovery with 64 nodes / engine alone (%d ms, medians of %d): %.3f "
+                "(%s 1.10)\n",
+                intervalMs, kRuns, ratio, ratio <= 1.10 ? "within" : "beyond");
+}
+
+BENCHMARK_CAPTURE(CadenceWithDiscovery, 10ms_discovery_64_nodes, 10)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Cadence, 10ms_idle, 10, TCadenceLoad::Idle)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)

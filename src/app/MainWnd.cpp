@@ -11,6 +11,7 @@
 #include "widgets/Theme.h"
 #include "widgets/TitleBar.h"
 
+#include "artnet/ArtNetOutputSettings.h"
 #include "core/FileLogMsg.h"
 #include "core/MemRegistry.h"
 #include "core/Paths.h"
@@ -111,6 +112,7 @@ void TwndMain::startArtNet()
     options.Destination = settings.Destination;
     options.SmoothFilmTime = settings.SmoothFilmTime;
     options.Receiver = this;
+    ReadArtNetOutputSettings(m_store, options);
     m_engine = m_setup.createEngine(std::move(options));
 }
 

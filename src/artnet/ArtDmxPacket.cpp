@@ -10,8 +10,12 @@ constexpr int kIdSize = 8;
 constexpr uint16_t kOpDmx = 0x5000;
 constexpr uint8_t kProtocolVersion = 14;
 
+} // namespace
+
 bool HasArtNetId(std::span<const uint8_t> datagram)
 {
+    if (datagram.size() < kIdSize)
+        return false;
     auto first = datagram.begin();
     auto last = datagram.begin() + kIdSize;
     while (first != last && *first <= 32)
@@ -22,8 +26,6 @@ bool HasArtNetId(std::span<const uint8_t> datagram)
     return static_cast<size_t>(last - first) == idLength &&
            std::equal(first, last, reinterpret_cast<const uint8_t*>(kArtNetId));
 }
-
-} // namespace
 
 TArtDmxBytes BuildArtDmxFrame(uint16_t universe, const TDmxFrame& channels, uint8_t sequence)
 {

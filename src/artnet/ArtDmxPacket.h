@@ -27,6 +27,10 @@ struct TArtDmxPacket
     std::span<const uint8_t> Data; // every byte after the header, channel 1 first
 };
 
+// Whether the first 8 bytes, trimmed of characters of code 32 or less at both ends, read
+// "Art-Net" (every Art-Net datagram starts so).
+bool HasArtNetId(std::span<const uint8_t> datagram);
+
 // Accepts a datagram as ArtDmx when its first 8 bytes, trimmed of characters of code 32 or
 // less at both ends, read "Art-Net", its OpCode (low byte first) is 0x5000 and it holds at
 // least 19 bytes. Everything else gives nothing.

@@ -2,6 +2,9 @@
 
 #include "artnet/ArtNetEchoFilter.h"
 #include "artnet/ArtNetHandOver.h"
+#include "artnet/ArtNetNodeList.h"
+#include "artnet/ArtPollResponder.h"
+#include "artnet/SacnStream.h"
 #include "artnet/UdpEndpoint.h"
 #include "core/Paths.h"
 
@@ -29,6 +32,11 @@ TArtNetOptions MakeOptions(uint16_t port, bool enabled, uint8_t universe, uint16
     return options;
 }
 
+TSacnCid DefaultedCid(const TSacnCid& cid)
+{
+    return cid == TSacnCid{} ? NewSacnCid() : cid;
+}
+
 } // namespace
 
 TArtNetThread::TArtNetThread(uint16_t port, bool enabled, uint8_t universe, uint16_t interval,
@@ -39,6 +47,7 @@ TArtNetThread::TArtNetThread(uint16_t port, bool enabled, uint8_t universe, uint
 
 TArtNetThread::TArtNetThread(TArtNetOptions options)
     : m_port(options.Port), m_bindAddress(options.BindAddress),
+      m_realSocket(!options.SocketFactory),
       m_socketFactory(options.SocketFactory ? std::move(options.SocketFactory)
                                             : [](uint16_t port, const QString& bindAddress) {
                                                   return std::unique_ptr<IArtNetSocket>(
@@ -47,11 +56,17 @@ TArtNetThread::TArtNetThread(TArtNetOptions options)
       m_clock(options.Clock ? std::move(options.Clock) : std::make_shared<TSteadyArtNetClock>()),
       m_logFileName(options.LogFileName.isEmpty() ? GetLogFolder() + "ArtNet_log.txt"
                                                   : options.LogFileName),
+      m_protocol(options.Protocol), m_discovery(options.Discovery),
+      m_destinations(options.Destinations), m_sacnPort(options.SacnPort),
       m_enabled(options.Enabled), m_universe(options.Universe),
       m_interval(std::max<uint16_t>(options.Interval, 1)),
       m_destination(DefaultedDestination(options.Destination)),
       m_smoothFilmTime(options.SmoothFilmTime),
-      m_echo(std::make_unique<TArtNetEchoFilter>()),
+      m_fixed(static_cast<size_t>(options.Destinations.size())),
+      m_sacn(std::make_unique<TSacnStream>(DefaultedCid(options.SacnCid),
+                                           QStringLiteral("Kinetra"))),
+      m_responder(std::make_unique<TArtPollResponder>()),
+      m_nodes(std::make_unique<TArtNetNodeList>()), m_echo(std::make_unique<TArtNetEchoFilter>()),
       m_handOver(options.Receiver ? std::make_unique<TArtNetHandOver>(
                                         options.Receiver, options.TriggerQueueCapacity)
                                   : nullptr)

@@ -16,16 +16,25 @@
 // are logged and retried; the engine keeps running. A destination given as a host name is
 // resolved on the worker (once, then kept); while a name server does not answer, the worker,
 // and so a stop, waits for it.
+//
+// Beyond that single destination (all of it optional, off by default): the receiving thread
+// answers ArtPoll with an ArtPollReply to the poller (rate-limited, never through the
+// worker); with Discovery the worker polls every 2.5 s and sends each frame to the nodes that
+// output our universe; a fixed list of Destinations takes the place of the single one; and
+// the output goes as sACN (E1.31) too, or instead (TSacnStream holds its send rule).
 
 #include "artnet/ArtDmxPacket.h"
 #include "artnet/ArtNetClock.h"
 #include "artnet/ArtNetSocket.h"
 #include "artnet/ArtNetTriggerReceiver.h"
+#include "artnet/DmxOutputTargets.h"
 #include "artnet/FilmTimeSmoother.h"
+#include "artnet/SacnPacket.h"
 #include "scenario/DmxFrame.h"
 #include "scenario/TimeLineTypes.h"
 
 #include <QString>
+#include <QStringList>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -33,11 +42,15 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 class TArtNetEchoFilter;
 class TArtNetHandOver;
+class TArtNetNodeList;
 class TArtNetSendDecision;
+class TArtPollResponder;
 class TFileLogMsg;
+class TSacnStream;
 
 using TArtNetSocketFactory =
     std::function<std::unique_ptr<IArtNetSocket>(uint16_t port, const QString& bindAddress)>;
@@ -54,7 +67,13 @@ struct TArtNetOptions
     TArtNetSocketFactory SocketFactory;         // called on the worker; empty: TUdpEndpoint
     std::shared_ptr<IArtNetClock> Clock;        // empty: the steady clock
     QString LogFileName;                        // empty: "ArtNet_log.txt" in the log folder
-    bool SmoothFilmTime = false;                // see SetSmoothFilmTime
+
+    TDmxProtocol Protocol = TDmxProtocol::ArtNet;
+    bool Discovery = false;   // poll, and send to the nodes that answer
+    QStringList Destinations; // addresses or host names; empty: Destination (and the nodes)
+    TSacnCid SacnCid{};       // all zero: a fresh one for this run
+    uint16_t SacnPort = kSacnPort;
+    bool SmoothFilmTime = false;         // see SetSmoothFilmTime
     size_t TriggerQueueCapacity = 16384; // triggers waiting for the main thread: 0.8 s at 20k/s
 };
 
@@ -112,6 +131,7 @@ private:
         uint8_t universe = 0;
         int64_t filmTime = 0;
         QString destination;
+        uint16_t interval = 1;
         std::shared_ptr<const TDmxComposer> composer;
     };
 
@@ -119,16 +139,29 @@ private:
     void openSocket(TFileLogMsg& log, bool first);
     void runCycle(const TCycle& cycle, TArtNetSendDecision& decision, TFileLogMsg& log);
     void logFailure(TFileLogMsg& log, QString& last, const QString& text);
+    void countFailedSend(const QString& reason); // for FailedSends and LastSendFailure
     void waitForNextCycle(IArtNetClock::TTimePoint& deadline, IArtNetClock::TTimePoint cycleStart);
     void receive(TFileLogMsg& log);
+    void answerPoll(const TUdpDatagram& poll);
+    void sendArtNet(const TCycle& cycle, TArtNetSendDecision& decision,
+                    IArtNetClock::TTimePoint now, TFileLogMsg& log);
+    void sendSacn(const TCycle& cycle, IArtNetClock::TTimePoint now, TFileLogMsg& log);
+    void sendSacnPackets(const std::vector<TSacnBytes>& packets, TFileLogMsg& log);
+    void poll(const QString& destination, IArtNetClock::TTimePoint now, TFileLogMsg& log);
+    std::vector<uint32_t> fixedTargets(TFileLogMsg& log);
     void buildComposers();
 
     // Fixed at construction.
     const uint16_t m_port;
     const QString m_bindAddress;
+    const bool m_realSocket; // no factory given: TUdpEndpoint, whose port may be shared
     const TArtNetSocketFactory m_socketFactory;
     const std::shared_ptr<IArtNetClock> m_clock;
     const QString m_logFileName;
+    const TDmxProtocol m_protocol;
+    const bool m_discovery;
+    const QStringList m_destinations;
+    const uint16_t m_sacnPort;
 
     // Guarded by m_lock.
     mutable std::mutex m_lock;
@@ -155,7 +188,17 @@ private:
     IArtNetClock::TTimePoint m_nextSocketAttempt{};
     QString m_lastSocketFailure;
     QString m_lastCycleFailure;
+    QString m_lastSacnFailure;
+    QString m_lastPollFailure;
+    QString m_lastResolveFailure;
+    std::vector<std::optional<uint32_t>> m_fixed; // Destinations, as resolved so far
+    std::unique_ptr<TSacnStream> m_sacn;
+    IArtNetClock::TTimePoint m_nextPoll{};
     std::thread m_receiver;
+
+    // The receiving thread's; the node list is shared with the worker (it has its own lock).
+    std::unique_ptr<TArtPollResponder> m_responder;
+    std::unique_ptr<TArtNetNodeList> m_nodes;
 
     std::unique_ptr<TArtNetEchoFilter> m_echo;
     std::unique_ptr<TArtNetHandOver> m_handOver; // nullptr: no receiver, no receiving thread

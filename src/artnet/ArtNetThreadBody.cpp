@@ -3,9 +3,14 @@
 #include "artnet/ArtNetThread.h"
 
 #include "artnet/ArtNetEchoFilter.h"
+#include "artnet/ArtNetFailure.h"
 #include "artnet/ArtNetHandOver.h"
+#include "artnet/ArtNetNodeList.h"
 #include "artnet/ArtNetSendDecision.h"
 #include "artnet/ArtNetTriggerDetector.h"
+#include "artnet/ArtPollPacket.h"
+#include "artnet/SacnStream.h"
+#include "artnet/UdpEndpoint.h"
 #include "core/FileLogMsg.h"
 
 #include <algorithm>
@@ -16,17 +21,6 @@ namespace {
 
 constexpr auto kDisabledWait = std::chrono::milliseconds(1000);
 constexpr auto kSocketRetryPeriod = std::chrono::milliseconds(1000);
-
-QString CurrentFailureText()
-{
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown failure");
-    }
-}
 
 } // namespace
 
@@ -48,13 +42,16 @@ void TArtNetThread::execute()
                 break;
             const int64_t filmTime =
                 m_smoothFilmTime && m_playing ? m_smoother.Estimate(m_clock->Now()) : m_filmTime;
-            cycle = {m_enabled, m_playing, m_universe, filmTime, m_destination, nullptr};
+            cycle = {m_enabled,     m_playing,  m_universe, filmTime,
+                     m_destination, m_interval, nullptr};
             if (m_enabled && m_playing)
                 cycle.composer = m_composer; // the list this cycle evaluates, kept alive
         }
         if (!m_socket && m_clock->Now() >= m_nextSocketAttempt)
             openSocket(log, false);
         if (!cycle.enabled) {
+            if (m_sacn->IsRunning()) // switched off: the sACN stream ends now
+                sendSacn(cycle, m_clock->Now(), log);
             std::unique_lock lock(m_lock);
             m_clock->WaitUntil(lock, m_wake, m_clock->Now() + kDisabledWait,
                                [this] { return m_terminated || m_enabled; });
@@ -69,6 +66,13 @@ void TArtNetThread::execute()
         runCycle(cycle, decision, log);
         cycle.composer.reset(); // not held across the wait
         waitForNextCycle(deadline, cycleStart);
+    }
+    if (m_sacn->IsRunning() && m_socket) {
+        try {
+            sendSacnPackets(m_sacn->Close(), log);
+        } catch (...) {
+            log.Log("Art-Net thread exception: " + CurrentFailureText());
+        }
     }
     if (m_receiver.joinable()) {
         m_socket->Shutdown();
@@ -85,6 +89,12 @@ void TArtNetThread::openSocket(TFileLogMsg& log, bool first)
     const QString created = QStringLiteral("UDP port created: %1").arg(m_port);
     if (first)
         log.Log(created);
+    if (first && m_realSocket && m_bindAddress.trimmed().isEmpty() &&
+        TUdpEndpoint::IsPortTaken(m_port))
+        log.Log(QStringLiteral("UDP port %1 is shared with another program; listening on every "
+                               "address, local programs on this port may stop receiving "
+                               "unicast frames (set \"BindAddress\")")
+                    .arg(m_port));
     try {
         m_socket = m_socketFactory(m_port, m_bindAddress);
     } catch (...) {
@@ -95,35 +105,32 @@ void TArtNetThread::openSocket(TFileLogMsg& log, bool first)
     if (!first)
         log.Log(created);
     m_lastSocketFailure.clear();
-    if (m_handOver)
-        m_receiver = std::thread(&TArtNetThread::receive, this, std::ref(log));
+    m_receiver = std::thread(&TArtNetThread::receive, this, std::ref(log));
 }
 
 void TArtNetThread::runCycle(const TCycle& cycle, TArtNetSendDecision& decision, TFileLogMsg& log)
 {
-    try {
-        TDmxFrame channels{};
-        if (cycle.playing && cycle.composer)
-            cycle.composer->Compose(cycle.filmTime, channels);
-        const TArtDmxBytes frame = BuildArtDmxFrame(cycle.universe, channels);
-        const auto now = m_clock->Now();
-        if (!decision.ShouldSend(frame, now))
-            return;
-        if (!m_socket)
-            throw std::runtime_error("UDP port not open");
-        m_echo->Remember(frame); // before the send: the echo may come back at once
-        m_socket->SendTo(frame, cycle.destination, m_port);
-        decision.Sent(frame, now);
-        m_lastCycleFailure.clear();
-    } catch (...) {
-        const QString reason = CurrentFailureText();
-        {
-            std::lock_guard guard(m_lock);
-            ++m_failedSends;
-            m_lastSendFailure = reason;
+    const auto now = m_clock->Now();
+    if (SendsArtNet(m_protocol)) {
+        try {
+            sendArtNet(cycle, decision, now, log);
+        } catch (...) {
+            const QString reason = CurrentFailureText();
+            countFailedSend(reason);
+            logFailure(log, m_lastCycleFailure, "Art-Net thread exception: " + reason);
         }
-        logFailure(log, m_lastCycleFailure, "Art-Net thread exception: " + reason);
     }
+    if (SendsSacn(m_protocol))
+        sendSacn(cycle, now, log);
+    if (m_discovery)
+        poll(cycle.destination, now, log);
+}
+
+void TArtNetThread::countFailedSend(const QString& reason)
+{
+    std::lock_guard guard(m_lock);
+    ++m_failedSends;
+    m_lastSendFailure = reason;
 }
 
 // The same failure in every cycle (or every retry of the port) is written once, not a line
@@ -163,7 +170,17 @@ void TArtNetThread::receive(TFileLogMsg& log)
     TUdpDatagram datagram;
     try {
         while (m_socket->Receive(datagram)) {
-            if (m_echo->IsEcho(datagram, *m_socket))
+            if (ParseArtPoll(datagram.Bytes)) {
+                answerPoll(datagram);
+                continue;
+            }
+            if (m_discovery) {
+                if (const auto reply = ParseArtPollReply(datagram.Bytes)) {
+                    m_nodes->Heard(*reply, datagram.SourceAddress, m_clock->Now());
+                    continue;
+                }
+            }
+            if (!m_handOver || m_echo->IsEcho(datagram, *m_socket))
                 continue;
             const auto packet = ParseArtDmx(datagram.Bytes);
             if (!packet)
@@ -175,7 +192,8 @@ void TArtNetThread::receive(TFileLogMsg& log)
         // Reception ends here; the output goes on. The log says why triggers stopped.
         log.Log("UDP receive exception: " + CurrentFailureText());
     }
-    logLosses(m_handOver->TakeUnreportedLosses());
+    if (m_handOver)
+        logLosses(m_handOver->TakeUnreportedLosses());
 }
 
 // Indexes the lists SetSections hands over, one at a time, and swaps each in unless a newer

@@ -19,6 +19,7 @@ namespace {
 // channels anyone binds a trigger to).
 constexpr size_t kReceiveBufferSize = 2048;
 constexpr auto kLocalRefreshPeriod = std::chrono::seconds(1);
+constexpr uint16_t kDiscardPort = 9; // any port does for picking a route
 // Room for a burst of input while the receiving thread is descheduled: about 200 ms of
 // 20,000 datagrams a second. The kernel caps the request at net.core.rmem_max, which is fine:
 // the default is then kept or raised as far as allowed.
@@ -64,6 +65,13 @@ TUdpEndpoint::TUdpEndpoint(uint16_t port, const QString& bindAddress)
         closeAll();
         errno = error;
         ThrowErrno("bind " + AddressText(local).toStdString() + ":" + std::to_string(port));
+    }
+    if (local != INADDR_ANY) {
+        // sACN multicast leaves from the bound address's interface, not the default route's.
+        in_addr interfaceAddress{};
+        interfaceAddress.s_addr = htonl(local);
+        ::setsockopt(m_socket, IPPROTO_IP, IP_MULTICAST_IF, &interfaceAddress,
+                     sizeof(interfaceAddress));
     }
     sockaddr_in bound{};
     socklen_t length = sizeof(bound);
@@ -126,6 +134,75 @@ void TUdpEndpoint::SendTo(std::span<const uint8_t> bytes, const QString& host, u
                  reinterpret_cast<const sockaddr*>(&m_lastDestination), sizeof(m_lastDestination));
     if (sent < 0)
         ThrowErrno("send to " + host.toStdString() + ":" + std::to_string(port));
+}
+
+void TUdpEndpoint::SendToAddress(std::span<const uint8_t> bytes, uint32_t address, uint16_t port)
+{
+    const sockaddr_in destination = MakeAddress(address, port);
+    if (::sendto(m_socket, bytes.data(), bytes.size(), 0,
+                 reinterpret_cast<const sockaddr*>(&destination), sizeof(destination)) < 0)
+        ThrowErrno("send to " + AddressText(address).toStdString() + ":" + std::to_string(port));
+}
+
+void TUdpEndpoint::SendToAddresses(std::span<const uint8_t> bytes,
+                                   const std::vector<uint32_t>& addresses, uint16_t port)
+{
+    std::vector<sockaddr_in> destinations;
+    destinations.reserve(addresses.size());
+    for (const uint32_t address : addresses)
+        destinations.push_back(MakeAddress(address, port));
+    iovec data{const_cast<uint8_t*>(bytes.data()), bytes.size()};
+    std::vector<mmsghdr> messages(addresses.size());
+    for (size_t i = 0; i < messages.size(); ++i) {
+        messages[i].msg_hdr.msg_name = &destinations[i];
+        messages[i].msg_hdr.msg_namelen = sizeof(sockaddr_in);
+        messages[i].msg_hdr.msg_iov = &data;
+        messages[i].msg_hdr.msg_iovlen = 1;
+    }
+    // One call sends as many as it can; a datagram it stopped at is tried alone to get its
+    // error.
+    size_t sent = 0;
+    while (sent < messages.size()) {
+        const int n = ::sendmmsg(m_socket, messages.data() + sent,
+                                 static_cast<unsigned>(messages.size() - sent), 0);
+        if (n > 0) {
+            sent += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        SendToAddress(bytes, addresses[sent], port);
+        ++sent;
+    }
+}
+
+uint32_t TUdpEndpoint::LocalAddressTowards(uint32_t peer)
+{
+    // Connecting a datagram socket sends nothing; it only picks the route and the source.
+    const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return 0;
+    const sockaddr_in to = MakeAddress(peer, kDiscardPort);
+    sockaddr_in local{};
+    socklen_t length = sizeof(local);
+    uint32_t address = 0;
+    if (::connect(probe, reinterpret_cast<const sockaddr*>(&to), sizeof(to)) == 0 &&
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&local), &length) == 0)
+        address = ntohl(local.sin_addr.s_addr);
+    ::close(probe);
+    return address;
+}
+
+bool TUdpEndpoint::IsPortTaken(uint16_t port)
+{
+    const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return false;
+    const sockaddr_in any = MakeAddress(INADDR_ANY, port);
+    const bool taken = ::bind(probe, reinterpret_cast<const sockaddr*>(&any), sizeof(any)) != 0 &&
+                       errno == EADDRINUSE;
+    ::close(probe);
+    return taken;
 }
 
 bool TUdpEndpoint::Receive(TUdpDatagram& out)

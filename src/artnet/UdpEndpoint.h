@@ -25,6 +25,9 @@ public:
 
     uint16_t LocalPort() const override { return m_port; }
     void SendTo(std::span<const uint8_t> bytes, const QString& host, uint16_t port) override;
+    void SendToAddress(std::span<const uint8_t> bytes, uint32_t address, uint16_t port) override;
+    void SendToAddresses(std::span<const uint8_t> bytes, const std::vector<uint32_t>& addresses,
+                         uint16_t port) override;
     bool Receive(TUdpDatagram& out) override;
     void Shutdown() override;
     bool IsLocalAddress(uint32_t address) override;
@@ -33,6 +36,12 @@ public:
     // std::runtime_error when it cannot be resolved.
     static uint32_t ResolveIpv4(const QString& host);
     static QString AddressText(uint32_t address);
+    // The address of this machine that datagrams to peer leave from (0 when there is no
+    // route to it).
+    static uint32_t LocalAddressTowards(uint32_t peer);
+    // Whether another socket of this machine holds port on some address (bound before us;
+    // a program that did not allow sharing would have kept us from binding at all).
+    static bool IsPortTaken(uint16_t port);
 
 private:
     void closeAll();

@@ -1,6 +1,7 @@
 #include "cli/MonitorCommand.h"
 
 #include "artnet/ArtDmxPacket.h"
+#include "artnet/ArtPollPacket.h"
 #include "artnet/UdpEndpoint.h"
 #include "cli/CliArguments.h"
 #include "cli/CliSupport.h"
@@ -23,7 +24,7 @@ const char kUsage[] =
     "terminal a table per universe is redrawn; otherwise one line per frame is written.\n"
     "  --bind ADDR     local address to listen on (all addresses)\n"
     "  --port P        UDP port (6454); shared with other software that allows it\n"
-    "  --universe U    only frames of this universe (SubUni + 256 * Net)\n"
+    "  --universe U    only frames of this universe, 0..32767 (SubUni + 256 * Net)\n"
     "  --channels L    the channels shown, e.g. 1-24,100 (every channel received)\n"
     "  --json          one line per frame:\n"
     "                  {\"src\":\"ADDR:PORT\",\"universe\":U,\"length\":L,\"sequence\":S,"
@@ -87,8 +88,9 @@ int runMonitor(const QStringList& args)
     view.Triggers = a.flag("triggers");
     const auto port =
         ParseNumber(a.has("port") ? a.value("port") : QString::number(kArtNetPort), 1, 65535);
-    const auto universe =
-        a.has("universe") ? ParseNumber(a.value("universe"), 0, 65535) : std::optional<long>(-1);
+    const auto universe = a.has("universe")
+                              ? ParseNumber(a.value("universe"), 0, kArtNetPortAddressMax)
+                              : std::optional<long>(-1);
     const auto count =
         a.has("count") ? ParseNumber(a.value("count"), 1, 1L << 40) : std::optional<long>(-1);
     const auto seconds =
@@ -96,7 +98,9 @@ int runMonitor(const QStringList& args)
     if (!port)
         return UsageError(QStringLiteral("--port wants 1..65535"), usage());
     if (!universe)
-        return UsageError(QStringLiteral("--universe wants 0..65535"), usage());
+        return UsageError(QStringLiteral("--universe wants 0..32767 (Art-Net's 15-bit port "
+                                         "address)"),
+                          usage());
     if (!count || !seconds)
         return UsageError(QStringLiteral("--count and --seconds want 1 or more"), usage());
     if (a.has("channels")) {

@@ -42,6 +42,15 @@ TArtNetOptions engineOptions(const TPlayOptions& play, TPlayOutput& output)
     options.Destination = output.Destination;
     options.BindAddress = play.BindAddress;
     options.SmoothFilmTime = play.Smooth;
+    options.Protocol = play.Protocol;
+    options.SacnPort = play.SacnPort;
+    // One address is sent to as given (a broadcast address too), as the engine's "Mask";
+    // several get every frame each, and sACN goes to each given (or else to its group).
+    if (play.Destinations.size() > 1 ||
+        (SendsSacn(play.Protocol) && !play.Destinations.isEmpty())) {
+        options.Destinations = play.Destinations;
+        options.Destinations[0] = output.Destination; // resolved before the show
+    }
     auto opened = std::make_shared<std::unique_ptr<TUdpEndpoint>>(std::move(output.Socket));
     options.SocketFactory = [opened](uint16_t port,
                                      const QString& bindAddress) -> std::unique_ptr<IArtNetSocket> {
@@ -82,12 +91,20 @@ public:
         // The engine holds the output list now; the tracks are not needed again.
         m_scenario.TimeLinePanels = {};
         m_scenario.Indicators = {};
-        if (!m_options.Json)
-            PrintLine(QStringLiteral("%1: %2 -> %3:%4, universe %5, every %6 ms")
-                          .arg(m_scenario.Title, m_scenario.LeftFileName, m_options.Destination)
-                          .arg(m_options.Port)
-                          .arg(m_options.Universe)
-                          .arg(m_options.Interval));
+        if (!m_options.Json) {
+            QString route =
+                QStringLiteral("%1: %2 -> %3:%4, universe %5, every %6 ms")
+                    .arg(m_scenario.Title, m_scenario.LeftFileName, m_options.Destination)
+                    .arg(m_options.Port)
+                    .arg(m_options.Universe)
+                    .arg(m_options.Interval);
+            if (SendsSacn(m_options.Protocol))
+                route += QStringLiteral(" (%1: sACN universe %2 on port %3)")
+                             .arg(DmxProtocolText(m_options.Protocol))
+                             .arg(SacnUniverseOf(m_options.Universe))
+                             .arg(m_options.SacnPort);
+            PrintLine(route);
+        }
         m_player.AutoStartPlayer = false;
         m_player.PlayerFileName = m_scenario.LeftFileName;
         m_player.PlayerForcedCodec = m_scenario.ForceCodecName;
@@ -286,8 +303,14 @@ int runPlay(const QStringList& args)
         return kExitUsage;
     }
     QString problem;
+    // The first destination is checked and opened before the show; sACN's group stands for
+    // the destination when none is given.
+    const QString first = options->Destinations.isEmpty()
+                              ? TUdpEndpoint::AddressText(SacnMulticastAddress(
+                                    static_cast<uint16_t>(SacnUniverseOf(options->Universe))))
+                              : options->Destinations.front();
     const std::unique_ptr<TPlayOutput> output =
-        PreparePlayOutput(options->Destination, options->Port, options->BindAddress, problem);
+        PreparePlayOutput(first, options->Port, options->BindAddress, problem);
     if (!output) {
         PrintError(problem + QStringLiteral("; nothing played"));
         return kExitUnreadable;

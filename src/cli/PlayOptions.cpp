@@ -47,8 +47,10 @@ bool readInterval(const TCliArguments& a, uint16_t& target, QString& error)
 
 std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QString& error)
 {
-    const TCliArguments a(arguments, {"dest", "bind", "port", "universe", "interval", "screen"},
-                          {"headless", "start-paused", "json", "smooth"});
+    const TCliArguments a(
+        arguments,
+        {"dest", "bind", "port", "universe", "interval", "screen", "protocol", "sacn-port"},
+        {"headless", "start-paused", "json", "smooth"});
     TPlayOptions options;
     options.Help = a.helpRequested();
     if (options.Help)
@@ -71,8 +73,18 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
     if (!readNumber(a, "port", 1, 65535, options.Port, error) ||
         !readNumber(a, "universe", 0, 255, options.Universe, error) ||
         !readInterval(a, options.Interval, error) ||
-        !readNumber(a, "screen", 0, 63, options.Screen, error))
+        !readNumber(a, "screen", 0, 63, options.Screen, error) ||
+        !readNumber(a, "sacn-port", 1, 65535, options.SacnPort, error))
         return std::nullopt;
+    if (a.has("protocol")) {
+        const std::optional<TDmxProtocol> protocol = ParseDmxProtocol(a.value("protocol"));
+        if (!protocol) {
+            error = QStringLiteral("--protocol takes artnet, sacn or both, not \"%1\"")
+                        .arg(a.value("protocol"));
+            return std::nullopt;
+        }
+        options.Protocol = *protocol;
+    }
     if (options.ScenarioFile.isEmpty()) {
         error = QStringLiteral("no scenario file given");
         return std::nullopt;
@@ -80,6 +92,14 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
     if (options.Destination.isEmpty()) {
         error = QStringLiteral("no --dest given");
         return std::nullopt;
+    }
+    if (options.Destination.compare(QLatin1String("multicast"), Qt::CaseInsensitive) == 0) {
+        if (options.Protocol != TDmxProtocol::Sacn) {
+            error = QStringLiteral("--dest multicast is for --protocol sacn only");
+            return std::nullopt;
+        }
+    } else {
+        options.Destinations = ParseAddressList(options.Destination);
     }
     return options;
 }

@@ -2,6 +2,8 @@
 // The command line of "kinetra-cli play".
 
 #include "artnet/ArtDmxPacket.h"
+#include "artnet/DmxOutputTargets.h"
+#include "artnet/SacnPacket.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +13,8 @@
 struct TPlayOptions
 {
     QString ScenarioFile;
-    QString Destination;         // --dest, required
+    QString Destination;         // --dest, required: as given
+    QStringList Destinations;    // --dest split at commas; empty for "multicast"
     QString BindAddress;         // --bind, empty: every local address
     uint16_t Port = kArtNetPort; // --port
     uint8_t Universe = 0;        // --universe
@@ -22,16 +25,21 @@ struct TPlayOptions
     bool Json = false;           // --json: status objects each second, then a summary
     bool Smooth = false;         // --smooth: film time advanced between frames
     bool Help = false;           // --help
+    TDmxProtocol Protocol = TDmxProtocol::ArtNet; // --protocol
+    uint16_t SacnPort = kSacnPort;                // --sacn-port
 };
 
 inline constexpr const char* kPlayUsage =
     "usage: kinetra-cli play FILE.scr --dest ADDR [--bind ADDR] [--port P] [--universe U]\n"
     "                        [--interval MS] [--headless] [--screen N] [--start-paused]\n"
-    "                        [--json] [--smooth]\n"
+    "                        [--json] [--protocol artnet|sacn|both] [--sacn-port P]\n"
+    "                        [--smooth]\n"
     "\n"
     "Runs a show: the scenario's film plays and its effects go out as ArtDmx frames,\n"
     "following the film, until its end. Ctrl+C aborts; the output then sends zeros.\n"
-    "  --dest ADDR      where the frames go; there is no default\n"
+    "  --dest ADDR      where the frames go; there is no default. Several addresses\n"
+    "                   separated by commas get every frame each; \"multicast\" sends sACN\n"
+    "                   to its universe's standard group\n"
     "  --bind ADDR      local address to send from (every address)\n"
     "  --port P         port bound and sent to (6454)\n"
     "  --universe U     output universe 0..255 (0)\n"
@@ -43,6 +51,8 @@ inline constexpr const char* kPlayUsage =
     "  --json           one JSON status object per second on standard output:\n"
     "                   {\"time\":MS,\"total\":MS,\"state\":\"playing\",\"channels\":{\"1\":255}}\n"
     "                   and at the end {\"summary\":true,\"result\":\"ended\",\"exit\":0,...}\n"
+    "  --protocol P     artnet (default), sacn (E1.31, universe U + 1, priority 100) or both\n"
+    "  --sacn-port P    the port sACN goes to (5568)\n"
     "Exit codes: 0 the film ended, 1 the scenario or film cannot be played,\n"
     "2 bad arguments, 130 aborted with Ctrl+C (128 + signal).\n";
 

@@ -1,6 +1,7 @@
 #include "cli/SendCommand.h"
 
 #include "artnet/ArtDmxPacket.h"
+#include "artnet/ArtPollPacket.h"
 #include "artnet/UdpEndpoint.h"
 #include "cli/CliArguments.h"
 #include "cli/CliSupport.h"
@@ -14,14 +15,17 @@ namespace {
 
 const char kUsage[] =
     "usage: kinetra-cli send --to ADDR --universe U [--set 5=200,6=0] [--port P]\n"
-    "                        [--from-port P] [--count N] [--interval MS]\n"
+    "                        [--bind ADDR] [--from-port P] [--count N] [--interval MS]\n"
     "\n"
     "Sends ArtDmx frames of 512 channels to ADDR (an address or a host name; a broadcast\n"
     "address is sent to as given). Channels not set are 0.\n"
     "  --to ADDR       where to send; there is no default\n"
-    "  --universe U    0..65535: SubUni is its low byte, Net its high byte\n"
+    "  --universe U    the 15-bit port address 0..32767: SubUni is its low byte, Net its\n"
+    "                  high byte\n"
     "  --set LIST      channel=value pairs, a channel range too: 1-8=255,12=0\n"
     "  --port P        destination port (6454)\n"
+    "  --bind ADDR     local address to send from (every address); with it, other Art-Net\n"
+    "                  programs of this machine keep receiving on the same port\n"
     "  --from-port P   local port to send from (6454; 0 lets the system choose)\n"
     "  --count N       frames to send (1)\n"
     "  --interval MS   pause between two frames (100)\n"
@@ -53,15 +57,15 @@ std::optional<TDmxFrame> parseSetList(const QString& text)
 
 int runSend(const QStringList& args)
 {
-    const TCliArguments a(args,
-                          {"to", "universe", "set", "port", "from-port", "count", "interval"});
+    const TCliArguments a(
+        args, {"to", "universe", "set", "port", "bind", "from-port", "count", "interval"});
     if (const std::optional<int> exitCode = EndEarly(a, usage()))
         return *exitCode;
     if (a.value("to").trimmed().isEmpty())
         return UsageError(QStringLiteral("--to ADDR is required"), usage());
     if (!a.has("universe"))
         return UsageError(QStringLiteral("--universe U is required"), usage());
-    const auto universe = ParseNumber(a.value("universe"), 0, 65535);
+    const auto universe = ParseNumber(a.value("universe"), 0, kArtNetPortAddressMax);
     const auto port =
         ParseNumber(a.has("port") ? a.value("port") : QString::number(kArtNetPort), 1, 65535);
     const auto fromPort = ParseNumber(
@@ -70,7 +74,9 @@ int runSend(const QStringList& args)
     const auto interval = ParseMilliseconds(a.has("interval") ? a.value("interval") : "100");
     const auto channels = parseSetList(a.value("set"));
     if (!universe)
-        return UsageError(QStringLiteral("--universe wants 0..65535"), usage());
+        return UsageError(QStringLiteral("--universe wants 0..32767 (Art-Net's 15-bit port "
+                                         "address: Net 0..127, Sub-Net and universe 0..15)"),
+                          usage());
     if (!port || !fromPort)
         return UsageError(QStringLiteral("a port wants 1..65535 (--from-port also 0)"), usage());
     if (!count || !interval)
@@ -84,7 +90,7 @@ int runSend(const QStringList& args)
     const TArtDmxBytes frame = BuildArtDmxFrame(static_cast<uint16_t>(*universe), *channels);
     const QString to = a.value("to").trimmed();
     try {
-        TUdpEndpoint endpoint(static_cast<uint16_t>(*fromPort));
+        TUdpEndpoint endpoint(static_cast<uint16_t>(*fromPort), a.value("bind"));
         for (long i = 0; i < *count; ++i) {
             if (i > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(*interval));

@@ -6,6 +6,7 @@
 #include "cli/ExportCommand.h"
 #include "cli/FrameCommand.h"
 #include "cli/MonitorCommand.h"
+#include "cli/NodesCommand.h"
 #include "cli/PlayCommand.h"
 #include "cli/SendCommand.h"
 #include "cli/ValidateCommand.h"
@@ -30,6 +31,7 @@ const TSubcommand kSubcommands[] = {
     {"export", "write the channel values over film time as CSV", runExport},
     {"monitor", "show the ArtDmx frames that arrive on a port", runMonitor},
     {"send", "send ArtDmx frames, for testing triggers and devices", runSend},
+    {"nodes", "list the Art-Net nodes that answer a poll", runNodes},
     {"play", "run a show: the film, and the effects over Art-Net following it", runPlay},
 };
 

@@ -4,6 +4,7 @@
 #include "LoopbackSupport.h"
 #include "ShowTestSupport.h"
 #include "artnet/ArtNetThread.h"
+#include "artnet/ArtPollPacket.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -100,6 +101,49 @@ TEST_F(ArtNetLoopbackTest, PortHeldByOtherSoftwareIsLoggedAndTakenOnceFree)
         << log.toStdString();
     EXPECT_TRUE(log.contains("Art-Net thread exception: UDP port not open"));
     EXPECT_TRUE(log.endsWith("   Thread finished\r\n"));
+}
+
+TEST_F(ArtNetLoopbackTest, SharedPortIsLoggedOnceWhenListeningOnEveryAddress)
+{
+    const uint16_t port = FreeUdpPort();
+    TUdpEndpoint other(port, "127.0.0.2"); // another Art-Net program, bound earlier
+    const QString warning = QString("UDP port %1 is shared with another program").arg(port);
+    {
+        TArtNetOptions options = Options(port, false);
+        options.BindAddress.clear();
+        TArtNetThread engine(options);
+        ASSERT_TRUE(PumpUntil([&] { return Log().contains("UDP port created"); }));
+        engine.Stop();
+        EXPECT_EQ(Log().count(warning), 1) << Log().toStdString();
+    }
+    {
+        TArtNetThread engine(Options(port, false)); // bound to 127.0.0.1: nothing to say
+        engine.Stop();
+        EXPECT_EQ(Log().count(warning), 0);
+    }
+}
+
+TEST_F(ArtNetLoopbackTest, PollFromANodeListIsAnsweredOnLoopback)
+{
+    const uint16_t port = FreeUdpPort();
+    TArtNetThread engine(Options(port, false));
+    const TArtPollBytes poll = BuildArtPoll();
+    TUdpDatagram got;
+    // The receiving thread may not be up yet: poll until answered (at most 20 times), each
+    // time from a new socket (a receive that timed out shuts its socket down).
+    bool answered = false;
+    for (int i = 0; i < 20 && !answered; ++i) {
+        TUdpEndpoint poller(0, "127.0.0.2");
+        poller.SendTo(poll, "127.0.0.1", port);
+        answered = ReceiveWithin(poller, got, std::chrono::milliseconds(250));
+    }
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(got.SourceAddress, 0x7F000001u);
+    EXPECT_EQ(got.SourcePort, port);
+    const auto reply = ParseArtPollReply(got.Bytes);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Address, 0x7F000001u); // the bound address
+    EXPECT_EQ(reply->Ports.at(0).InputAddress, 5);
 }
 
 } // namespace

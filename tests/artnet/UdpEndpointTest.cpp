@@ -30,6 +30,24 @@ TEST(UdpEndpoint, RoundTripOnLoopbackFromTheBoundPort)
     EXPECT_EQ(got.SourceAddress, kLoopback2);
 }
 
+TEST(UdpEndpoint, OneDatagramToManyAddressesReachesEach)
+{
+    const uint16_t port = FreeUdpPort();
+    TUdpEndpoint second(port, "127.0.0.2");
+    TUdpEndpoint third(port, "127.0.0.3");
+    TUdpEndpoint sender(0, "127.0.0.1");
+    const std::vector<uint8_t> bytes = {1, 2, 3};
+    // the second address twice: a list may name one node for two of its port groups
+    sender.SendToAddresses(bytes, {kLoopback2, 0x7F000003, kLoopback2}, port);
+    for (TUdpEndpoint* receiver : {&second, &third, &second}) {
+        TUdpDatagram got;
+        ASSERT_TRUE(ReceiveWithin(*receiver, got));
+        EXPECT_EQ(got.Bytes, bytes);
+        EXPECT_EQ(got.SourcePort, sender.LocalPort());
+    }
+    EXPECT_EQ(TUdpEndpoint::LocalAddressTowards(kLoopback2), kLoopback1);
+}
+
 TEST(UdpEndpoint, ShutdownEndsABlockedReceive)
 {
     TUdpEndpoint endpoint(0, "127.0.0.1");

@@ -53,6 +53,10 @@ TEST(PlayOptions, BadCommandLinesAreRefusedWithAReason)
         {"a.scr", "--dest", "127.0.0.1", "--interval", "fast"},
         {"a.scr", "--dest", "127.0.0.1", "--interval", "0:01.001"},
         {"a.scr", "--dest", "127.0.0.1", "--loop"},
+        {"a.scr", "--dest", "127.0.0.1", "--protocol", "dmx"},
+        {"a.scr", "--dest", "multicast"}, // multicast is sACN's
+        {"a.scr", "--dest", "multicast", "--protocol", "both"},
+        {"a.scr", "--dest", "127.0.0.1", "--sacn-port", "0"},
     };
     for (const QStringList& args : cases) {
         QString error;
@@ -63,6 +67,31 @@ TEST(PlayOptions, BadCommandLinesAreRefusedWithAReason)
     const auto help = ParsePlayOptions({"--help"}, error);
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->Help);
+}
+
+TEST(PlayOptions, ProtocolsAndDestinationLists)
+{
+    const struct
+    {
+        QStringList args;
+        TDmxProtocol protocol;
+        QStringList destinations;
+    } cases[] = {
+        {{"--dest", "127.0.0.2"}, TDmxProtocol::ArtNet, {"127.0.0.2"}},
+        {{"--dest", "127.0.0.2, 127.0.0.3", "--protocol", "both"},
+         TDmxProtocol::Both,
+         {"127.0.0.2", "127.0.0.3"}},
+        {{"--dest", "127.0.0.2", "--protocol", "sACN"}, TDmxProtocol::Sacn, {"127.0.0.2"}},
+        {{"--dest", "Multicast", "--protocol", "sacn"}, TDmxProtocol::Sacn, {}},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const auto options = ParsePlayOptions(QStringList{"a.scr"} + c.args, error);
+        ASSERT_TRUE(options) << error.toStdString();
+        EXPECT_EQ(options->Protocol, c.protocol) << c.args.join(' ').toStdString();
+        EXPECT_EQ(options->Destinations, c.destinations) << c.args.join(' ').toStdString();
+        EXPECT_EQ(options->SacnPort, 5568);
+    }
 }
 
 } // namespace

@@ -59,6 +59,7 @@ public:
     TArtDmxCapture& operator=(const TArtDmxCapture&) = delete;
 
     bool Bound() const { return m_bound; }
+    int Socket() const { return m_socket; }
 
     // Waits up to 20 ms for one datagram; keeps it when it is a full ArtDmx frame.
     void Poll()
@@ -97,3 +98,48 @@ inline QByteArray FilmTimeScenario(const QString& film, int lengthMs)
         .arg(lengthMs)
         .toUtf8();
 }
+
+// The E1.31 data packets of a show: 638 bytes with the ACN packet identifier.
+struct TSacnCaptured
+{
+    TCapturedFrame frame;
+    int universe = 0;
+    uint8_t sequence = 0;
+    bool terminated = false;
+};
+
+class TSacnCapture
+{
+public:
+    TSacnCapture(const char* address, uint16_t port) : m_frames(address, port) {}
+    bool Bound() const { return m_frames.Bound(); }
+    // Waits up to 20 ms for a datagram, then takes every one that is there.
+    void Poll()
+    {
+        for (int flags = 0; take(flags); flags = MSG_DONTWAIT) {
+        }
+    }
+
+    std::vector<TSacnCaptured> Packets;
+
+private:
+    bool take(int flags)
+    {
+        uint8_t buffer[700];
+        const ssize_t size = recv(m_frames.Socket(), buffer, sizeof buffer, flags);
+        if (size < 0)
+            return false;
+        if (size != 638 || std::memcmp(buffer + 4, "ASC-E1.17\0\0\0", 12) != 0)
+            return true;
+        TSacnCaptured packet;
+        packet.frame.ms = SteadyMs();
+        std::memcpy(packet.frame.data.data(), buffer + 126, 512);
+        packet.universe = buffer[113] << 8 | buffer[114];
+        packet.sequence = buffer[111];
+        packet.terminated = (buffer[112] & 0x40) != 0;
+        Packets.push_back(packet);
+        return true;
+    }
+
+    TArtDmxCapture m_frames; // the bound socket
+};

@@ -9,8 +9,10 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -49,19 +51,26 @@ protected:
     // Runs the show and receives until it has ended (or the time is up), then a little more.
     void play(TArtDmxCapture& capture, int interruptAfterMs = -1, const QStringList& extra = {})
     {
+        play([&] { capture.Poll(); }, interruptAfterMs, extra);
+    }
+    void play(const std::function<void()>& receive, int interruptAfterMs = -1,
+              const QStringList& extra = {})
+    {
         QProcess cli;
-        cli.start(QStringLiteral(KINETRA_CLI),
-                  QStringList{QStringLiteral("play"), scenario, QStringLiteral("--dest"),
-                              QStringLiteral("127.0.0.2"), QStringLiteral("--bind"),
-                              QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                              QString::number(port), QStringLiteral("--interval"),
-                              QString::number(kIntervalMs), QStringLiteral("--headless")} +
-                      extra);
+        const QStringList arguments =
+            QStringList{QStringLiteral("play"),       scenario,
+                        QStringLiteral("--dest"),     destination,
+                        QStringLiteral("--bind"),     QStringLiteral("127.0.0.1"),
+                        QStringLiteral("--port"),     QString::number(port),
+                        QStringLiteral("--interval"), QString::number(kIntervalMs),
+                        QStringLiteral("--headless")} +
+            extra;
+        cli.start(QStringLiteral(KINETRA_CLI), arguments);
         ASSERT_TRUE(cli.waitForStarted(5000));
         const double start = SteadyMs();
         double endedAt = -1;
         while (SteadyMs() - start < 15'000 && (endedAt < 0 || SteadyMs() - endedAt < 300)) {
-            capture.Poll();
+            receive();
             if (interruptAfterMs >= 0 && SteadyMs() - start > interruptAfterMs) {
                 kill(static_cast<pid_t>(cli.processId()), SIGINT);
                 interruptAfterMs = -1;
@@ -81,6 +90,7 @@ protected:
 
     QTemporaryDir dir;
     QString scenario;
+    QString destination = QStringLiteral("127.0.0.2");
     uint16_t port = 0;
     int exitCode = -1;
     QString stdOut;
@@ -137,6 +147,59 @@ TEST_F(PlayEndToEndTest, CtrlCAbortsDisarmedWithZerosAndCode130)
         capture.Frames.begin(), capture.Frames.end(),
         [](const TCapturedFrame& a, const TCapturedFrame& b) { return a.wide() < b.wide(); });
     EXPECT_LT(carried->wide(), kFilmMs / 2) << "the film went on after Ctrl+C";
+}
+
+TEST_F(PlayEndToEndTest, AListOfNodesGetsEveryFrameEachAndZerosAtTheEnd)
+{
+    destination = QStringLiteral("127.0.0.2,127.0.0.3");
+    TArtDmxCapture first("127.0.0.2", port);
+    TArtDmxCapture second("127.0.0.3", port);
+    ASSERT_TRUE(first.Bound() && second.Bound());
+    play([&] {
+        first.Poll();
+        second.Poll();
+    });
+    EXPECT_EQ(exitCode, 0) << stdOut.toStdString();
+    for (TArtDmxCapture* capture : {&first, &second}) {
+        ASSERT_GE(capture->Frames.size(), 60u);
+        EXPECT_TRUE(capture->Frames.back().allZero());
+        EXPECT_TRUE(std::any_of(capture->Frames.begin(), capture->Frames.end(),
+                                [](const TCapturedFrame& f) { return f.wide() > 1000; }));
+    }
+}
+
+TEST_F(PlayEndToEndTest, AnSacnReceiverGetsTheShowAndTheStreamsEnd)
+{
+    const uint16_t sacnPort = static_cast<uint16_t>(port + 1);
+    const QStringList extra = {QStringLiteral("--protocol"),  QStringLiteral("sacn"),
+                               QStringLiteral("--sacn-port"), QString::number(sacnPort),
+                               QStringLiteral("--universe"),  QStringLiteral("6")};
+    TSacnCapture sacn("127.0.0.2", sacnPort);
+    TArtDmxCapture artNet("127.0.0.2", port);
+    ASSERT_TRUE(sacn.Bound() && artNet.Bound());
+    play(
+        [&] {
+            sacn.Poll();
+            artNet.Poll();
+        },
+        -1, extra);
+    EXPECT_EQ(exitCode, 0) << stdOut.toStdString();
+    EXPECT_TRUE(artNet.Frames.empty()) << "sACN only";
+    ASSERT_GE(sacn.Packets.size(), 60u);
+    for (size_t i = 0; i < sacn.Packets.size(); ++i) {
+        const TSacnCaptured& p = sacn.Packets[i];
+        EXPECT_EQ(p.universe, 7) << "Art-Net universe 6 is sACN universe 7";
+        EXPECT_EQ(p.sequence, static_cast<uint8_t>(sacn.Packets[0].sequence + i)) << "none lost";
+    }
+    EXPECT_TRUE(std::any_of(sacn.Packets.begin(), sacn.Packets.end(), [](const TSacnCaptured& p) {
+        return p.frame.wide() > 1000 && !p.terminated;
+    }));
+    // the end: zeros, and the last three packets end the stream
+    const size_t n = sacn.Packets.size();
+    for (size_t i = n - 6; i < n; ++i) {
+        EXPECT_TRUE(sacn.Packets[i].frame.allZero()) << i;
+        EXPECT_EQ(sacn.Packets[i].terminated, i >= n - 3) << i;
+    }
 }
 
 TEST_F(PlayEndToEndTest, AFilmThatCannotBePlayedEndsWithCode1)

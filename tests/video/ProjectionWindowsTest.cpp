@@ -6,6 +6,7 @@
 #include "show/gui/PlayerWnd.h"
 #include "show/gui/ProjectionWnd.h"
 #include "show/gui/ProjectionWndSet.h"
+#include "support/BlankStore.h"
 #include "support/WaitFor.h"
 
 #include "core/MemRegistry.h"
@@ -21,17 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-class TNoBackend final : public IRegistryBackend
-{
-public:
-    std::optional<uint32_t> ReadDword(const QString&, const QString&) override { return {}; }
-    std::optional<QString> ReadString(const QString&, const QString&) override { return {}; }
-    bool OpenKey(const QString&) override { return true; }
-    bool WriteDword(const QString&, const QString&, uint32_t) override { return true; }
-    bool WriteString(const QString&, const QString&, const QString&) override { return true; }
-    bool Commit() override { return true; }
-};
 
 QImage grabDesktop(const QString& name)
 {
@@ -63,7 +53,7 @@ protected:
         options.LogFileName = dir.filePath(QStringLiteral("ArtNet_log.txt"));
         engine = std::make_unique<TArtNetThread>(options);
         settings = std::make_unique<TMemRegistry>(TMemRegistry::GetKeyPath(QString()),
-                                                  std::make_shared<TNoBackend>());
+                                                  std::make_shared<TBlankBackend>());
         settings->WriteInteger(QStringLiteral("LeftScreenMonitor"), 0, QString());
         settings->WriteInteger(QStringLiteral("RightScreenMonitor"), 1, QString());
         mainWindow.setGeometry(1300, 20, 300, 200);

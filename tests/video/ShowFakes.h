@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "show/MonitorList.h"
 #include "show/ShowOutput.h"
+#include "support/BlankStore.h"
 
 #include <QSize>
 #include <QStringList>
@@ -47,22 +48,7 @@ public:
 };
 
 // Nothing stored: every setting starts at its default; tests write what they need.
-class TEmptyBackend final : public IRegistryBackend
-{
-public:
-    std::optional<uint32_t> ReadDword(const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> ReadString(const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    bool OpenKey(const QString&) override { return true; }
-    bool WriteDword(const QString&, const QString&, uint32_t) override { return true; }
-    bool WriteString(const QString&, const QString&, const QString&) override { return true; }
-    bool Commit() override { return true; }
-};
+using TEmptyBackend = TBlankBackend;
 
 class TRecordingPresenter final : public IMessagePresenter
 {

@@ -1,0 +1,31 @@
+#include "artnet/ArtNetOutputSettings.h"
+
+#include "core/MemRegistry.h"
+
+namespace {
+const QString kSection = QStringLiteral("ArtNet");
+}
+
+TSacnCid ReadOrCreateSacnCid(TMemRegistry& settings)
+{
+    const QString stored = settings.ReadString(QStringLiteral("SacnCid"), QString(), kSection);
+    if (const std::optional<TSacnCid> cid = ParseSacnCid(stored))
+        return *cid;
+    const TSacnCid cid = NewSacnCid();
+    settings.WriteString(QStringLiteral("SacnCid"), SacnCidText(cid), kSection);
+    return cid;
+}
+
+void ReadArtNetOutputSettings(TMemRegistry& settings, TArtNetOptions& options)
+{
+    options.BindAddress =
+        settings.ReadString(QStringLiteral("BindAddress"), QString(), kSection).trimmed();
+    options.Protocol = ParseDmxProtocol(settings.ReadString(QStringLiteral("Protocol"),
+                                                            QStringLiteral("Art-Net"), kSection))
+                           .value_or(TDmxProtocol::ArtNet);
+    options.Discovery = settings.ReadBool(QStringLiteral("Discovery"), false, kSection);
+    options.Destinations =
+        ParseAddressList(settings.ReadString(QStringLiteral("Destinations"), QString(), kSection));
+    if (SendsSacn(options.Protocol))
+        options.SacnCid = ReadOrCreateSacnCid(settings);
+}
