@@ -11,7 +11,6 @@
 #include "timeline/gui/TimeLineTimer.h"
 
 #include <QImageReader>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QResizeEvent>

@@ -4,8 +4,8 @@
 #include "core/Messages.h"
 #include "timeline/gui/TimeLinePanel.h"
 #include "timeline/gui/TimeLineTimer.h"
+#include "widgets/TextInputDialog.h"
 
-#include <QInputDialog>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -248,12 +248,13 @@ void TTimeLinePanel::openHeaderMenu(const QPoint& globalPos)
 
 void TTimeLinePanel::userEditCaption()
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(this, QStringLiteral("Ścieżka efektów"),
-                                               QStringLiteral("<b>Zmiana opisu</b><br>Opis:"),
-                                               QLineEdit::Normal, m_data.Caption, &ok)
-                             .trimmed();
-    if (!ok || text == m_data.Caption)
+    const std::optional<QString> answer =
+        AskText(this, QStringLiteral("Ścieżka efektów"), QStringLiteral("Zmiana opisu"),
+                QStringLiteral("Opis:"), m_data.Caption);
+    if (!answer)
+        return;
+    const QString text = answer->trimmed();
+    if (text == m_data.Caption)
         return;
     m_modified = true;
     if (OnCaptionChange)

@@ -3,12 +3,13 @@
 
 #include "timeline/gui/TimeLineTimer.h"
 
+#include "widgets/TextInputDialog.h"
+
 #include "core/Messages.h"
 #include "timeline/gui/TimeLineColors.h"
 #include "timeline/gui/TimeLineGlyphs.h"
 
 #include <QColorDialog>
-#include <QInputDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -242,12 +243,11 @@ void TTimeLineTimer::openMarkerMenu(int index, const QPoint& globalPos)
     QAction* chosen = menu.exec(globalPos);
     TIndicator indicator = m_ruler.GetIndicator(index);
     if (chosen == desc) {
-        bool ok = false;
-        const QString text = QInputDialog::getText(this, QStringLiteral("Znacznik"),
-                                                   QStringLiteral("<b>Zmiana opisu</b><br>Opis:"),
-                                                   QLineEdit::Normal, indicator.Desc, &ok);
-        if (ok) {
-            indicator.Desc = text.trimmed();
+        const std::optional<QString> text =
+            AskText(this, QStringLiteral("Znacznik"), QStringLiteral("Zmiana opisu"),
+                    QStringLiteral("Opis:"), indicator.Desc);
+        if (text) {
+            indicator.Desc = text->trimmed();
             m_ruler.UserChangeIndicator(index, indicator);
         }
     } else if (chosen == color) {
