@@ -1,19 +1,25 @@
 #pragma once
 // A small rolling log of one run: each message is one time-stamped line
-// ("dd-mm-yyyy hh:nn:ss.zzz", blank, mark blank, blank, text, CR LF), only the newest
-// maxLines remain, and the whole file is rewritten under the lock after every message so the
-// file on disk always holds every line so far. The constructor deletes the old file. Every
-// failure is swallowed and retried with the next message. Thread-safe.
+// ("dd-mm-yyyy hh:nn:ss.zzz", blank, mark blank, blank, text, CR LF). The constructor deletes
+// the old file, so every run starts fresh. A message is appended to the file with one write,
+// so the file never ends in half a line; a trim now and then rewrites the file with the newest
+// maxLines messages and replaces it at once. Between trims the file holds the newest maxLines
+// messages and at most maxLines / 2 older ones; the destructor trims, so a run that ends holds
+// exactly the newest maxLines. A message with line breaks counts as one. Every failure is
+// swallowed: the messages stay in memory and the next message writes the whole list again.
+// Thread-safe: one lock per instance, held from building the line to the end of its write.
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 
 class TFileLogMsg
 {
 public:
     explicit TFileLogMsg(const QString& fileName, uint16_t maxLines = 2000);
+    ~TFileLogMsg();
     TFileLogMsg(const TFileLogMsg&) = delete;
     TFileLogMsg& operator=(const TFileLogMsg&) = delete;
 
@@ -21,10 +27,19 @@ public:
     QString FileName() const { return m_fileName; }
 
 private:
-    void writeFile();
+    bool append(const QByteArray& line);
+    bool rewrite();
+    void closeFile();
 
     std::recursive_mutex m_lock;
     QString m_fileName;
-    QStringList m_lines;
+    std::deque<QByteArray> m_lines; // each with its CR LF, oldest first
     uint16_t m_maxLines;
+    size_t m_linesInFile = 0; // messages the file holds now, older ones included
+    int m_fd = -1;            // open for appending while the file is in step with m_lines
 };
+
+// The application log of this run, for code far from the main window (file errors in English,
+// for instance). Not owned; nullptr while there is none, and then AppLog writes nothing.
+void SetAppLog(TFileLogMsg* log);
+void AppLog(const QString& text);

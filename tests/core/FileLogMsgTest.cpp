@@ -2,10 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -51,9 +56,12 @@ TEST_F(FileLogFixture, LineIsTimeStampThreeBlanksTextWithCrLf)
 
 TEST_F(FileLogFixture, KeepsOnlyTheNewestLines)
 {
-    TFileLogMsg log(path("small_log.txt"), 5);
-    for (int i = 1; i <= 7; ++i)
-        log.Log(QString::number(i));
+    {
+        TFileLogMsg log(path("small_log.txt"), 5);
+        for (int i = 1; i <= 7; ++i)
+            log.Log(QString::number(i));
+        EXPECT_LE(lines(path("small_log.txt")).size(), 5 + 5 / 2); // until the next trim
+    }
     QStringList texts;
     for (const QString& line : lines(path("small_log.txt")))
         texts << textOf(line);
@@ -62,18 +70,74 @@ TEST_F(FileLogFixture, KeepsOnlyTheNewestLines)
 
 TEST_F(FileLogFixture, DefaultWindowIs2000MessagesAndBreaksCountAsOne)
 {
-    TFileLogMsg log(path("big_log.txt"));
-    log.Log("first\r\nsecond half");
-    for (int i = 2; i <= 2000; ++i)
-        log.Log(QString::number(i));
-    QStringList all = lines(path("big_log.txt"));
-    ASSERT_EQ(all.size(), 2001); // the first message spans two lines of the file
-    EXPECT_EQ(textOf(all[0]), "first");
-    log.Log("2001");
-    all = lines(path("big_log.txt"));
+    {
+        TFileLogMsg log(path("big_log.txt"));
+        log.Log("first\r\nsecond half");
+        for (int i = 2; i <= 2000; ++i)
+            log.Log(QString::number(i));
+        const QStringList all = lines(path("big_log.txt"));
+        ASSERT_EQ(all.size(), 2001); // the first message spans two lines of the file
+        EXPECT_EQ(textOf(all[0]), "first");
+        log.Log("2001");
+        EXPECT_EQ(textOf(lines(path("big_log.txt")).last()), "2001");
+    }
+    // The run has ended: exactly the newest 2000 messages remain.
+    const QStringList all = lines(path("big_log.txt"));
     ASSERT_EQ(all.size(), 2000);
     EXPECT_EQ(textOf(all.first()), "2");
     EXPECT_EQ(textOf(all.last()), "2001");
+}
+
+// Messages are appended to the file; only a trim now and then replaces it, so the file holds
+// the newest messages and at most half the window more.
+TEST_F(FileLogFixture, AppendsAndTrimsNowAndThen)
+{
+    const QString fileName = path("append_log.txt");
+    TFileLogMsg log(fileName, 400);
+    log.Log("0");
+    const auto inode = [&fileName] {
+        struct stat info
+        {
+        };
+        return ::stat(QFile::encodeName(fileName).constData(), &info) == 0 ? info.st_ino : 0;
+    };
+    const auto first = inode();
+    int replaced = 0;
+    for (int i = 1; i < 2000; ++i) {
+        const auto before = inode();
+        log.Log(QString::number(i));
+        replaced += inode() != before;
+        const QStringList all = lines(fileName);
+        ASSERT_GE(all.size(), std::min(i + 1, 400)) << i;
+        ASSERT_LE(all.size(), 600) << i;
+        ASSERT_EQ(textOf(all.last()), QString::number(i));
+        if (i < 400) {
+            ASSERT_EQ(inode(), first) << "the file was replaced at message " << i;
+        }
+    }
+    EXPECT_LE(replaced, 2000 / 100) << "a trim per hundred messages at most";
+}
+
+// A run killed while it logs leaves complete lines only.
+TEST_F(FileLogFixture, AKilledWriterLeavesNoHalfLine)
+{
+    const QString fileName = path("killed_log.txt");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TFileLogMsg log(fileName, 300);
+        for (int i = 0;; ++i)
+            log.Log(QString::number(i) + QString(i % 97, QLatin1Char('y')));
+    }
+    // Past a few trims: 300 messages of about 75 bytes fill the file; then some more time.
+    for (int wait = 0; wait < 5000 && QFileInfo(fileName).size() < 300 * 60; ++wait)
+        usleep(1000);
+    usleep(50'000);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const QRegularExpression format(QStringLiteral("^[\\d:. -]{23}   (\\d+)y*$"));
+    for (const QString& line : lines(fileName))
+        ASSERT_TRUE(format.match(line).hasMatch()) << line.toStdString();
 }
 
 TEST_F(FileLogFixture, NewRunStartsAFreshFileInANewFolder)
