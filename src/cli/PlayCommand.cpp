@@ -118,11 +118,12 @@ public:
             m_player.RunPlayer();
 
         QTimer status;
-        // Once the show stops, its last status line (or the JSON summary) stays the last.
+        // Once the show stops, its last status line (or the JSON summary) stays the last. A
+        // reader gone (a closed pipe, a full disk) ends the show as a signal would.
         QObject::connect(&status, &QTimer::timeout, [this] {
             releaseLoadingMemory();
-            if (!m_finishing)
-                printStatus(false);
+            if (!m_finishing && !printStatus(false))
+                finish(128 + SIGPIPE);
         });
         status.start(m_tty ? 200 : 1000);
         return QCoreApplication::exec();
@@ -157,8 +158,12 @@ private:
         };
         action.sa_handler = onSignal;
         sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, nullptr);
-        sigaction(SIGTERM, &action, nullptr);
+        // A dropped ssh session (SIGHUP), a service stop (SIGTERM), Ctrl+C and Ctrl+\ all end
+        // the show disarmed, so no device keeps the last frame.
+        for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM})
+            sigaction(signal, &action, nullptr);
+        // A closed stdout shows as a failed write, which ends the show the same way.
+        std::signal(SIGPIPE, SIG_IGN);
     }
 
     void watchKeyboard()
@@ -204,8 +209,9 @@ private:
         malloc_trim(0);
     }
 
-    // The channels as the engine sends them: its own list, not a second copy.
-    void printStatus(bool last)
+    // The channels as the engine sends them: its own list, not a second copy. False when
+    // standard output cannot be written any more.
+    bool printStatus(bool last)
     {
         TDmxFrame frame{};
         const auto composer = m_engine.Composer();
@@ -221,7 +227,7 @@ private:
             std::printf("\r\033[K%s%s", line.constData(), last ? "\n" : "");
         else
             std::printf("%s\n", line.constData());
-        std::fflush(stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout);
     }
 
     // Closes the film and disarms, then gives the engine time to send its zeros.

@@ -54,7 +54,8 @@ inline constexpr const char* kPlayUsage =
     "  --protocol P     artnet (default), sacn (E1.31, universe U + 1, priority 100) or both\n"
     "  --sacn-port P    the port sACN goes to (5568)\n"
     "Exit codes: 0 the film ended, 1 the scenario or film cannot be played,\n"
-    "2 bad arguments, 130 aborted with Ctrl+C (128 + signal).\n";
+    "2 bad arguments, 130 aborted with Ctrl+C, 128 + signal for SIGHUP, SIGQUIT, SIGTERM\n"
+    "(zeros sent first), 141 when standard output was closed.\n";
 
 // The arguments after "play". nullopt with error set when they are not valid; with --help
 // nothing else is required.

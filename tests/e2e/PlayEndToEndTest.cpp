@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <string.h>
 
 namespace {
 
@@ -48,31 +49,41 @@ protected:
         file.write(FilmTimeScenario(film, kFilmMs));
     }
 
-    // Runs the show and receives until it has ended (or the time is up), then a little more.
-    void play(TArtDmxCapture& capture, int interruptAfterMs = -1, const QStringList& extra = {})
+    QStringList playArguments() const
     {
-        play([&] { capture.Poll(); }, interruptAfterMs, extra);
+        return {QStringLiteral("play"),       scenario,
+                QStringLiteral("--dest"),     destination,
+                QStringLiteral("--bind"),     QStringLiteral("127.0.0.1"),
+                QStringLiteral("--port"),     QString::number(port),
+                QStringLiteral("--interval"), QString::number(kIntervalMs),
+                QStringLiteral("--headless")};
+    }
+
+    // Runs the show and receives until it has ended (or the time is up), then a little more.
+    // With interruptAfterMs the signal goes to the process then.
+    void play(TArtDmxCapture& capture, int interruptAfterMs = -1, const QStringList& extra = {},
+              int signal = SIGINT)
+    {
+        run([&] { capture.Poll(); }, QStringLiteral(KINETRA_CLI), playArguments() + extra,
+            interruptAfterMs, signal);
     }
     void play(const std::function<void()>& receive, int interruptAfterMs = -1,
               const QStringList& extra = {})
     {
+        run(receive, QStringLiteral(KINETRA_CLI), playArguments() + extra, interruptAfterMs);
+    }
+    void run(const std::function<void()>& receive, const QString& program,
+             const QStringList& arguments, int interruptAfterMs = -1, int signal = SIGINT)
+    {
         QProcess cli;
-        const QStringList arguments =
-            QStringList{QStringLiteral("play"),       scenario,
-                        QStringLiteral("--dest"),     destination,
-                        QStringLiteral("--bind"),     QStringLiteral("127.0.0.1"),
-                        QStringLiteral("--port"),     QString::number(port),
-                        QStringLiteral("--interval"), QString::number(kIntervalMs),
-                        QStringLiteral("--headless")} +
-            extra;
-        cli.start(QStringLiteral(KINETRA_CLI), arguments);
+        cli.start(program, arguments);
         ASSERT_TRUE(cli.waitForStarted(5000));
         const double start = SteadyMs();
         double endedAt = -1;
         while (SteadyMs() - start < 15'000 && (endedAt < 0 || SteadyMs() - endedAt < 300)) {
             receive();
             if (interruptAfterMs >= 0 && SteadyMs() - start > interruptAfterMs) {
-                kill(static_cast<pid_t>(cli.processId()), SIGINT);
+                kill(static_cast<pid_t>(cli.processId()), signal);
                 interruptAfterMs = -1;
             }
             if (endedAt < 0 && cli.waitForFinished(0))
@@ -200,6 +211,44 @@ TEST_F(PlayEndToEndTest, AnSacnReceiverGetsTheShowAndTheStreamsEnd)
         EXPECT_TRUE(sacn.Packets[i].frame.allZero()) << i;
         EXPECT_EQ(sacn.Packets[i].terminated, i >= n - 3) << i;
     }
+}
+
+// The other ways a show is stopped from outside end it as Ctrl+C does: zeros, 128 + signal.
+TEST_F(PlayEndToEndTest, HangUpQuitAndTerminateAbortWithZerosToo)
+{
+    for (const int signal : {SIGHUP, SIGTERM, SIGQUIT}) {
+        SCOPED_TRACE(strsignal(signal));
+        TArtDmxCapture capture("127.0.0.2", port);
+        ASSERT_TRUE(capture.Bound());
+        play(capture, 1200, {}, signal);
+        EXPECT_EQ(exitCode, 128 + signal);
+        ASSERT_FALSE(capture.Frames.empty());
+        EXPECT_TRUE(capture.Frames.back().allZero()) << "the last frame stayed on the devices";
+        EXPECT_TRUE(std::any_of(capture.Frames.begin(), capture.Frames.end(),
+                                [](const TCapturedFrame& f) { return f.wide() > 0; }));
+    }
+}
+
+// Piped into a reader that leaves after the first line: the next status line fails, and the
+// show ends disarmed with 141 instead of dying of SIGPIPE with the last frame on the devices.
+TEST_F(PlayEndToEndTest, AClosedOutputPipeAbortsWithZeros)
+{
+    TArtDmxCapture capture("127.0.0.2", port);
+    ASSERT_TRUE(capture.Bound());
+    QStringList arguments = {QStringLiteral("-c"),
+                             QStringLiteral("\"$0\" \"$@\" | head -n 1 >/dev/null; "
+                                            "exit ${PIPESTATUS[0]}"),
+                             QStringLiteral(KINETRA_CLI)};
+    arguments += playArguments();
+    run([&] { capture.Poll(); }, QStringLiteral("bash"), arguments);
+    EXPECT_EQ(exitCode, 141);
+    ASSERT_FALSE(capture.Frames.empty());
+    EXPECT_TRUE(capture.Frames.back().allZero());
+    const auto carried = std::max_element(
+        capture.Frames.begin(), capture.Frames.end(),
+        [](const TCapturedFrame& a, const TCapturedFrame& b) { return a.wide() < b.wide(); });
+    EXPECT_LT(carried->wide(), kFilmMs * 3 / 4) << "the show went on without its reader";
+>>>>>>> be1e5ab (cli: play ends disarmed with zeros on SIGHUP, SIGQUIT and SIGTERM as on Ctrl+C, and when its standard output is closed)
 }
 
 TEST_F(PlayEndToEndTest, AFilmThatCannotBePlayedEndsWithCode1)
