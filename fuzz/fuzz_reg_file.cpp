@@ -1,5 +1,5 @@
-// Any bytes as a settings file: parsing never crashes, and whatever parses writes back to a
-// text that parses to the same content.
+// Any bytes as a settings file: parsing never crashes, and whatever was read writes back to a
+// text that parses whole to the same content.
 #include "core/RegFileModel.h"
 
 #include <QByteArray>
@@ -9,11 +9,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     TRegFileModel model;
-    if (!model.parse(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))))
-        return 0;
+    model.parse(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     const QByteArray text = model.toText();
     TRegFileModel again;
-    if (!again.parse(text) || again.toText() != text)
+    if (!again.parse(text).empty() || again.toText() != text)
         std::abort();
     return 0;
 }

@@ -71,6 +71,7 @@ TwndMain::TwndMain(TMemRegistry& store, TMainWindowSetup setup)
 
 TwndMain::~TwndMain()
 {
+    SetAppLog(nullptr);
     qApp->removeEventFilter(this);
     m_recentFiles.Save(m_store.Backend(), TMemRegistry::GetKeyPath(QStringLiteral("RecentFiles")));
 }
@@ -81,6 +82,7 @@ void TwndMain::FormCreate()
     m_titleBar->SetCaption(windowTitle());
 
     m_log = std::make_unique<TFileLogMsg>(m_setup.logFileName);
+    SetAppLog(m_log.get());
     m_log->Log(QStringLiteral("Application started"));
 
     SeedDataFolder(m_setup.programFolder, GetAppDataFolder(true));

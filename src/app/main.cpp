@@ -10,6 +10,7 @@
 #include "core/LogLine.h"
 #include "core/MemRegistry.h"
 #include "core/Messages.h"
+#include "core/SettingsDamage.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -71,6 +72,7 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
     if (QScreen* screen = QGuiApplication::primaryScreen())
         wndMain->setGeometry(screen->availableGeometry());
     wndMain->showMaximized();
+    ReportSettingsDamage(store.Backend());
     const QString scenario = ScenarioArgument(QApplication::arguments());
     if (!scenario.isEmpty()) // once the loop runs, as the menu's "Odtwórz" would
         QTimer::singleShot(0, wndMain.get(), [window = wndMain.get(), scenario] {

@@ -2,13 +2,15 @@
 
 #include "core/MemRegistry.h"
 
+#include <QRegularExpression>
 #include <cstdio>
 
 namespace {
 
 void writeLine(const QString& title, const QString& text)
 {
-    const QByteArray line = (title + QLatin1String(": ") + text + QLatin1Char('\n')).toUtf8();
+    const QByteArray line =
+        (PlainTextOf(title) + QLatin1String(": ") + PlainTextOf(text) + QLatin1Char('\n')).toUtf8();
     std::fputs(line.constData(), stderr);
 }
 
@@ -16,7 +18,7 @@ void writeDetails(const QString& content, const QString& details)
 {
     for (const QString& part : {content, details}) {
         if (!part.isEmpty())
-            std::fputs((part + QLatin1Char('\n')).toUtf8().constData(), stderr);
+            std::fputs((PlainTextOf(part) + QLatin1Char('\n')).toUtf8().constData(), stderr);
     }
 }
 
@@ -75,6 +77,27 @@ IMessagePresenter& presenter()
 }
 
 } // namespace
+
+QString EscapedText(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString PlainTextOf(const QString& markup)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("<(br|hr)\\b[^>]*>"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString text = markup;
+    text.replace(lineBreak, QStringLiteral("\n"));
+    text.remove(tag);
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&#39;"), QLatin1String("'"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
 
 IMessagePresenter* SetMessagePresenter(IMessagePresenter* presenter)
 {

@@ -3,6 +3,10 @@
 // installable presenter: the desktop program installs Qt dialogs, the command-line tool a
 // presenter that writes to standard error, tests one that records calls and scripts answers.
 // All functions are called on the main thread.
+//
+// Message texts are simple markup (bold, font size, <br />, <hr />); a line break (CR, LF or
+// CR LF) in a text shows as a line break. Text that comes from a file or the system (a file
+// name, an error of the system) goes in through EscapedText, so it shows as typed.
 
 #include <QObject>
 #include <QString>
@@ -44,6 +48,12 @@ public:
                                 bool& ticked) = 0;
     virtual int ShowMessageBox(const QString& caption, const QString& text, int flags) = 0;
 };
+
+// The text with the characters markup would read (<, >, &, ") escaped.
+QString EscapedText(const QString& text);
+// The text a markup text shows, for a terminal: line breaks for <br /> and <hr />, no tags,
+// the escapes read back.
+QString PlainTextOf(const QString& markup);
 
 // Installs the presenter (not owned) and returns the one it replaces. nullptr restores the
 // built-in presenter, which writes every message to standard error and answers No.

@@ -1,11 +1,11 @@
 #include "core/RegFileBackend.h"
 
+#include "core/FileLock.h"
 #include "core/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
@@ -13,9 +13,8 @@
 
 namespace {
 
-// Two runs saving at the same moment take turns; a lock left by a crashed run expires.
+// Two runs saving at the same moment take turns.
 constexpr int kLockWaitMs = 3000;
-constexpr int kStaleLockMs = 10000;
 
 // A key is written bare inside [ ] on a line of its own, so it cannot be empty or hold a
 // line break.
@@ -88,9 +87,8 @@ bool TRegFileBackend::Commit()
         m_lastError = QStringLiteral("Cannot create the folder %1").arg(folder);
         return false;
     }
-    QLockFile lock(m_fileName + QLatin1String(".lock"));
-    lock.setStaleLockTime(kStaleLockMs);
-    if (!lock.tryLock(kLockWaitMs)) {
+    TFileLock lock(m_fileName + QLatin1String(".lock"));
+    if (!lock.TryLock(kLockWaitMs)) {
         m_lastError = QStringLiteral("%1 is locked by another program").arg(m_fileName);
         return false;
     }
@@ -117,28 +115,40 @@ void TRegFileBackend::ensureLoaded()
     if (m_loaded)
         return;
     m_loaded = true;
-    readFile(m_model);
+    readFile(m_model, &m_damage);
 }
 
-bool TRegFileBackend::readFile(TRegFileModel& model) const
+std::optional<TRegFileDamage> TRegFileBackend::Damage()
 {
-    if (!QFileInfo::exists(m_fileName) && !QFileInfo(m_fileName).isSymLink()) {
-        model = TRegFileModel();
+    ensureLoaded();
+    return m_damage;
+}
+
+bool TRegFileBackend::readFile(TRegFileModel& model, std::optional<TRegFileDamage>* damage) const
+{
+    model = TRegFileModel();
+    if (!QFileInfo::exists(m_fileName) && !QFileInfo(m_fileName).isSymLink())
         return true;
-    }
     QFile file;
-    if (!OpenRegularFile(file, m_fileName, nullptr)) {
-        model = TRegFileModel();
+    if (!OpenRegularFile(file, m_fileName, nullptr))
         return false;
-    }
     const QByteArray text = file.readAll();
     file.close();
-    if (model.parse(text))
+    TRegFileDamage found{model.parse(text), QString()};
+    if (found.skipped.empty())
         return true;
     // Keep the damaged file for the operator to inspect; replace an older copy.
-    const QString aside = m_fileName + QLatin1String(".bad");
-    QFile::remove(aside);
-    return QFile::rename(m_fileName, aside);
+    const QString copy = m_fileName + QLatin1String(".bad");
+    QFile::remove(copy);
+    QFile aside(copy);
+    const bool kept = aside.open(QIODevice::WriteOnly) &&
+                      ::fchmod(aside.handle(), S_IRUSR | S_IWUSR) == 0 &&
+                      aside.write(text) == text.size() && aside.flush();
+    if (kept)
+        found.copyName = copy;
+    if (damage)
+        *damage = std::move(found);
+    return kept;
 }
 
 bool TRegFileBackend::writeFile(const TRegFileModel& model)

@@ -9,17 +9,28 @@
 //
 // UTF-8, LF line ends (CR LF accepted). Inside quotes \\ and \" stand for a backslash and a
 // quote; \n and \r for the line breaks a one-line value cannot hold otherwise. Keys and
-// names keep the case they were first seen in. The file is read on first use. A file that
-// cannot be parsed is moved aside to <name>.bad and the store starts empty; it is never
-// overwritten. Commit merges the writes since the last commit into the file as it is then
-// (another run may have saved meanwhile) and replaces it atomically, readable by the owner
-// only.
+// names keep the case they were first seen in. The file is read on first use. A damaged
+// file is read as far as it can be: each line that does not parse is skipped (and reported),
+// the rest is kept, and a copy of the file as it was is kept beside it as <name>.bad before
+// anything is written over it; when that copy cannot be made, the file is never written.
+// Commit merges the writes since the last commit into the file as it is then (another run may
+// have saved meanwhile) and replaces it atomically, readable by the owner only. Saves take
+// turns through <name>.lock, a lock the system drops when its holder ends, so a lock file
+// left by a crashed run never blocks a save.
 
 #include "core/RegFileModel.h"
 #include "core/RegistryBackend.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
+
+// What the first read of a damaged file found.
+struct TRegFileDamage
+{
+    std::vector<TRegSkippedLine> skipped;
+    QString copyName; // the copy of the damaged file; empty when it could not be made
+};
 
 class TRegFileBackend : public IRegistryBackend
 {
@@ -35,6 +46,8 @@ public:
     QString LastError() const override { return m_lastError; }
 
     QString FileName() const { return m_fileName; }
+    // The damage the first read found (reads the file when that has not happened yet).
+    std::optional<TRegFileDamage> Damage();
 
 private:
     struct TPendingWrite
@@ -45,13 +58,15 @@ private:
 
     void ensureLoaded();
     template <class T> std::optional<T> read(const QString& key, const QString& name);
-    // The file's content now; false when it exists but is damaged and could not be moved aside.
-    bool readFile(TRegFileModel& model) const;
+    // The file's content now, as far as it can be read; false when it cannot be opened, or is
+    // damaged and no copy of it could be kept.
+    bool readFile(TRegFileModel& model, std::optional<TRegFileDamage>* damage = nullptr) const;
     bool writeFile(const TRegFileModel& model);
 
     QString m_fileName;
     bool m_loaded = false;
     TRegFileModel m_model;
+    std::optional<TRegFileDamage> m_damage;
     std::vector<TPendingWrite> m_pending;
     QString m_lastError;
 };

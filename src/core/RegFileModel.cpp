@@ -147,25 +147,17 @@ void TRegFileModel::setValue(const QString& key, const TRegValue& value)
     k.values.push_back(value);
 }
 
-bool TRegFileModel::parse(const QByteArray& text)
+std::vector<TRegSkippedLine> TRegFileModel::parse(const QByteArray& text)
 {
     m_keys.clear();
+    std::vector<TRegSkippedLine> skipped;
     if (text.trimmed().isEmpty())
-        return true;
-    if (!parseLines(text)) {
-        m_keys.clear();
-        return false;
-    }
-    return true;
-}
-
-bool TRegFileModel::parseLines(const QByteArray& text)
-{
+        return skipped;
     QByteArrayList lines = text.split('\n');
     if (lines.first().startsWith("\xEF\xBB\xBF"))
         lines.first().remove(0, 3);
     if (lines.first().trimmed() != kHeader)
-        return false;
+        skipped.push_back({1, QString::fromUtf8(lines.first()).trimmed()});
     std::optional<QString> currentKey;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QString line = QString::fromUtf8(lines[i]).trimmed();
@@ -173,18 +165,20 @@ bool TRegFileModel::parseLines(const QByteArray& text)
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             const QString path = line.mid(1, line.size() - 2);
-            if (!path.startsWith(kHive, Qt::CaseInsensitive) || path.size() == kHive.size())
-                return false;
-            currentKey = path.mid(kHive.size());
-            openKey(*currentKey);
+            currentKey.reset();
+            if (path.startsWith(kHive, Qt::CaseInsensitive) && path.size() > kHive.size()) {
+                currentKey = path.mid(kHive.size());
+                openKey(*currentKey);
+                continue;
+            }
+        } else if (const std::optional<TRegValue> value = parseValueLine(line);
+                   value && currentKey) {
+            setValue(*currentKey, *value);
             continue;
         }
-        const std::optional<TRegValue> value = parseValueLine(line);
-        if (!currentKey || !value)
-            return false;
-        setValue(*currentKey, *value);
+        skipped.push_back({int(i + 1), line});
     }
-    return true;
+    return skipped;
 }
 
 QByteArray TRegFileModel::toText() const

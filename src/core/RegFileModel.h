@@ -20,6 +20,13 @@ struct TRegKey
     std::vector<TRegValue> values;
 };
 
+// A line of the file that could not be read, numbered from 1.
+struct TRegSkippedLine
+{
+    int number = 0;
+    QString text;
+};
+
 class TRegFileModel
 {
 public:
@@ -27,12 +34,12 @@ public:
     TRegKey& openKey(const QString& key);
     void setValue(const QString& key, const TRegValue& value);
 
-    // Parses the whole text; on any error returns false and leaves the model empty.
-    bool parse(const QByteArray& text);
+    // Reads every line of the text that parses and returns the ones that do not, in order:
+    // a wrong first line (the header), a key outside HKEY_CURRENT_USER and the values under
+    // it, a value outside any key, a value line that does not parse. Empty for a sound text.
+    std::vector<TRegSkippedLine> parse(const QByteArray& text);
     QByteArray toText() const;
 
 private:
-    bool parseLines(const QByteArray& text);
-
     std::vector<TRegKey> m_keys;
 };

@@ -110,7 +110,7 @@ TEST_F(RegFileFixture, CommitMergesOverWhatTheFileHoldsNow)
     EXPECT_FALSE(text.contains("ARTNET"));
 }
 
-TEST_F(RegFileFixture, DamagedFileIsMovedAsideNeverOverwritten)
+TEST_F(RegFileFixture, DamagedFileIsCopiedAsideBeforeItIsOverwritten)
 {
     const QByteArray damaged[] = {
         "Windows Registry Editor Version 4.00\n\n[HKEY_CURRENT_USER\\Software]\n",
@@ -126,7 +126,7 @@ TEST_F(RegFileFixture, DamagedFileIsMovedAsideNeverOverwritten)
         writeFile(content);
         TRegFileBackend backend(fileName());
         EXPECT_EQ(backend.ReadDword("S", "A"), std::nullopt);
-        EXPECT_FALSE(QFile::exists(fileName())) << content.toStdString();
+        EXPECT_EQ(readFile(fileName()), content) << "left in place until a save";
         EXPECT_EQ(readFile(fileName() + ".bad"), content);
         ASSERT_TRUE(backend.WriteDword("S", "A", 7));
         ASSERT_TRUE(backend.Commit());
@@ -135,7 +135,7 @@ TEST_F(RegFileFixture, DamagedFileIsMovedAsideNeverOverwritten)
     }
 }
 
-TEST_F(RegFileFixture, DamageFoundAtCommitIsMovedAsideToo)
+TEST_F(RegFileFixture, DamageFoundAtCommitIsCopiedAsideToo)
 {
     TRegFileBackend backend(fileName());
     ASSERT_TRUE(backend.WriteString(kRoot, "Password", "x"));

@@ -1,0 +1,33 @@
+#include "core/SettingsDamage.h"
+
+#include "core/FileLogMsg.h"
+#include "core/Messages.h"
+#include "core/RegFileBackend.h"
+
+QString SettingsDamageText(const TRegFileDamage& damage)
+{
+    QString text = QStringLiteral("Pominięte wiersze: %1").arg(damage.skipped.size());
+    if (damage.copyName.isEmpty())
+        return text + QStringLiteral("\nNie udało się zachować kopii pliku, więc ustawienia nie "
+                                     "zostaną zapisane.");
+    return text + QStringLiteral("\nKopia pliku: ") + EscapedText(damage.copyName);
+}
+
+void ReportSettingsDamage(IRegistryBackend& backend)
+{
+    auto* file = dynamic_cast<TRegFileBackend*>(&backend);
+    const std::optional<TRegFileDamage> damage = file ? file->Damage() : std::nullopt;
+    if (!damage)
+        return;
+    for (const TRegSkippedLine& line : damage->skipped)
+        AppLog(QStringLiteral("Settings file %1, line %2 skipped: %3")
+                   .arg(file->FileName())
+                   .arg(line.number)
+                   .arg(line.text));
+    AppLog(damage->copyName.isEmpty()
+               ? QStringLiteral("Settings file %1: no copy could be kept, it will not be written")
+                     .arg(file->FileName())
+               : QStringLiteral("Settings file %1: damaged, copy kept as %2")
+                     .arg(file->FileName(), damage->copyName));
+    ShowNotice(QStringLiteral("Plik ustawień był uszkodzony"), SettingsDamageText(*damage));
+}
