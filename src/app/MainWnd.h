@@ -59,6 +59,9 @@ public:
 
     // Shows or hides Image1, the application button and the caption buttons together.
     void ShowControlButtons(bool show);
+    // Closes in order without the closing question, also while a dialog is open: a signal
+    // from the system (shutdown, service stop). The event loops end; main saves the rest.
+    void CloseWithoutQuestion();
     void OnArtNetCommand(int universe, int channel) override;
 
     // The prompt the settings lock asks; nullptr restores dlgPassword.
@@ -117,6 +120,7 @@ private:
     std::unique_ptr<TMainScreen> m_screen; // the work screen's elements, actions and triggers
     bool m_layoutHadElements = false;
     bool m_shownOnce = false;
+    bool m_closeUnasked = false;
 
     TTitleBar* m_titleBar = nullptr;
     QWidget* m_pnlScreen = nullptr;

@@ -14,9 +14,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
+#include <QThread>
 #include <QTimer>
 
 void TwndMain::buildActions()
@@ -113,9 +115,16 @@ bool TwndMain::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TwndMain::CloseWithoutQuestion()
+{
+    m_closeUnasked = true;
+    close();
+    QCoreApplication::exit(0); // every event loop, a dialog's too
+}
+
 void TwndMain::closeEvent(QCloseEvent* event)
 {
-    if (!FormCloseQuery()) {
+    if (!m_closeUnasked && !FormCloseQuery()) {
         event->ignore();
         return;
     }
@@ -135,6 +144,16 @@ bool TwndMain::FormCloseQuery()
 void TwndMain::FormClose()
 {
     m_screen->SaveScreenLayout();
+    // A show still running is stopped first, and the engine given two cycles to send its
+    // zeros, so no device keeps the last frame.
+    if (m_projection && m_projection->IsArmed()) {
+        m_projection->StopProjection();
+        const QString section = QStringLiteral("ArtNet");
+        if (m_store.ReadBool(QStringLiteral("Enabled"), false, section)) {
+            const int interval = m_store.ReadInteger(QStringLiteral("Frequency"), 100, section);
+            QThread::msleep(2 * ulong(qBound(1, interval, 1000)) + 50);
+        }
+    }
     m_projection.reset();
     if (m_engine) {
         m_engine->Stop();

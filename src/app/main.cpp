@@ -1,9 +1,14 @@
-// The start-up order of the desktop program: settings store, application object and title,
-// splash with its pause, main window, splash gone, message loop; then the windows go, and
-// last the store, which saves the changed settings.
+// The start-up order of the desktop program: signal handlers and the single-instance lock
+// (a second start hands over to the running one and ends), settings store, application object
+// and title, splash with its pause, main window, splash gone, message loop; then the windows
+// go, and last the store, which saves the changed settings. SIGTERM, SIGINT and SIGHUP close
+// the main window in order without its question, so the same saving follows.
 #include "app/MainWnd.h"
+#include "app/SecondStart.h"
+#include "app/SignalWatcher.h"
 #include "app/SplashScreen.h"
 #include "app/StartUp.h"
+#include "app/StartUpNotice.h"
 #include "widgets/QtMessagePresenter.h"
 #include "widgets/Theme.h"
 
@@ -35,7 +40,8 @@ void reportSettingsNotSaved(const QString& reason, const QString& logFileName)
     AppendLogLine(logFileName, text);
 }
 
-int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFileName)
+int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFileName,
+                   const TInstanceGuard& guard)
 {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C"); // the video library refuses any other numeric locale
@@ -68,11 +74,21 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
         SetMessagePresenter(nullptr);
         return 1;
     }
+    const QString section = QStringLiteral("ArtNet");
+    guard.AnnounceOutput(
+        {store.ReadBool(QStringLiteral("Enabled"), false, section),
+         store.ReadString(QStringLiteral("Mask"), QStringLiteral("255.255.255.255"), section),
+         kArtNetPort});
+    TSignalWatcher watcher;
+    watcher.OnShutdown = [&wndMain](int) { wndMain->CloseWithoutQuestion(); };
+    watcher.OnBringToFront = [&wndMain] { BringToFront(*wndMain); };
     // Without a window manager maximising does nothing: the geometry fills the screen anyway.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         wndMain->setGeometry(screen->availableGeometry());
     wndMain->showMaximized();
-    ReportSettingsDamage(store.Backend());
+    // Told once, when no question of the start-up covers the notice.
+    if (const std::optional<QString> damage = LogSettingsDamage(store.Backend()))
+        ShowNoticeWhenNoDialog(kSettingsDamageTitle, *damage);
     const QString scenario = ScenarioArgument(QApplication::arguments());
     if (!scenario.isEmpty()) // once the loop runs, as the menu's "Odtwórz" would
         QTimer::singleShot(0, wndMain.get(), [window = wndMain.get(), scenario] {
@@ -95,6 +111,10 @@ int main(int argc, char* argv[])
         std::fputs(text->toUtf8().constData(), stdout); // no display needed for this
         return 0;
     }
+    InstallSignalHandlers();
+    TInstanceGuard guard;
+    if (!guard.Acquire())
+        return HandOverToRunningInstance(argc, argv, guard);
     auto store = std::make_unique<TMemRegistry>(InitialRootKey(QString::fromLocal8Bit(argv[0])),
                                                 CreateDefaultRegistryBackend());
     SetMemRegistry(store.get());
@@ -102,7 +122,7 @@ int main(int argc, char* argv[])
     store->OnSaveFailed = [&logFileName](const QString& reason) {
         reportSettingsNotSaved(reason, logFileName);
     };
-    const int result = runApplication(argc, argv, *store, logFileName);
+    const int result = runApplication(argc, argv, *store, logFileName, guard);
     SetMemRegistry(nullptr);
     store.reset(); // saves what changed during the run
     return result;

@@ -13,12 +13,12 @@ QString SettingsDamageText(const TRegFileDamage& damage)
     return text + QStringLiteral("\nKopia pliku: ") + EscapedText(damage.copyName);
 }
 
-void ReportSettingsDamage(IRegistryBackend& backend)
+std::optional<QString> LogSettingsDamage(IRegistryBackend& backend)
 {
     auto* file = dynamic_cast<TRegFileBackend*>(&backend);
     const std::optional<TRegFileDamage> damage = file ? file->Damage() : std::nullopt;
     if (!damage)
-        return;
+        return std::nullopt;
     for (const TRegSkippedLine& line : damage->skipped)
         AppLog(QStringLiteral("Settings file %1, line %2 skipped: %3")
                    .arg(file->FileName())
@@ -29,5 +29,5 @@ void ReportSettingsDamage(IRegistryBackend& backend)
                      .arg(file->FileName())
                : QStringLiteral("Settings file %1: damaged, copy kept as %2")
                      .arg(file->FileName(), damage->copyName));
-    ShowNotice(QStringLiteral("Plik ustawień był uszkodzony"), SettingsDamageText(*damage));
+    return SettingsDamageText(*damage);
 }

@@ -6,12 +6,15 @@
 #include "core/RegistryBackend.h"
 
 #include <QString>
+#include <optional>
 
 struct TRegFileDamage;
 
 // The notice's text for the damage found; the copy's name is shown as typed.
 QString SettingsDamageText(const TRegFileDamage& damage);
 
-// Logs and shows what the first read of the backend's file found; nothing for a sound file
-// or another kind of backend.
-void ReportSettingsDamage(IRegistryBackend& backend);
+inline const QString kSettingsDamageTitle = QStringLiteral("Plik ustawień był uszkodzony");
+
+// Logs what the first read of the backend's file found and returns the notice's text for the
+// operator; nothing for a sound file or another kind of backend.
+std::optional<QString> LogSettingsDamage(IRegistryBackend& backend);

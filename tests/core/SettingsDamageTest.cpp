@@ -3,7 +3,6 @@
 #include "core/SettingsDamage.h"
 #include "core/FileLock.h"
 #include "core/FileLogMsg.h"
-#include "core/Messages.h"
 #include "core/RegFileBackend.h"
 
 #include <QDir>
@@ -30,28 +29,6 @@ const QByteArray kCut = "Windows Registry Editor Version 5.00\n"
                         "\"Stray\"=dword:00000001\n"
                         "[HKEY_CURRENT_USER\\Software\\Brevon\\Kinetra]\n"
                         "\"LeftScreenMonitor\"=dword:00000000\n";
-
-class TNoticeRecorder : public IMessagePresenter
-{
-public:
-    void ShowNotice(const QString& title, const QString& text) override
-    {
-        notices << title + "|" + text;
-    }
-    void ShowMessageDialog(const QString&, const QString&) override {}
-    bool AskYesNo(const QString&, const QString&) override { return false; }
-    int ShowErrorDialog(QObject*, const QString&, const QString&, const QString&) override
-    {
-        return drOk;
-    }
-    int AskWithCheckBox(QObject*, const QString&, const QString&, const QString&, const QString&,
-                        const QString&, const QString&, bool&) override
-    {
-        return drNo;
-    }
-    int ShowMessageBox(const QString&, const QString&, int) override { return drOk; }
-    QStringList notices;
-};
 
 class SettingsDamageFixture : public testing::Test
 {
@@ -120,24 +97,19 @@ TEST_F(SettingsDamageFixture, WithoutACopyTheFileIsNeverWritten)
     EXPECT_TRUE(SettingsDamageText(*damage).contains("nie zostaną zapisane"));
 }
 
-TEST_F(SettingsDamageFixture, TheOperatorIsToldOnceAndTheLogListsTheLines)
+TEST_F(SettingsDamageFixture, TheLogListsTheLinesAndTheNoticeNamesTheCopy)
 {
     writeFile(fileName(), kCut);
     const QString logName = m_dir.filePath("app_log.txt");
-    TNoticeRecorder recorder;
-    IMessagePresenter* previous = SetMessagePresenter(&recorder);
+    std::optional<QString> notice;
     {
         TFileLogMsg log(logName);
         SetAppLog(&log);
         TRegFileBackend backend(fileName());
-        ReportSettingsDamage(backend);
+        notice = LogSettingsDamage(backend);
         SetAppLog(nullptr);
     }
-    SetMessagePresenter(previous);
-    ASSERT_EQ(recorder.notices.size(), 1);
-    EXPECT_EQ(recorder.notices[0],
-              "Plik ustawień był uszkodzony|Pominięte wiersze: 3\nKopia pliku: " +
-                  fileName().toHtmlEscaped() + ".bad");
+    EXPECT_EQ(notice, "Pominięte wiersze: 3\nKopia pliku: " + fileName().toHtmlEscaped() + ".bad");
     const QString log = QString::fromUtf8(readFile(logName));
     EXPECT_TRUE(log.contains("line 5 skipped: \"Mask\"=\"127.0.")) << log.toStdString();
     EXPECT_TRUE(log.contains("line 8 skipped")) << log.toStdString();
@@ -146,10 +118,7 @@ TEST_F(SettingsDamageFixture, TheOperatorIsToldOnceAndTheLogListsTheLines)
     // A sound file: nothing to tell.
     writeFile(fileName(), "Windows Registry Editor Version 5.00\n");
     TRegFileBackend sound(fileName());
-    previous = SetMessagePresenter(&recorder);
-    ReportSettingsDamage(sound);
-    SetMessagePresenter(previous);
-    EXPECT_EQ(recorder.notices.size(), 1);
+    EXPECT_EQ(LogSettingsDamage(sound), std::nullopt);
 }
 
 // A child that takes the save lock, tells the parent through a pipe and waits to be killed.
