@@ -6,6 +6,7 @@
 #include "cli/PlayOptions.h"
 #include "cli/PlayPreflight.h"
 #include "cli/PlayStatus.h"
+#include "core/InstanceGuard.h"
 #include "media/MpvPlayer.h"
 #include "scenario/DmxFrame.h"
 #include "show/ArtNetShowOutput.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <malloc.h>
@@ -59,6 +61,25 @@ TArtNetOptions engineOptions(const TPlayOptions& play, TPlayOutput& output)
         return std::make_unique<TUdpEndpoint>(port, bindAddress);
     };
     return options;
+}
+
+// The desktop program's own show would get these frames as well: one of them would flicker.
+bool sendsIntoDesktopShow(const TPlayOptions& play)
+{
+    // The desktop program sends Art-Net; sACN goes to another port.
+    const std::optional<TDesktopOutput> desktop = RunningDesktopOutput();
+    if (!desktop || play.Protocol == TDmxProtocol::Sacn)
+        return false;
+    if (std::none_of(play.Destinations.begin(), play.Destinations.end(),
+                     [&](const QString& destination) {
+                         return SendsIntoDesktopShow(*desktop, destination, play.Port);
+                     }))
+        return false;
+    printError(QStringLiteral("the desktop program Kinetra is running and sends to %1:%2; "
+                              "not sending into its show (give --force to send anyway)")
+                   .arg(desktop->Destination)
+                   .arg(desktop->Port));
+    return true;
 }
 
 int terminalWidth()
@@ -294,6 +315,8 @@ int runPlay(const QStringList& args)
         return UsageError(QStringLiteral("--start-paused needs a terminal on standard input to "
                                          "read Enter from"),
                           QString::fromUtf8(kPlayUsage));
+    if (!options->Force && sendsIntoDesktopShow(*options))
+        return kExitUnreadable;
     TScenario scenario;
     if (!LoadScenario(options->ScenarioFile, scenario))
         return kExitUnreadable;

@@ -50,7 +50,7 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
     const TCliArguments a(
         arguments,
         {"dest", "bind", "port", "universe", "interval", "screen", "protocol", "sacn-port"},
-        {"headless", "start-paused", "json", "smooth"});
+        {"headless", "start-paused", "json", "smooth", "force"});
     TPlayOptions options;
     options.Help = a.helpRequested();
     if (options.Help)
@@ -70,6 +70,7 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
     options.StartPaused = a.flag("start-paused");
     options.Smooth = a.flag("smooth");
     options.Json = a.flag("json");
+    options.Force = a.flag("force");
     if (!readNumber(a, "port", 1, 65535, options.Port, error) ||
         !readNumber(a, "universe", 0, 255, options.Universe, error) ||
         !readInterval(a, options.Interval, error) ||

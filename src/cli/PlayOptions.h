@@ -24,6 +24,7 @@ struct TPlayOptions
     bool StartPaused = false;    // --start-paused: Enter on the terminal starts the film
     bool Json = false;           // --json: status objects each second, then a summary
     bool Smooth = false;         // --smooth: film time advanced between frames
+    bool Force = false;          // --force: send even into the desktop program's show
     bool Help = false;           // --help
     TDmxProtocol Protocol = TDmxProtocol::ArtNet; // --protocol
     uint16_t SacnPort = kSacnPort;                // --sacn-port
@@ -33,7 +34,7 @@ inline constexpr const char* kPlayUsage =
     "usage: kinetra-cli play FILE.scr --dest ADDR [--bind ADDR] [--port P] [--universe U]\n"
     "                        [--interval MS] [--headless] [--screen N] [--start-paused]\n"
     "                        [--json] [--protocol artnet|sacn|both] [--sacn-port P]\n"
-    "                        [--smooth]\n"
+    "                        [--smooth] [--force]\n"
     "\n"
     "Runs a show: the scenario's film plays and its effects go out as ArtDmx frames,\n"
     "following the film, until its end. Ctrl+C aborts; the output then sends zeros.\n"
@@ -53,7 +54,10 @@ inline constexpr const char* kPlayUsage =
     "                   and at the end {\"summary\":true,\"result\":\"ended\",\"exit\":0,...}\n"
     "  --protocol P     artnet (default), sacn (E1.31, universe U + 1, priority 100) or both\n"
     "  --sacn-port P    the port sACN goes to (5568)\n"
-    "Exit codes: 0 the film ended, 1 the scenario or film cannot be played,\n"
+    "  --force          send even while the desktop program sends to the same destination\n"
+    "                   and port (its show would get this one's frames too)\n"
+    "Exit codes: 0 the film ended, 1 the scenario or film cannot be played, or the desktop\n"
+    "program sends to the same destination (see --force),\n"
     "2 bad arguments, 130 aborted with Ctrl+C, 128 + signal for SIGHUP, SIGQUIT, SIGTERM\n"
     "(zeros sent first), 141 when standard output was closed.\n";
 

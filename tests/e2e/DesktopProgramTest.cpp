@@ -1,0 +1,230 @@
+// The desktop program as a process on a private X server: one per user, a second start hands
+// over and touches nothing, the signals of a shutdown close it in order, and kinetra-cli play
+// keeps out of its show unless forced. Frames are received on 127.0.0.2, on the program's
+// port, and told apart by a universe nobody else uses.
+
+#include "support/TempHome.h"
+#include "support/WaitFor.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <array>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <string.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr uint16_t kProgramPort = 6454;
+constexpr int kUniverse = 77;
+
+QByteArray readFile(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// ArtDmx frames of one universe arriving at 127.0.0.2 on the program's port; the port is
+// shared with the program's own socket, as Art-Net programs share it.
+class TUniverseReceiver
+{
+public:
+    TUniverseReceiver()
+    {
+        m_socket = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+        const int on = 1;
+        setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(kProgramPort);
+        inet_pton(AF_INET, "127.0.0.2", &at.sin_addr);
+        m_bound = bind(m_socket, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
+    }
+    ~TUniverseReceiver() { close(m_socket); }
+    bool Bound() const { return m_bound; }
+
+    void Poll()
+    {
+        uint8_t buffer[600];
+        ssize_t size;
+        while ((size = recv(m_socket, buffer, sizeof buffer, 0)) > 0) {
+            if (size == 530 && std::memcmp(buffer, "Art-Net\0\x00\x50", 10) == 0 &&
+                (buffer[14] | buffer[15] << 8) == kUniverse) {
+                std::array<uint8_t, 512> data{};
+                std::memcpy(data.data(), buffer + 18, 512);
+                Frames.push_back(data);
+            }
+        }
+    }
+    std::vector<std::array<uint8_t, 512>> Frames;
+
+private:
+    int m_socket = -1;
+    bool m_bound = false;
+};
+
+class DesktopProgramTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "test_desktop";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        // The program logs beside itself: a copy of its own.
+        ASSERT_TRUE(QDir().mkpath(m_dir.filePath("bin")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KINETRA_PROGRAM), program()));
+        settingsFile = TestHomeFolder() + "/config/Brevon/Kinetra.reg";
+        QDir().mkpath(TestHomeFolder() + "/config/Brevon");
+        QFile::remove(settingsFile);
+    }
+
+    QString program() const { return m_dir.filePath("bin/kinetra"); }
+    QString logFile() const { return m_dir.filePath("bin/kinetra_log.txt"); }
+
+    void writeSettings(const QByteArray& artNet)
+    {
+        QFile file(settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("Windows Registry Editor Version 5.00\n\n"
+                   "[HKEY_CURRENT_USER\\Software\\Brevon\\Kinetra\\ArtNet]\n" +
+                   artNet);
+    }
+
+    void start(QProcess& process)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("KINETRA_PROGRAM_DIR", QStringLiteral(KINETRA_FACTORY_DATA));
+        environment.insert("XDG_CONFIG_HOME", TestHomeFolder() + "/config");
+        environment.insert("XDG_DATA_HOME", TestHomeFolder() + "/data");
+        environment.insert("XDG_RUNTIME_DIR", TestHomeFolder());
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(program(), {QStringLiteral("--no-splash")});
+        ASSERT_TRUE(process.waitForStarted(5000));
+    }
+
+    // Started, and its log written: the window is being made.
+    void startAndWait(QProcess& process)
+    {
+        start(process);
+        ASSERT_TRUE(
+            WaitFor([&] { return readFile(logFile()).contains("Application started"); }, 15'000));
+    }
+
+    QTemporaryDir m_dir;
+    QString settingsFile;
+};
+
+TEST_F(DesktopProgramTest, ASecondStartHandsOverAndTouchesNoLogOrSetting)
+{
+    writeSettings("\"Enabled\"=dword:00000000\n");
+    QProcess first;
+    startAndWait(first);
+    const QByteArray log = readFile(logFile());
+    const QByteArray engineLog = readFile(m_dir.filePath("bin/ArtNet_log.txt"));
+    const QByteArray settings = readFile(settingsFile);
+
+    QProcess second;
+    start(second);
+    ASSERT_TRUE(second.waitForFinished(15'000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+
+    // The running one was asked for its window, and nothing of it was started anew.
+    EXPECT_TRUE(
+        WaitFor([&] { return readFile(logFile()).contains("window brought to the front"); }, 5000));
+    EXPECT_TRUE(readFile(logFile()).startsWith(log)) << "the log was started anew";
+    EXPECT_TRUE(readFile(m_dir.filePath("bin/ArtNet_log.txt")).startsWith(engineLog));
+    EXPECT_EQ(readFile(settingsFile), settings);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    kill(pid_t(first.processId()), SIGTERM);
+    ASSERT_TRUE(first.waitForFinished(15'000));
+}
+
+// A shutdown, a service stop, Ctrl+C in its terminal, a closed terminal: the program closes as
+// through its own close path (also with the first-run question open), sends zeros last and
+// saves its settings.
+TEST_F(DesktopProgramTest, ShutdownSignalsCloseInOrderWithZerosAndSavedSettings)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
+                      "\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n");
+        TUniverseReceiver receiver;
+        ASSERT_TRUE(receiver.Bound());
+        QProcess desktop;
+        startAndWait(desktop);
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                receiver.Poll();
+                return !receiver.Frames.empty();
+            },
+            15'000));
+
+        kill(pid_t(desktop.processId()), signal);
+        ASSERT_TRUE(desktop.waitForFinished(15'000));
+        EXPECT_EQ(desktop.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(desktop.exitCode(), 0);
+        receiver.Poll();
+        EXPECT_EQ(receiver.Frames.back(), (std::array<uint8_t, 512>{}));
+        // Saved at the end: the recent-files key and the values read stay.
+        const QByteArray saved = readFile(settingsFile);
+        EXPECT_TRUE(saved.contains("\\RecentFiles]")) << saved.toStdString();
+        EXPECT_TRUE(saved.contains("\"Universe\"=dword:0000004d")) << saved.toStdString();
+    }
+}
+
+TEST_F(DesktopProgramTest, CliPlayKeepsOutOfTheDesktopShowUnlessForced)
+{
+    writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
+                  "\"Universe\"=dword:0000004d\n");
+    const QString scenario = m_dir.filePath("pokaz.scr");
+    {
+        QFile file(scenario);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?><Scenario><LeftFileName>" KINETRA_E2E_FILM
+                   "</LeftFileName></Scenario>");
+    }
+    QProcess desktop;
+    startAndWait(desktop);
+
+    const auto play = [&](const QStringList& extra, const char* destination) {
+        QProcess cli;
+        cli.setProcessEnvironment(desktop.processEnvironment());
+        cli.start(QStringLiteral(KINETRA_CLI),
+                  QStringList{"play", scenario, "--dest", destination, "--bind", "127.0.0.1",
+                              "--universe", "78", "--interval", "20", "--headless"} +
+                      extra);
+        EXPECT_TRUE(cli.waitForFinished(20'000));
+        return std::make_pair(cli.exitCode(), QString::fromUtf8(cli.readAllStandardError()));
+    };
+    const auto [refused, message] = play({}, "127.0.0.2");
+    EXPECT_EQ(refused, 1);
+    EXPECT_TRUE(message.contains("--force")) << message.toStdString();
+    EXPECT_TRUE(message.contains("127.0.0.2:6454")) << message.toStdString();
+
+    EXPECT_EQ(play({"--force"}, "127.0.0.2").first, 0);
+    EXPECT_EQ(play({}, "127.0.0.3").first, 0) << "another destination is not the desktop's";
+
+    kill(pid_t(desktop.processId()), SIGTERM);
+    ASSERT_TRUE(desktop.waitForFinished(15'000));
+}
+
+} // namespace
