@@ -70,7 +70,7 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
         wndMain = std::make_unique<TwndMain>(store, std::move(setup));
     } catch (const std::exception& failure) {
         ShowErrorDialog(nullptr, QStringLiteral("Nie można uruchomić programu"),
-                        QString::fromLocal8Bit(failure.what()));
+                        EscapedText(QString::fromLocal8Bit(failure.what())));
         SetMessagePresenter(nullptr);
         return 1;
     }

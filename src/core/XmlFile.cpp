@@ -1,17 +1,77 @@
 #include "core/XmlFile.h"
 
+#include "core/Messages.h"
 #include "core/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace {
 
-void setError(QString* error, const QString& text)
+void setError(TFileError& error, const QString& message, const QString& operatorText)
 {
-    if (error)
-        *error = text;
+    error = {message, operatorText};
+}
+
+// The Polish words for what pugixml found wrong.
+QString polishParseStatus(pugi::xml_parse_status status)
+{
+    switch (status) {
+    case pugi::status_out_of_memory:
+        return QStringLiteral("za mało pamięci");
+    case pugi::status_unrecognized_tag:
+        return QStringLiteral("nierozpoznany znacznik");
+    case pugi::status_bad_pi:
+        return QStringLiteral("błędna instrukcja przetwarzania");
+    case pugi::status_bad_comment:
+        return QStringLiteral("błędny komentarz");
+    case pugi::status_bad_cdata:
+        return QStringLiteral("błędna sekcja CDATA");
+    case pugi::status_bad_doctype:
+        return QStringLiteral("błędna deklaracja typu dokumentu");
+    case pugi::status_bad_pcdata:
+        return QStringLiteral("błędny tekst");
+    case pugi::status_bad_start_element:
+        return QStringLiteral("błędny znacznik początkowy");
+    case pugi::status_bad_attribute:
+        return QStringLiteral("błędny atrybut");
+    case pugi::status_bad_end_element:
+        return QStringLiteral("błędny znacznik końcowy");
+    case pugi::status_end_element_mismatch:
+        return QStringLiteral("niezgodne znaczniki");
+    case pugi::status_append_invalid_root:
+    case pugi::status_no_document_element:
+        return QStringLiteral("brak elementu głównego");
+    default:
+        return QStringLiteral("błąd odczytu");
+    }
+}
+
+// Why the system refused, in Polish: the common reasons by name, the rest by number.
+QString polishSystemError(int code)
+{
+    switch (code) {
+    case ENOENT:
+        return QStringLiteral("plik nie istnieje");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("brak dostępu");
+    case ENOSPC:
+        return QStringLiteral("brak miejsca na dysku");
+    case EROFS:
+        return QStringLiteral("dysk tylko do odczytu");
+    case EISDIR:
+        return QStringLiteral("to jest folder");
+    default:
+        return QStringLiteral("błąd systemu nr %1").arg(code);
+    }
+}
+
+QString shown(const QString& fileName)
+{
+    return EscapedText(fileName);
 }
 
 // Streams pugixml's output into the save file and remembers the first failure's reason.
@@ -43,42 +103,100 @@ void InitXmlDocument(pugi::xml_document& doc)
     declaration.append_attribute("version").set_value("1.0");
 }
 
-bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, QString* error)
+bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, TFileError& error)
 {
     doc.reset();
     const QFileInfo info(fileName);
     if (info.isDir()) {
-        setError(error, QStringLiteral("%1 is a folder, not a file").arg(fileName));
+        setError(error, QStringLiteral("%1 is a folder, not a file").arg(fileName),
+                 QStringLiteral("%1 jest folderem, nie plikiem").arg(shown(fileName)));
         return false;
     }
     QFile file;
     QString problem;
     if (!OpenRegularFile(file, fileName, &problem)) {
-        setError(error, problem);
+        const int code = errno;
+        const bool special = info.exists() && !info.isFile();
+        setError(error, problem,
+                 special ? QStringLiteral("%1 nie jest zwykłym plikiem").arg(shown(fileName))
+                         : QStringLiteral("Nie można otworzyć pliku %1: %2")
+                               .arg(shown(fileName), polishSystemError(code)));
         return false;
     }
     // Read straight into a buffer that pugixml takes over, so the text is not copied again.
     const qint64 size = file.size();
     void* buffer = pugi::get_memory_allocation_function()(static_cast<size_t>(size) + 1);
     if (!buffer) {
-        setError(error, QStringLiteral("Not enough memory to read %1").arg(fileName));
+        setError(error, QStringLiteral("Not enough memory to read %1").arg(fileName),
+                 QStringLiteral("Za mało pamięci, by wczytać plik %1").arg(shown(fileName)));
         return false;
     }
     const qint64 read = size > 0 ? file.read(static_cast<char*>(buffer), size) : 0;
     if (read < 0) {
+        const int code = errno;
         pugi::get_memory_deallocation_function()(buffer);
-        setError(error, QStringLiteral("Cannot read %1: %2").arg(fileName, file.errorString()));
+        setError(error, QStringLiteral("Cannot read %1: %2").arg(fileName, file.errorString()),
+                 QStringLiteral("Nie można odczytać pliku %1: %2")
+                     .arg(shown(fileName), polishSystemError(code)));
         return false;
     }
     const pugi::xml_parse_result result =
         doc.load_buffer_inplace_own(buffer, static_cast<size_t>(read));
     // A well-formed file without a root element is an empty document; callers check the root.
     if (!result && result.status != pugi::status_no_document_element) {
-        setError(error, QStringLiteral("XML error in %1 at offset %2: %3")
-                            .arg(fileName)
-                            .arg(result.offset)
-                            .arg(QString::fromUtf8(result.description())));
+        setError(error,
+                 QStringLiteral("XML error in %1 at offset %2: %3")
+                     .arg(fileName)
+                     .arg(result.offset)
+                     .arg(QString::fromUtf8(result.description())),
+                 QStringLiteral("Błąd w pliku %1, bajt %2: %3")
+                     .arg(shown(fileName))
+                     .arg(result.offset)
+                     .arg(polishParseStatus(result.status)));
         doc.reset();
+        return false;
+    }
+    return true;
+}
+
+bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, QString* error)
+{
+    TFileError failure;
+    const bool loaded = LoadXmlDocument(doc, fileName, failure);
+    if (!loaded && error)
+        *error = failure.message;
+    return loaded;
+}
+
+bool SaveXmlDocument(const pugi::xml_document& doc, const QString& fileName, TFileError& error)
+{
+    RemoveSaveLeftovers(fileName);
+    QSaveFile file(fileName);
+    const auto fail = [&](const QString& reason, int code) {
+        setError(error, QStringLiteral("Cannot write %1: %2").arg(fileName, reason),
+                 QStringLiteral("Nie można zapisać pliku %1: %2")
+                     .arg(shown(fileName), polishSystemError(code)));
+        return false;
+    };
+    // Unbuffered: pugixml buffers its output itself, and a failed write reports at once.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file.errorString(), errno);
+    TSaveFileWriter writer(file);
+    doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+    if (!writer.ok()) {
+        const int code = errno;
+        file.cancelWriting();
+        return fail(writer.reason(), code);
+    }
+    // The commit syncs the file's data once before it takes the file's place; the folder's
+    // sync then makes that place durable too.
+    if (!file.commit())
+        return fail(file.errorString(), errno);
+    QString reason;
+    if (!SyncFolderOf(fileName, &reason)) {
+        setError(error, reason,
+                 QStringLiteral("Nie można zapisać pliku %1: %2")
+                     .arg(shown(fileName), polishSystemError(errno)));
         return false;
     }
     return true;
@@ -86,25 +204,9 @@ bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, QString* 
 
 bool SaveXmlDocument(const pugi::xml_document& doc, const QString& fileName, QString* error)
 {
-    RemoveSaveLeftovers(fileName);
-    QSaveFile file(fileName);
-    // Unbuffered: pugixml buffers its output itself, and a failed write reports at once.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
-        return false;
-    }
-    TSaveFileWriter writer(file);
-    doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
-    if (!writer.ok()) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(fileName, writer.reason()));
-        file.cancelWriting();
-        return false;
-    }
-    // The commit syncs the file's data once before it takes the file's place; the folder's
-    // sync then makes that place durable too.
-    if (!file.commit()) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
-        return false;
-    }
-    return SyncFolderOf(fileName, error);
+    TFileError failure;
+    const bool saved = SaveXmlDocument(doc, fileName, failure);
+    if (!saved && error)
+        *error = failure.message;
+    return saved;
 }

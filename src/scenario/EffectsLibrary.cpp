@@ -1,5 +1,6 @@
 #include "scenario/EffectsLibrary.h"
 
+#include "core/FileLogMsg.h"
 #include "core/Messages.h"
 #include "core/Paths.h"
 #include "core/XmlFile.h"
@@ -36,11 +37,12 @@ TSectionList LoadEffects(const QString& fileName, bool* readFailed)
     if (!QFileInfo::exists(fileName))
         return effects;
     pugi::xml_document doc;
-    QString error;
-    if (!LoadXmlDocument(doc, fileName, &error)) {
+    TFileError error;
+    if (!LoadXmlDocument(doc, fileName, error)) {
         if (readFailed)
             *readFailed = true;
-        ShowErrorDialog(nullptr, QStringLiteral("Błąd wczytywania efektów"), error);
+        AppLog(error.message);
+        ShowErrorDialog(nullptr, QStringLiteral("Błąd wczytywania efektów"), error.operatorText);
         return effects;
     }
     for (pugi::xml_node node = doc.document_element().first_child(); node;
@@ -58,19 +60,21 @@ void SaveEffects(const TSectionList& effects)
 
 bool SaveEffects(const QString& fileName, const TSectionList& effects)
 {
-    QString error;
+    TFileError error;
     try {
         pugi::xml_document doc;
         InitXmlDocument(doc);
         pugi::xml_node root = doc.append_child("Effects");
         for (const TTimeLineSection& effect : effects)
             WriteSection(root.append_child("Effect"), effect);
-        if (SaveXmlDocument(doc, fileName, &error))
+        if (SaveXmlDocument(doc, fileName, error))
             return true;
     } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
+        error.message = QString::fromUtf8(e.what());
+        error.operatorText = EscapedText(error.message); // our own Polish sentence
     }
-    ShowErrorDialog(nullptr, QStringLiteral("Błąd zapisu efektów"), error);
+    AppLog(error.message);
+    ShowErrorDialog(nullptr, QStringLiteral("Błąd zapisu efektów"), error.operatorText);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "scenario/ScenarioFile.h"
 
+#include "core/FileLogMsg.h"
 #include "core/Messages.h"
 #include "core/XmlFile.h"
 #include "core/XmlValue.h"
@@ -270,9 +271,10 @@ bool ReadScenario(const QString& fileName, TScenario& scenario, TScenarioReadRep
     if (!QFileInfo::exists(fileName))
         return false;
     pugi::xml_document doc;
-    QString error;
-    if (!LoadXmlDocument(doc, fileName, &error)) {
-        ShowErrorDialog(nullptr, QStringLiteral("Błąd odczytu pliku"), error);
+    TFileError error;
+    if (!LoadXmlDocument(doc, fileName, error)) {
+        AppLog(error.message);
+        ShowErrorDialog(nullptr, QStringLiteral("Błąd odczytu pliku"), error.operatorText);
         return false;
     }
     const pugi::xml_node root = doc.document_element();
@@ -304,18 +306,20 @@ void WriteScenarioDocument(pugi::xml_document& doc, const QString& fileName,
 
 bool WriteScenario(const QString& fileName, const TScenario& scenario)
 {
-    QString error;
+    TFileError error;
     try {
         pugi::xml_document doc;
         WriteScenarioDocument(doc, fileName, scenario);
-        if (SaveXmlDocument(doc, fileName, &error)) {
+        if (SaveXmlDocument(doc, fileName, error)) {
             ShowNotice(QStringLiteral("Informacja"), QStringLiteral("Scenariusz został zapisany."));
             return true;
         }
     } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
+        error.message = QString::fromUtf8(e.what());
+        error.operatorText = EscapedText(error.message); // our own Polish sentence
     }
-    ShowErrorDialog(nullptr, QStringLiteral("Błąd zapisu pliku"), error);
+    AppLog(error.message);
+    ShowErrorDialog(nullptr, QStringLiteral("Błąd zapisu pliku"), error.operatorText);
     return false;
 }
 

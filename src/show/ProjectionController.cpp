@@ -51,7 +51,7 @@ void TProjectionController::OpenProjection(const QString& fileName, bool startAt
     }
     if (!fileExists(name)) {
         ShowMessageDialog(QStringLiteral("Błąd!"),
-                          QStringLiteral("Nie znaleziono pliku:") + QChar(13) + name);
+                          QStringLiteral("Nie znaleziono pliku:") + QChar(13) + EscapedText(name));
         return;
     }
     TScenario scenario;
@@ -174,12 +174,15 @@ void TProjectionController::VideoGrabberLFrameProgress(uint32_t frameNumber, int
 }
 
 // The film cannot be played: Start stays disabled and the operator leaves with "Przerwij";
-// the status says why the show does not start (the player has logged the details).
+// the status says why the show does not start and which film it is (the player has logged
+// the details and the whole path).
 void TProjectionController::VideoGrabberLPlayerError()
 {
     m_panel.SetPlayEnabled(false);
     m_panel.SetPauseEnabled(false);
-    m_panel.SetInfo(QStringLiteral("Nie można odtworzyć filmu"));
+    const QString film = QFileInfo(m_left.PlayerFileName).fileName();
+    m_panel.SetInfo(film.isEmpty() ? QStringLiteral("Nie można odtworzyć filmu: nie podano pliku")
+                                   : QStringLiteral("Nie można odtworzyć filmu: ") + film);
 }
 
 void TProjectionController::VideoGrabberLPlayerEndOfStream()

@@ -8,7 +8,7 @@
 TMessageDialog::TMessageDialog(QWidget* parent, const QString& title, const QString& richText)
     : TDialogFrame(parent, title), m_richText(richText)
 {
-    m_text = new QLabel(PointSizedMarkup(richText), this);
+    m_text = new QLabel(MessageMarkup(richText), this);
     m_text->setObjectName(QStringLiteral("text"));
     m_text->setTextFormat(Qt::RichText);
     m_text->setAlignment(Qt::AlignCenter);

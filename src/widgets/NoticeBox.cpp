@@ -49,7 +49,7 @@ TNoticeToast::TNoticeToast(const QString& markup, int lifetimeMs)
     setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(QStringLiteral("QFrame#notice { background: #31363d; border: 1px solid "
                                  "#4a9fd8; border-radius: 6px; } QLabel { color: #e8eaed; }"));
-    m_label = new QLabel(PointSizedMarkup(markup), this);
+    m_label = new QLabel(MessageMarkup(markup), this);
     m_label->setObjectName(QStringLiteral("noticeText"));
     m_label->setTextFormat(Qt::RichText);
     m_label->setWordWrap(true);

@@ -10,3 +10,11 @@ QString PointSizedMarkup(const QString& markup)
     html.replace(open, QStringLiteral("<font style=\"font-size:\\1pt\">"));
     return html;
 }
+
+QString MessageMarkup(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+    QString markup = text;
+    markup.replace(lineBreak, QStringLiteral("<br />"));
+    return PointSizedMarkup(markup);
+}

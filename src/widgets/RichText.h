@@ -6,3 +6,8 @@
 #include <QString>
 
 QString PointSizedMarkup(const QString& markup);
+
+// A message text as the dialogs and notices show it: each line break (CR LF, CR or LF) a
+// <br />, and the font sizes in points as above. Text from files or the system is escaped by
+// the caller (EscapedText), so it shows as typed.
+QString MessageMarkup(const QString& text);

@@ -1,5 +1,7 @@
 #include "widgets/TaskDialog.h"
 
+#include "widgets/RichText.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,8 +12,9 @@ namespace {
 
 QLabel* textLabel(QWidget* parent, const QString& text, const QString& objectName)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(MessageMarkup(text), parent);
     label->setObjectName(objectName);
+    label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;

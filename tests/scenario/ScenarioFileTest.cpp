@@ -1,6 +1,8 @@
 #include "scenario/ScenarioFile.h"
+
 #include "SectionBuilder.h"
 #include "TestEnvironment.h"
+#include "core/FileLogMsg.h"
 
 #include <QDir>
 #include <QFile>
@@ -277,6 +279,8 @@ struct TBadFile
     const char* name;
     QByteArray content; // written to the file; empty: the path is a folder
     bool showsError;
+    const char* polish = "";  // in the dialog
+    const char* english = ""; // in the application log
 };
 
 class BadScenarioFiles : public ScenarioFileTest, public testing::WithParamInterface<TBadFile>
@@ -293,11 +297,23 @@ TEST_P(BadScenarioFiles, NeverCrash)
         WriteFile(fileName, c.content);
     }
     TScenario s = RichScenario(m_folder);
-    EXPECT_FALSE(ReadScenario(fileName, s));
+    const QString logName = m_folder + "/app_log.txt";
+    {
+        TFileLogMsg log(logName);
+        SetAppLog(&log);
+        EXPECT_FALSE(ReadScenario(fileName, s));
+        SetAppLog(nullptr);
+    }
     EXPECT_EQ(s.TimeLinePanels.size(), 0u);
     ASSERT_EQ(m_presenter.messages.size(), c.showsError ? 1u : 0u);
     if (c.showsError) {
+        // The operator reads Polish; the program's English sentence is in the log.
         EXPECT_EQ(m_presenter.messages[0].title, "Błąd odczytu pliku");
+        EXPECT_TRUE(m_presenter.messages[0].text.contains(QString::fromUtf8(c.polish)))
+            << m_presenter.messages[0].text.toStdString();
+        QFile log(logName);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(log.readAll().contains(c.english));
     }
     EXPECT_EQ(ReadScenarioTitle(fileName, "x"), "x");
     EXPECT_EQ(m_presenter.messages.size(), c.showsError ? 1u : 0u);
@@ -315,11 +331,13 @@ QByteArray DeepNesting()
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadScenarioFiles,
-    testing::Values(TBadFile{"malformed", "<Scenario><Title>x</Scenario>", true},
-                    TBadFile{"binary", "\x89PNG\r\n<\x1a\n\x01>", true},
-                    TBadFile{"text_only", "just text, no element", false},
-                    TBadFile{"comment_only", "<?xml version=\"1.0\"?><!-- nic -->", false},
-                    TBadFile{"folder", QByteArray(), true}),
+    testing::Values(
+        TBadFile{"malformed", "<Scenario><Title>x</Scenario>", true,
+                 "bad.scr, bajt 20: niezgodne znaczniki", "at offset 20: Start-end tags mismatch"},
+        TBadFile{"binary", "\x89PNG\r\n<\x1a\n\x01>", true, "Błąd w pliku ", "XML error in "},
+        TBadFile{"text_only", "just text, no element", false},
+        TBadFile{"comment_only", "<?xml version=\"1.0\"?><!-- nic -->", false},
+        TBadFile{"folder", QByteArray(), true, "jest folderem, nie plikiem", "is a folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScenarioFileTest, MissingFileIsFalseWithoutMessage)

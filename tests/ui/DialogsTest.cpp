@@ -1,8 +1,11 @@
 #include "support/QtTestApp.h"
 
 #include "app/PasswordDialog.h"
+#include "widgets/NoticeBox.h"
 #include "widgets/QtMessagePresenter.h"
 #include "widgets/StandardDialogs.h"
+
+#include "core/Messages.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -11,6 +14,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,6 +107,34 @@ TEST(ErrorDialog, NoExpanderWithoutDetails)
                                     QStringLiteral("Dysk pełny"), QString());
     EXPECT_EQ(dialog->findChild<QAbstractButton*>("expander"), nullptr);
     EXPECT_EQ(dialog->findChild<QLabel*>("details"), nullptr);
+}
+
+// What a label shows a reader: its rich text as plain text, line breaks as "\n".
+QString shownText(const QLabel* label)
+{
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+// A line break shows as one in every kind of message, and a name from a file as typed.
+TEST(MessageTexts, LineBreaksShowAndNamesAreNotMarkup)
+{
+    const QString name = EscapedText(QStringLiteral("/pokazy/<b>x.scr"));
+    const QString shown = QStringLiteral("Nie znaleziono pliku:\n/pokazy/<b>x.scr");
+    for (const QString& lineBreak :
+         {QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral("\r\n")}) {
+        const QString text = QStringLiteral("Nie znaleziono pliku:") + lineBreak + name;
+        auto message = CreateMessageDialog(nullptr, QStringLiteral("Błąd!"), text);
+        EXPECT_EQ(shownText(message->findChild<QLabel*>("text")), shown);
+        auto question = CreateYesNoDialog(nullptr, QStringLiteral("Pytanie"), text);
+        EXPECT_EQ(shownText(question->findChild<QLabel*>("text")), shown);
+        auto error = CreateErrorDialog(nullptr, text, text, text);
+        for (const char* part : {"instruction", "content", "details"})
+            EXPECT_EQ(shownText(error->findChild<QLabel*>(part)), shown) << part;
+        TNoticeToast notice(NoticeMarkup(QStringLiteral("Błąd"), text), 1000);
+        EXPECT_TRUE(shownText(notice.findChild<QLabel*>("noticeText")).contains(shown));
+    }
 }
 
 struct CheckBoxCase

@@ -138,7 +138,7 @@ TEST_F(ProjectionControllerTest, AFilmThatCannotBePlayedLeavesOnlyAbort)
     left.Error(QStringLiteral("no such file"));
     EXPECT_FALSE(panel.PlayEnabled());
     EXPECT_FALSE(panel.PauseEnabled());
-    EXPECT_EQ(panel.Info(), QStringLiteral("Nie można odtworzyć filmu"));
+    EXPECT_EQ(panel.Info(), QStringLiteral("Nie można odtworzyć filmu: film.mp4"));
     EXPECT_EQ(panel.StopCaption(), QStringLiteral("Przerwij"));
     EXPECT_TRUE(controller->IsArmed()); // until the operator aborts
 }
@@ -241,6 +241,12 @@ TEST_F(ProjectionControllerTest, AMissingScenarioIsLookedForInTheDemoFolder)
     EXPECT_EQ(presenter.shown,
               QStringList{QStringLiteral("message Błąd! | Nie znaleziono pliku:\r") + missing});
     EXPECT_EQ(recent.size(), 1);
+
+    // A name is shown as typed, never read as markup.
+    presenter.shown.clear();
+    controller->OpenProjection(QStringLiteral("/no/such/<b>x.scr"), false);
+    EXPECT_EQ(presenter.shown, QStringList{QStringLiteral("message Błąd! | Nie znaleziono "
+                                                          "pliku:\r/no/such/&lt;b&gt;x.scr")});
 }
 
 TEST_F(ProjectionControllerTest, AnUnreadableScenarioChangesNothing)

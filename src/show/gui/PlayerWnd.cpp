@@ -90,6 +90,7 @@ void TwndPlayer::buildControls()
     m_lblInfo = new QLabel(this);
     m_lblInfo->setGeometry(166, 281, kWidth - 332, 48); // two lines beside the displays
     m_lblInfo->setAlignment(Qt::AlignCenter);
+    m_lblInfo->setTextFormat(Qt::PlainText); // it names files: shown as typed
     m_lblInfo->setWordWrap(true);
     m_lblInfo->setStyleSheet(QStringLiteral("color: #ff2020; font-size: 15px; font-weight: bold;"));
     m_lblTimeAll = ledDisplay(this);
