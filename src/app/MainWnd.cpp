@@ -7,6 +7,7 @@
 #include "app/MainScreen.h"
 #include "app/OptionsAction.h"
 #include "app/PasswordDialog.h"
+#include "widgets/FileDialogLocale.h"
 #include "widgets/Glyphs.h"
 #include "widgets/Theme.h"
 #include "widgets/TitleBar.h"
@@ -97,6 +98,7 @@ void TwndMain::FormCreate()
     m_openDialog->setDefaultSuffix(QStringLiteral("scr"));
     m_openDialog->setNameFilter(QStringLiteral("*.scr (*.scr)"));
     m_openDialog->setFileMode(QFileDialog::ExistingFile);
+    UseProgramLocale(*m_openDialog);
 
     m_recentFiles.Load(m_store.Backend(), TMemRegistry::GetKeyPath(QStringLiteral("RecentFiles")));
     m_openDialog->setDirectory(InitialOpenFolder(m_recentFiles.Items(), GetAppDataFolder(false)));

@@ -119,7 +119,9 @@ void TwndMain::CloseWithoutQuestion()
 {
     m_closeUnasked = true;
     close();
-    QCoreApplication::exit(0); // every event loop, a dialog's too
+    // Ends every running event loop, a dialog's too, so main goes on to save.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 void TwndMain::closeEvent(QCloseEvent* event)

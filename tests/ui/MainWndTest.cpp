@@ -12,10 +12,13 @@
 #include "widgets/TitleBar.h"
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLayout>
 #include <QTemporaryDir>
@@ -191,6 +194,48 @@ TEST_F(MainWndTest, ClosingAsksAndStopsTheEngine)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->ArtNet(), nullptr);
     EXPECT_EQ(m_presenter.questions.size(), 2);
+}
+
+// A shutdown signal closes through the same path, asking nothing, also with the controls
+// hidden (when the operator could not close it).
+TEST_F(MainWndTest, ClosingWithoutTheQuestionStopsTheEngine)
+{
+    for (const bool hidden : {false, true}) {
+        m_store->WriteBool("HideCloseButton", hidden, "");
+        auto window = createWindow();
+        showAndStart(*window);
+        m_presenter.questions.clear();
+        window->CloseWithoutQuestion();
+        EXPECT_FALSE(window->isVisible()) << hidden;
+        EXPECT_EQ(window->ArtNet(), nullptr);
+        EXPECT_TRUE(m_presenter.questions.isEmpty());
+    }
+}
+
+// The open dialog gives sizes and dates in the program's locale, not the machine's.
+TEST_F(MainWndTest, TheOpenDialogSpeaksThePolishLocale)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("pokaz.scr"), QByteArray(1500, 'x'));
+    auto window = createWindow();
+    auto* dialog = window->findChild<QFileDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(folder.path());
+    QAbstractProxyModel* shown = dialog->proxyModel();
+    ASSERT_NE(shown, nullptr) << "sizes and dates come from the machine's locale";
+    auto* files = qobject_cast<QFileSystemModel*>(shown->sourceModel());
+    ASSERT_NE(files, nullptr);
+    const QModelIndex file = files->index(folder.filePath("pokaz.scr"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->size(file) == 1500; }, 5000));
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    const QModelIndex row = shown->mapFromSource(file);
+    EXPECT_EQ(row.siblingAtColumn(1).data().toString(), polish.formattedDataSize(1500));
+    EXPECT_TRUE(row.siblingAtColumn(1).data().toString().contains(',')); // 1,46 KiB
+    EXPECT_EQ(row.siblingAtColumn(3).data().toString(),
+              polish.toString(files->lastModified(file), QLocale::ShortFormat));
+    QLocale::setDefault(previous);
 }
 
 TEST_F(MainWndTest, EmptyPasswordOpensTheMenuAtOnce)
