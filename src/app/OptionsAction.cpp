@@ -3,6 +3,7 @@
 #include "app/ArtNetSettings.h"
 #include "app/MainWnd.h"
 
+#include "core/InstanceGuard.h"
 #include "core/MemRegistry.h"
 #include "editor/gui/SectionEditWnd.h"
 
@@ -29,4 +30,5 @@ void ApplyArtNetSettings(TMemRegistry& store, TArtNetThread& engine)
     engine.SetInterval(settings.Interval);
     engine.SetDestination(settings.Destination);
     engine.SetSmoothFilmTime(settings.SmoothFilmTime);
+    AnnounceDesktopOutput({settings.Enabled, settings.Destination, kArtNetPort});
 }

@@ -3,6 +3,7 @@
 // and title, splash with its pause, main window, splash gone, message loop; then the windows
 // go, and last the store, which saves the changed settings. SIGTERM, SIGINT and SIGHUP close
 // the main window in order without its question, so the same saving follows.
+#include "app/ArtNetSettings.h"
 #include "app/MainWnd.h"
 #include "app/SecondStart.h"
 #include "app/SignalWatcher.h"
@@ -74,11 +75,8 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
         SetMessagePresenter(nullptr);
         return 1;
     }
-    const QString section = QStringLiteral("ArtNet");
-    guard.AnnounceOutput(
-        {store.ReadBool(QStringLiteral("Enabled"), false, section),
-         store.ReadString(QStringLiteral("Mask"), QStringLiteral("255.255.255.255"), section),
-         kArtNetPort});
+    const TArtNetSettings output = ReadArtNetSettings(store);
+    guard.AnnounceOutput({output.Enabled, output.Destination, kArtNetPort});
     TSignalWatcher watcher;
     watcher.OnShutdown = [&wndMain](int) { wndMain->CloseWithoutQuestion(); };
     watcher.OnBringToFront = [&wndMain] { BringToFront(*wndMain); };

@@ -13,6 +13,8 @@ namespace {
 const QString kLockName = QStringLiteral("Kinetra.lock");
 const QString kOutputName = QStringLiteral("Kinetra.output");
 
+const TInstanceGuard* g_held = nullptr;
+
 bool isBroadcast(const QString& address)
 {
     const QString trimmed = address.trimmed();
@@ -35,9 +37,24 @@ QString GetRuntimeFolder()
 
 TInstanceGuard::TInstanceGuard() : m_folder(GetRuntimeFolder()), m_lock(m_folder + kLockName) {}
 
+TInstanceGuard::~TInstanceGuard()
+{
+    if (g_held == this)
+        g_held = nullptr;
+}
+
 bool TInstanceGuard::Acquire()
 {
-    return m_lock.TryLock();
+    if (!m_lock.TryLock())
+        return false;
+    g_held = this;
+    return true;
+}
+
+void AnnounceDesktopOutput(const TDesktopOutput& output)
+{
+    if (g_held)
+        g_held->AnnounceOutput(output);
 }
 
 pid_t TInstanceGuard::RunningInstance() const

@@ -35,10 +35,18 @@ public:
     // Written while the lock is held; read by others only while it is held.
     bool AnnounceOutput(const TDesktopOutput& output) const;
 
+    TInstanceGuard(const TInstanceGuard&) = delete;
+    TInstanceGuard& operator=(const TInstanceGuard&) = delete;
+    ~TInstanceGuard();
+
 private:
     QString m_folder;
     TFileLock m_lock;
 };
+
+// Announces through the guard this process holds (none: nothing), for the settings window's
+// changes of the running program.
+void AnnounceDesktopOutput(const TDesktopOutput& output);
 
 // The output of the desktop program running now, if one runs.
 std::optional<TDesktopOutput> RunningDesktopOutput();
