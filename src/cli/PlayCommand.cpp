@@ -143,8 +143,9 @@ public:
         // reader gone (a closed pipe, a full disk) ends the show as a signal would.
         QObject::connect(&status, &QTimer::timeout, [this] {
             releaseLoadingMemory();
+            // The exit code and the reason then come from EndOutput, as for every command.
             if (!m_finishing && !printStatus(false))
-                finish(128 + SIGPIPE);
+                finish(kExitUnreadable);
         });
         status.start(m_tty ? 200 : 1000);
         return QCoreApplication::exec();

@@ -4,9 +4,9 @@
 // --headless), the Art-Net engine is armed as the projection controller arms it and follows
 // the film's frames, and the terminal shows the show's status. Exit codes: 0 at the end of
 // the film, 1 for a scenario or film that cannot be played, 2 for bad arguments, 128 + signal when
-// interrupted by SIGHUP, SIGINT (130 for Ctrl+C), SIGQUIT or SIGTERM, 141 when standard output
-// cannot be written any more (a closed pipe); an interrupted show is disarmed and its zeros
-// sent first.
+// interrupted by SIGHUP, SIGINT (130 for Ctrl+C), SIGQUIT or SIGTERM, 1 when standard output
+// cannot be written any more (a closed pipe; SIGPIPE is ignored); an interrupted show is
+// disarmed and its zeros sent first.
 
 #include <QStringList>
 

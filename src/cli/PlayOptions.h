@@ -59,7 +59,7 @@ inline constexpr const char* kPlayUsage =
     "Exit codes: 0 the film ended, 1 the scenario or film cannot be played, or the desktop\n"
     "program sends to the same destination (see --force),\n"
     "2 bad arguments, 130 aborted with Ctrl+C, 128 + signal for SIGHUP, SIGQUIT, SIGTERM\n"
-    "(zeros sent first), 141 when standard output was closed.\n";
+    "(zeros sent first); a closed standard output ends the show too (zeros, exit 1).\n";
 
 // The arguments after "play". nullopt with error set when they are not valid; with --help
 // nothing else is required.

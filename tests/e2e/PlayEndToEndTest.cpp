@@ -230,7 +230,7 @@ TEST_F(PlayEndToEndTest, HangUpQuitAndTerminateAbortWithZerosToo)
 }
 
 // Piped into a reader that leaves after the first line: the next status line fails, and the
-// show ends disarmed with 141 instead of dying of SIGPIPE with the last frame on the devices.
+// show ends disarmed with 1 instead of dying of SIGPIPE with the last frame on the devices.
 TEST_F(PlayEndToEndTest, AClosedOutputPipeAbortsWithZeros)
 {
     TArtDmxCapture capture("127.0.0.2", port);
@@ -241,7 +241,7 @@ TEST_F(PlayEndToEndTest, AClosedOutputPipeAbortsWithZeros)
                              QStringLiteral(KINETRA_CLI)};
     arguments += playArguments();
     run([&] { capture.Poll(); }, QStringLiteral("bash"), arguments);
-    EXPECT_EQ(exitCode, 141);
+    EXPECT_EQ(exitCode, 1);
     ASSERT_FALSE(capture.Frames.empty());
     EXPECT_TRUE(capture.Frames.back().allZero());
     const auto carried = std::max_element(
