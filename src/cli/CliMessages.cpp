@@ -39,12 +39,51 @@ const std::vector<TTranslation>& translations()
         {whole("zamiast dekodera \"(.*)\" użyto: (.*)"),
          QStringLiteral("the decoder \"\\1\" was not used, but: \\2")},
         {whole("libmpv odrzucił (.*): (.*)"), QStringLiteral("libmpv refused \\1: \\2")},
+        // The file readers' sentences; their reasons are translated below.
+        {whole("Błąd w pliku (.*), bajt (\\d+): (.*)"),
+         QStringLiteral("XML error in \\1 at offset \\2: \\3")},
+        {whole("(.*) jest folderem, nie plikiem"), QStringLiteral("\\1 is a folder, not a file")},
+        {whole("(.*) nie jest zwykłym plikiem"), QStringLiteral("\\1 is not a regular file")},
+        {whole("Nie można otworzyć pliku (.*): (.*)"), QStringLiteral("cannot open \\1: \\2")},
+        {whole("Nie można odczytać pliku (.*): (.*)"), QStringLiteral("cannot read \\1: \\2")},
+        {whole("Nie można zapisać pliku (.*): (.*)"), QStringLiteral("cannot write \\1: \\2")},
+        {whole("Za mało pamięci, by wczytać plik (.*)"),
+         QStringLiteral("not enough memory to read \\1")},
         {whole("Wartość (-?\\d+) w polu (\\w+) nie mieści się w formacie pliku "
                "\\(od -2147483648 do 2147483647 ms\\)\\."),
          QStringLiteral("the value \\1 of \\2 does not fit the file format "
                         "(-2147483648 to 2147483647 ms)")},
     };
     return table;
+}
+
+// The reasons inside the file readers' sentences (core/XmlFile).
+QString translateReasons(QString text)
+{
+    static const std::pair<const char*, const char*> reasons[] = {
+        {"za mało pamięci", "out of memory"},
+        {"nierozpoznany znacznik", "unrecognized tag"},
+        {"błędna instrukcja przetwarzania", "bad processing instruction"},
+        {"błędny komentarz", "bad comment"},
+        {"błędna sekcja CDATA", "bad CDATA section"},
+        {"błędna deklaracja typu dokumentu", "bad document type declaration"},
+        {"błędny tekst", "bad text"},
+        {"błędny znacznik początkowy", "bad start tag"},
+        {"błędny atrybut", "bad attribute"},
+        {"błędny znacznik końcowy", "bad end tag"},
+        {"niezgodne znaczniki", "start-end tags mismatch"},
+        {"brak elementu głównego", "no root element"},
+        {"błąd odczytu", "read error"},
+        {"plik nie istnieje", "no such file"},
+        {"brak dostępu", "permission denied"},
+        {"brak miejsca na dysku", "no space left on the device"},
+        {"dysk tylko do odczytu", "read-only file system"},
+        {"to jest folder", "is a folder"},
+        {"błąd systemu nr", "system error"},
+    };
+    for (const auto& [polish, english] : reasons)
+        text.replace(QString::fromUtf8(polish), QString::fromUtf8(english));
+    return text;
 }
 
 QString translate(const QString& text)
@@ -56,7 +95,7 @@ QString translate(const QString& text)
         QString english = t.english;
         for (int group = match.lastCapturedIndex(); group >= 1; --group)
             english.replace(QStringLiteral("\\%1").arg(group), match.captured(group));
-        return english;
+        return translateReasons(english);
     }
     return text;
 }
@@ -67,7 +106,7 @@ void writeMessage(const QString& first, const QString& content = QString(),
 {
     for (const QString& part : {first, content, details}) {
         if (!part.isEmpty())
-            PrintError(EnglishMessage(part));
+            PrintError(EnglishMessage(PlainTextOf(part)));
     }
 }
 

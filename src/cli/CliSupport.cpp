@@ -1,6 +1,5 @@
 #include "cli/CliSupport.h"
 
-#include "core/XmlFile.h"
 #include "scenario/ScenarioFile.h"
 
 #include <QFileInfo>
@@ -83,28 +82,13 @@ std::optional<int> EndEarly(const TCliArguments& arguments, const QString& usage
     return std::nullopt;
 }
 
-namespace {
-
-// The reader's dialog speaks Polish; the terminal gets the program's English sentence.
-QString englishReason(const QString& fileName)
-{
-    pugi::xml_document doc;
-    QString reason;
-    if (LoadXmlDocument(doc, fileName, &reason))
-        return QString();
-    return QStringLiteral(": ") + reason;
-}
-
-} // namespace
-
 bool LoadScenario(const QString& fileName, TScenario& scenario, TScenarioReadReport* report)
 {
     QString problem;
     if (!QFileInfo::exists(fileName))
         problem = QStringLiteral("no such file: %1").arg(fileName);
     else if (!ReadScenario(fileName, scenario, report))
-        problem =
-            QStringLiteral("cannot read the scenario %1").arg(fileName) + englishReason(fileName);
+        problem = QStringLiteral("cannot read the scenario %1").arg(fileName);
     if (problem.isEmpty())
         return true;
     PrintError(problem);

@@ -75,7 +75,7 @@ bool sendsIntoDesktopShow(const TPlayOptions& play)
                          return SendsIntoDesktopShow(*desktop, destination, play.Port);
                      }))
         return false;
-    printError(QStringLiteral("the desktop program Kinetra is running and sends to %1:%2; "
+    PrintError(QStringLiteral("the desktop program Kinetra is running and sends to %1:%2; "
                               "not sending into its show (give --force to send anyway)")
                    .arg(desktop->Destination)
                    .arg(desktop->Port));
