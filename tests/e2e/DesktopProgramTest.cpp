@@ -106,7 +106,7 @@ protected:
                    artNet);
     }
 
-    void start(QProcess& process)
+    void start(QProcess& process, const QStringList& extra = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("KINETRA_PROGRAM_DIR", QStringLiteral(KINETRA_FACTORY_DATA));
@@ -115,14 +115,14 @@ protected:
         environment.insert("XDG_RUNTIME_DIR", TestHomeFolder());
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(program(), {QStringLiteral("--no-splash")});
+        process.start(program(), QStringList{QStringLiteral("--no-splash")} + extra);
         ASSERT_TRUE(process.waitForStarted(5000));
     }
 
     // Started, and its log written: the window is being made.
-    void startAndWait(QProcess& process)
+    void startAndWait(QProcess& process, const QStringList& extra = {})
     {
-        start(process);
+        start(process, extra);
         ASSERT_TRUE(
             WaitFor([&] { return readFile(logFile()).contains("Application started"); }, 15'000));
     }
@@ -189,6 +189,46 @@ TEST_F(DesktopProgramTest, ShutdownSignalsCloseInOrderWithZerosAndSavedSettings)
         EXPECT_TRUE(saved.contains("\\RecentFiles]")) << saved.toStdString();
         EXPECT_TRUE(saved.contains("\"Universe\"=dword:0000004d")) << saved.toStdString();
     }
+}
+
+// A show open on the projection monitor (its values at film time 0 already on the wire): the
+// signal stops it, and the devices get zeros before the program ends.
+TEST_F(DesktopProgramTest, AShutdownDuringAShowLeavesTheDevicesAtZero)
+{
+    writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
+                  "\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n");
+    const QString scenario = m_dir.filePath("fotele.scr");
+    {
+        QFile file(scenario);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "<?xml version=\"1.0\"?><Scenario><Title>Fotele</Title><LeftFileName>" KINETRA_E2E_FILM
+            "</LeftFileName><TimeLinePanels><TimeLinePanel><Sections>"
+            "<Section><StartPosition>0</StartPosition><EndPosition>4000</EndPosition>"
+            "<DmxChannel>1</DmxChannel><OriginalLength>4000</OriginalLength><PointList>"
+            "<Point><Position>0</Position><Value>200</Value></Point>"
+            "<Point><Position>4000</Position><Value>200</Value></Point>"
+            "</PointList></Section></Sections></TimeLinePanel></TimeLinePanels>"
+            "</Scenario>");
+    }
+    TUniverseReceiver receiver;
+    ASSERT_TRUE(receiver.Bound());
+    QProcess desktop;
+    startAndWait(desktop, {scenario});
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            receiver.Poll();
+            return !receiver.Frames.empty() && receiver.Frames.back()[0] == 200;
+        },
+        20'000))
+        << "the show's values never came";
+
+    kill(pid_t(desktop.processId()), SIGTERM);
+    ASSERT_TRUE(desktop.waitForFinished(15'000));
+    EXPECT_EQ(desktop.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(desktop.exitCode(), 0);
+    receiver.Poll();
+    EXPECT_EQ(receiver.Frames.back(), (std::array<uint8_t, 512>{})) << "the last frame stayed";
 }
 
 TEST_F(DesktopProgramTest, CliPlayKeepsOutOfTheDesktopShowUnlessForced)
