@@ -33,8 +33,8 @@ QString EditScenarioFile(const TEditorEnvironment& environment, const QString& f
         ResolveScenarioFile(fileName, GetAppDataFolder(false),
                             [](const QString& name) { return QFileInfo(name).isFile(); });
     if (found.isEmpty()) {
-        ShowMessageDialog(QStringLiteral("Błąd!"),
-                          QStringLiteral("Nie znaleziono pliku:") + QChar(13) + fileName);
+        ShowMessageDialog(QStringLiteral("Błąd!"), QStringLiteral("Nie znaleziono pliku:") +
+                                                       QChar(13) + EscapedText(fileName));
         return QString();
     }
     TwndEditor editor(environment);
