@@ -160,7 +160,7 @@ TEST_F(DesktopProgramTest, ASecondStartHandsOverAndTouchesNoLogOrSetting)
 
 // A shutdown, a service stop, Ctrl+C in its terminal, a closed terminal: the program closes as
 // through its own close path (also with the first-run question open), sends zeros last and
-// saves its settings.
+// saves its settings and its work screen.
 TEST_F(DesktopProgramTest, ShutdownSignalsCloseInOrderWithZerosAndSavedSettings)
 {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
@@ -188,6 +188,10 @@ TEST_F(DesktopProgramTest, ShutdownSignalsCloseInOrderWithZerosAndSavedSettings)
         const QByteArray saved = readFile(settingsFile);
         EXPECT_TRUE(saved.contains("\\RecentFiles]")) << saved.toStdString();
         EXPECT_TRUE(saved.contains("\"Universe\"=dword:0000004d")) << saved.toStdString();
+        // The work screen too, as at every close.
+        const QString layout = TestHomeFolder() + "/data/Brevon/Kinetra/layout.xml";
+        EXPECT_TRUE(readFile(layout).contains("ClientWidth")) << readFile(layout).toStdString();
+        QFile::remove(layout);
     }
 }
 
