@@ -248,7 +248,6 @@ TEST_F(PlayEndToEndTest, AClosedOutputPipeAbortsWithZeros)
         capture.Frames.begin(), capture.Frames.end(),
         [](const TCapturedFrame& a, const TCapturedFrame& b) { return a.wide() < b.wide(); });
     EXPECT_LT(carried->wide(), kFilmMs * 3 / 4) << "the show went on without its reader";
->>>>>>> be1e5ab (cli: play ends disarmed with zeros on SIGHUP, SIGQUIT and SIGTERM as on Ctrl+C, and when its standard output is closed)
 }
 
 TEST_F(PlayEndToEndTest, AFilmThatCannotBePlayedEndsWithCode1)
