@@ -5,6 +5,7 @@
 #include "core/PasswordHash.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +35,16 @@ bool IsDottedIpv4(const QString& text)
     return true;
 }
 
+bool IsDottedIpv4List(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return true;
+    const QStringList parts = text.split(QLatin1Char(','));
+    return std::all_of(parts.begin(), parts.end(), [](const QString& part) {
+        return part.trimmed().isEmpty() || IsDottedIpv4(part.trimmed());
+    });
+}
+
 TSettingsEdit::TSettingsEdit(TMemRegistry& store, TPasswordHasher hasher)
     : m_store(store), m_hasher(hasher ? std::move(hasher) : TPasswordHasher(&HashPassword))
 {
@@ -55,6 +66,15 @@ TSettingsEdit::TSettingsEdit(TMemRegistry& store, TPasswordHasher hasher)
         qBound(kMinFrequency, m_store.ReadInteger(QStringLiteral("Frequency"), 100, kArtNet),
                kMaxFrequency);
     m_shown.Mask = m_store.ReadString(QStringLiteral("Mask"), kDefaultMask, kArtNet);
+    m_shown.BindAddress = m_store.ReadString(QStringLiteral("BindAddress"), QString(), kArtNet);
+    const QString protocol =
+        m_store.ReadString(QStringLiteral("Protocol"), kProtocolTexts[0], kArtNet).trimmed();
+    for (const QString& known : kProtocolTexts) {
+        if (protocol.compare(known, Qt::CaseInsensitive) == 0)
+            m_shown.Protocol = known;
+    }
+    m_shown.Discovery = m_store.ReadBool(QStringLiteral("Discovery"), false, kArtNet);
+    m_shown.Destinations = m_store.ReadString(QStringLiteral("Destinations"), QString(), kArtNet);
 }
 
 bool TSettingsEdit::Confirm(const TSettingsForm& form)
@@ -64,6 +84,19 @@ bool TSettingsEdit::Confirm(const TSettingsForm& form)
         ShowNotice(QStringLiteral("Nieprawidłowa maska broadcast"),
                    QStringLiteral("Wprowadź adres IPv4: cztery liczby od 0 do 255 rozdzielone "
                                   "kropkami, na przykład 255.255.255.255."));
+        return false;
+    }
+    const QString bindAddress = form.BindAddress.trimmed();
+    if (!bindAddress.isEmpty() && !IsDottedIpv4(bindAddress)) {
+        ShowNotice(QStringLiteral("Nieprawidłowy adres lokalny"),
+                   QStringLiteral("Wprowadź adres IPv4 tego komputera albo zostaw pole puste "
+                                  "(wszystkie adresy)."));
+        return false;
+    }
+    if (!IsDottedIpv4List(form.Destinations)) {
+        ShowNotice(QStringLiteral("Nieprawidłowa lista węzłów"),
+                   QStringLiteral("Wprowadź adresy IPv4 rozdzielone przecinkami, na przykład "
+                                  "10.0.0.21, 10.0.0.22, albo zostaw pole puste."));
         return false;
     }
     m_store.WriteString(QStringLiteral("Password"), passwordToStore(form.Password), kRoot);
@@ -80,6 +113,17 @@ bool TSettingsEdit::Confirm(const TSettingsForm& form)
     m_store.WriteInteger(QStringLiteral("Universe"), form.Universe, kArtNet);
     m_store.WriteInteger(QStringLiteral("Frequency"), form.Frequency, kArtNet);
     m_store.WriteString(QStringLiteral("Mask"), mask, kArtNet);
+    m_store.WriteString(QStringLiteral("BindAddress"), bindAddress, kArtNet);
+    m_store.WriteString(QStringLiteral("Protocol"),
+                        kProtocolTexts.contains(form.Protocol) ? form.Protocol : kProtocolTexts[0],
+                        kArtNet);
+    m_store.WriteBool(QStringLiteral("Discovery"), form.Discovery, kArtNet);
+    QStringList destinations;
+    for (const QString& part : form.Destinations.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!part.trimmed().isEmpty())
+            destinations << part.trimmed();
+    m_store.WriteString(QStringLiteral("Destinations"), destinations.join(QStringLiteral(", ")),
+                        kArtNet);
     m_store.WriteBool(QStringLiteral("HideCloseButton"), form.HideCloseButton, kRoot);
     return true;
 }

@@ -14,6 +14,9 @@ class TMemRegistry;
 inline constexpr int kMinFrequency = 10; // ms between Art-Net frame cycles
 inline constexpr int kMaxFrequency = 1000;
 inline const QString kDefaultMask = QStringLiteral("255.255.255.255");
+// The output protocols, as the "Protocol" setting stores them.
+inline const QStringList kProtocolTexts = {QStringLiteral("Art-Net"), QStringLiteral("sACN"),
+                                           QStringLiteral("both")};
 
 struct TSettingsForm
 {
@@ -24,6 +27,12 @@ struct TSettingsForm
     int Universe = 0; // index in UniverseTexts()
     int Frequency = 100;
     QString Mask = kDefaultMask;
+    // Taken when the program starts next: where the engine listens, what it speaks, where it
+    // sends besides "Mask".
+    QString BindAddress;                  // empty: every local address
+    QString Protocol = kProtocolTexts[0]; // one of kProtocolTexts
+    bool Discovery = false;
+    QString Destinations; // dotted addresses separated by commas; empty: "Mask"
     friend bool operator==(const TSettingsForm&, const TSettingsForm&) = default;
 };
 
@@ -33,6 +42,9 @@ QStringList UniverseTexts();
 // Four decimal numbers 0..255 with dots between them and no leading zeros (which some readers
 // take for octal). A host name is refused: its lookup could hold the engine and the shutdown.
 bool IsDottedIpv4(const QString& text);
+
+// Empty, or dotted IPv4 addresses separated by commas (blanks and empty places allowed).
+bool IsDottedIpv4List(const QString& text);
 
 // Returns the hash form of a password, or an empty text when hashing failed.
 using TPasswordHasher = std::function<QString(const QString&)>;
@@ -45,8 +57,9 @@ public:
     // What the window shows when it opens.
     const TSettingsForm& Shown() const { return m_shown; }
 
-    // "OK". A mask that is not a dotted IPv4 address (after trimming) shows a notice, writes
-    // nothing and returns false: the window stays open. Otherwise writes every value and
+    // "OK". A mask that is not a dotted IPv4 address (after trimming), a local address that is
+    // neither empty nor one, or a node list with anything else shows a notice, writes nothing
+    // and returns false: the window stays open. Otherwise writes every value and
     // returns true. A password whose hash fails is reported and the old one kept.
     bool Confirm(const TSettingsForm& form);
 

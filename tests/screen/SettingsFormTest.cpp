@@ -115,6 +115,50 @@ TEST_F(SettingsFormTest, TheMaskIsTrimmedAndOnlyADottedIpv4AddressIsAccepted)
         EXPECT_TRUE(IsDottedIpv4(QString::fromLatin1(accepted))) << accepted;
 }
 
+TEST_F(SettingsFormTest, OutputKeysOfInstallationsRoundTripAndBadAddressesAreRefused)
+{
+    m_store.WriteString("Protocol", "SACN", kArtNet); // the engine reads it without case
+    m_store.WriteString("Destinations", "10.0.0.21,10.0.0.22", kArtNet);
+    TSettingsEdit settings = edit();
+    TSettingsForm form = settings.Shown();
+    EXPECT_EQ(form.Protocol, QStringLiteral("sACN"));
+    EXPECT_EQ(form.BindAddress, QString());
+    EXPECT_FALSE(form.Discovery);
+    EXPECT_EQ(form.Destinations, QStringLiteral("10.0.0.21,10.0.0.22"));
+
+    form.BindAddress = QStringLiteral(" 127.0.0.1 ");
+    form.Protocol = QStringLiteral("both");
+    form.Discovery = true;
+    form.Destinations = QStringLiteral(" 127.0.0.2 ,, 127.0.0.3");
+    ASSERT_TRUE(settings.Confirm(form));
+    EXPECT_EQ(stored("BindAddress", kArtNet), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(stored("Protocol", kArtNet), QStringLiteral("both"));
+    EXPECT_TRUE(m_store.ReadBool("Discovery", false, kArtNet));
+    EXPECT_EQ(stored("Destinations", kArtNet), QStringLiteral("127.0.0.2, 127.0.0.3"));
+    EXPECT_EQ(TSettingsEdit(m_store).Shown().Destinations, QStringLiteral("127.0.0.2, 127.0.0.3"));
+
+    struct TRefused
+    {
+        const char* bind;
+        const char* destinations;
+        const char* notice;
+    };
+    for (const TRefused& bad : {TRefused{"localhost", "", "Nieprawidłowy adres lokalny"},
+                                TRefused{"10.0.0", "", "Nieprawidłowy adres lokalny"},
+                                TRefused{"", "10.0.0.21, node-2", "Nieprawidłowa lista węzłów"},
+                                TRefused{"", "10.0.0.300", "Nieprawidłowa lista węzłów"}}) {
+        m_presenter.calls.clear();
+        form.BindAddress = QString::fromLatin1(bad.bind);
+        form.Destinations = QString::fromLatin1(bad.destinations);
+        form.Protocol = QStringLiteral("Art-Net");
+        EXPECT_FALSE(settings.Confirm(form)) << bad.bind << bad.destinations;
+        ASSERT_EQ(m_presenter.calls.size(), 1);
+        EXPECT_TRUE(m_presenter.calls[0].startsWith(QStringLiteral("notice|") +
+                                                    QString::fromUtf8(bad.notice)));
+        EXPECT_EQ(stored("Protocol", kArtNet), QStringLiteral("both")) << "nothing written";
+    }
+}
+
 // A hasher that fails, as libsodium does when it cannot allocate its memory.
 QString failingHash(const QString&)
 {

@@ -231,8 +231,39 @@ QWidget* TwndSettings::buildArtNetPage()
             child->setEnabled(true);
     });
     layout->addWidget(m_gbArtNetEnabled);
+    layout->addWidget(buildInstallationGroup(page));
     layout->addStretch(1);
     return page;
+}
+
+// What an installation sets once: read when the program starts, so the group says so.
+QGroupBox* TwndSettings::buildInstallationGroup(QWidget* page)
+{
+    auto* group = new QGroupBox(QStringLiteral("Sieć (po ponownym uruchomieniu programu)"), page);
+    group->setObjectName(QStringLiteral("gbArtNetNetwork"));
+    group->setAccessibleName(group->title());
+    m_cbProtocol = new QComboBox(group);
+    m_cbProtocol->setObjectName(QStringLiteral("cbProtocol"));
+    m_cbProtocol->setAccessibleName(QStringLiteral("Protokół:"));
+    m_cbProtocol->addItems(kProtocolTexts);
+    m_edBindAddress = new QLineEdit(group);
+    m_edBindAddress->setObjectName(QStringLiteral("edBindAddress"));
+    m_edBindAddress->setAccessibleName(QStringLiteral("Adres lokalny:"));
+    m_edBindAddress->setPlaceholderText(QStringLiteral("wszystkie adresy"));
+    m_edDestinations = new QLineEdit(group);
+    m_edDestinations->setObjectName(QStringLiteral("edDestinations"));
+    m_edDestinations->setAccessibleName(QStringLiteral("Węzły:"));
+    m_edDestinations->setPlaceholderText(QStringLiteral("adresy rozdzielone przecinkami"));
+    m_cbDiscovery = new QCheckBox(QStringLiteral("Wyszukuj węzły (ArtPoll)"), group);
+    m_cbDiscovery->setObjectName(QStringLiteral("cbDiscovery"));
+    m_cbDiscovery->setAccessibleName(m_cbDiscovery->text());
+
+    auto* fields = new QFormLayout(group);
+    fields->addRow(fieldLabel(QStringLiteral("Protokół:"), m_cbProtocol), m_cbProtocol);
+    fields->addRow(fieldLabel(QStringLiteral("Adres lokalny:"), m_edBindAddress), m_edBindAddress);
+    fields->addRow(fieldLabel(QStringLiteral("Węzły:"), m_edDestinations), m_edDestinations);
+    fields->addRow(QString(), m_cbDiscovery);
+    return group;
 }
 
 QWidget* TwndSettings::buildSecurityPage()

@@ -45,6 +45,7 @@ private:
     QWidget* buildDisplayPage();
     QWidget* buildEffectsPage();
     QWidget* buildArtNetPage();
+    QGroupBox* buildInstallationGroup(QWidget* page);
     QWidget* buildSecurityPage();
     QButtonGroup* addMonitorGroup(QWidget* page, const QString& caption, const QString& name,
                                   TMonitorGroup group);
@@ -74,6 +75,10 @@ private:
     QComboBox* m_cbArtNetUniverse = nullptr;
     QSpinBox* m_seFrequency = nullptr;
     QLineEdit* m_edArtnetMask = nullptr;
+    QComboBox* m_cbProtocol = nullptr;
+    QLineEdit* m_edBindAddress = nullptr;
+    QLineEdit* m_edDestinations = nullptr;
+    QCheckBox* m_cbDiscovery = nullptr;
     QLineEdit* m_edPassword = nullptr;
     QCheckBox* m_cbHideCloseButton = nullptr;
     QPushButton* m_btOk = nullptr;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +41,10 @@ void TwndSettings::showForm(const TSettingsForm& form)
     m_cbArtNetUniverse->setCurrentIndex(form.Universe);
     m_seFrequency->setValue(form.Frequency);
     m_edArtnetMask->setText(form.Mask);
+    m_cbProtocol->setCurrentIndex(std::max<qsizetype>(kProtocolTexts.indexOf(form.Protocol), 0));
+    m_edBindAddress->setText(form.BindAddress);
+    m_edDestinations->setText(form.Destinations);
+    m_cbDiscovery->setChecked(form.Discovery);
 }
 
 void TwndSettings::showMonitors(const TMonitorChoice& choice)
@@ -60,6 +65,10 @@ TSettingsForm TwndSettings::Form() const
     form.Universe = m_cbArtNetUniverse->currentIndex();
     form.Frequency = m_seFrequency->value();
     form.Mask = m_edArtnetMask->text();
+    form.Protocol = m_cbProtocol->currentText();
+    form.BindAddress = m_edBindAddress->text();
+    form.Destinations = m_edDestinations->text();
+    form.Discovery = m_cbDiscovery->isChecked();
     return form;
 }
 
