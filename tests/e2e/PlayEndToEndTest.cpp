@@ -60,12 +60,17 @@ protected:
     }
 
     // Runs the show and receives until it has ended (or the time is up), then a little more.
-    // With interruptAfterMs the signal goes to the process then.
+    // With interruptAfterMs the signal goes to the process then, once the show is seen on the
+    // wire (a slow start, under a sanitizer say, must not make it an abort before the show).
     void play(TArtDmxCapture& capture, int interruptAfterMs = -1, const QStringList& extra = {},
               int signal = SIGINT)
     {
+        const auto showOnTheWire = [&] {
+            return std::any_of(capture.Frames.begin(), capture.Frames.end(),
+                               [](const TCapturedFrame& f) { return f.wide() > 0; });
+        };
         run([&] { capture.Poll(); }, QStringLiteral(KINETRA_CLI), playArguments() + extra,
-            interruptAfterMs, signal);
+            interruptAfterMs, signal, showOnTheWire);
     }
     void play(const std::function<void()>& receive, int interruptAfterMs = -1,
               const QStringList& extra = {})
@@ -73,7 +78,8 @@ protected:
         run(receive, QStringLiteral(KINETRA_CLI), playArguments() + extra, interruptAfterMs);
     }
     void run(const std::function<void()>& receive, const QString& program,
-             const QStringList& arguments, int interruptAfterMs = -1, int signal = SIGINT)
+             const QStringList& arguments, int interruptAfterMs = -1, int signal = SIGINT,
+             const std::function<bool()>& readyToInterrupt = {})
     {
         QProcess cli;
         cli.start(program, arguments);
@@ -82,7 +88,8 @@ protected:
         double endedAt = -1;
         while (SteadyMs() - start < 15'000 && (endedAt < 0 || SteadyMs() - endedAt < 300)) {
             receive();
-            if (interruptAfterMs >= 0 && SteadyMs() - start > interruptAfterMs) {
+            if (interruptAfterMs >= 0 && SteadyMs() - start > interruptAfterMs &&
+                (!readyToInterrupt || readyToInterrupt())) {
                 kill(static_cast<pid_t>(cli.processId()), signal);
                 interruptAfterMs = -1;
             }
