@@ -3,6 +3,7 @@
 #include "widgets/Theme.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPalette>
 
 namespace {
@@ -50,6 +51,12 @@ QColor ScreenColor(int32_t number)
     return ColorFromBgr(number);
 }
 
+int32_t ScreenColorNumber(const QColor& color)
+{
+    return int32_t(uint32_t(color.red()) | uint32_t(color.green()) << 8 |
+                   uint32_t(color.blue()) << 16);
+}
+
 QFont ScreenFont(const TScreenFont& font)
 {
     QFont result = QApplication::font();
@@ -61,5 +68,18 @@ QFont ScreenFont(const TScreenFont& font)
     result.setItalic(font.Style.Italic);
     result.setUnderline(font.Style.Underline);
     result.setStrikeOut(font.Style.StrikeOut);
+    return result;
+}
+
+TScreenFont ScreenFontFrom(const QFont& font, int32_t color)
+{
+    TScreenFont result;
+    result.Name = font.family();
+    result.Size = font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
+    result.Color = color;
+    result.Style.Bold = font.bold();
+    result.Style.Italic = font.italic();
+    result.Style.Underline = font.underline();
+    result.Style.StrikeOut = font.strikeOut();
     return result;
 }

@@ -9,5 +9,10 @@
 #include <QFont>
 
 QColor ScreenColor(int32_t number);
+// The colour number of an RGB colour (0x00BBGGRR).
+int32_t ScreenColorNumber(const QColor& color);
 // A size of 0 or less keeps the application's point size.
 QFont ScreenFont(const TScreenFont& font);
+// The font as the layout file keeps it, with the colour number given: the face, the size in
+// whole points (a pixel-sized font converted at the screen's resolution) and the style.
+TScreenFont ScreenFontFrom(const QFont& font, int32_t color);

@@ -4,6 +4,7 @@
 #include "screen/gui/ScreenImage.h"
 
 #include "core/Messages.h"
+#include "screen/ScreenElement.h"
 #include "widgets/Theme.h"
 
 #include <QFileInfo>
@@ -34,6 +35,17 @@ TLoad loadPicture(const QString& fileName, QPixmap& picture)
     return TLoad::Loaded;
 }
 
+void reportIcon(const QString& caption)
+{
+    ShowNotice(QStringLiteral("Przycisk ") + caption,
+               QStringLiteral("Błąd wczytywania pliku ikonki"));
+}
+
+void reportPicture()
+{
+    ShowNotice(QStringLiteral("Grafika"), QStringLiteral("Błąd wczytywania pliku obrazka"));
+}
+
 } // namespace
 
 void SetButtonIcon(TScreenButton& button, const QString& fileName)
@@ -44,8 +56,7 @@ void SetButtonIcon(TScreenButton& button, const QString& fileName)
         button.SetIcon(icon);
         break;
     case TLoad::Failed:
-        ShowNotice(QStringLiteral("Przycisk ") + button.text(),
-                   QStringLiteral("Błąd wczytywania pliku ikonki"));
+        reportIcon(button.text());
         break;
     case TLoad::Missing:
         break;
@@ -60,11 +71,24 @@ void SetImagePicture(TScreenImage& image, const QString& fileName)
         image.SetPicture(picture);
         break;
     case TLoad::Failed:
-        ShowNotice(QStringLiteral("Grafika"), QStringLiteral("Błąd wczytywania pliku obrazka"));
+        reportPicture();
         break;
     case TLoad::Missing:
         break;
     }
+}
+
+void ReportUnreadablePicture(const TScreenElement& element)
+{
+    if (!HasAction(element.Kind))
+        return;
+    QPixmap picture;
+    if (loadPicture(element.PictureFileName, picture) != TLoad::Failed)
+        return;
+    if (element.Kind == TScreenElementKind::Button)
+        reportIcon(element.Caption);
+    else
+        reportPicture();
 }
 
 QPixmap ImagePlaceholder()

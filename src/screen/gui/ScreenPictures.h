@@ -8,9 +8,14 @@
 
 class TScreenButton;
 class TScreenImage;
+struct TScreenElement;
 
 void SetButtonIcon(TScreenButton& button, const QString& fileName);
 void SetImagePicture(TScreenImage& image, const QString& fileName);
+// The same report for an element whose icon (button) or picture (image) file name was just
+// changed, before any widget shows it: a file that exists but cannot be decoded gives the
+// notice, with the element's present caption in a button's title.
+void ReportUnreadablePicture(const TScreenElement& element);
 
 // The picture of an image without a usable file: a framed landscape sketch.
 QPixmap ImagePlaceholder();

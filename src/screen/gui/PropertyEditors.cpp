@@ -1,0 +1,260 @@
+#include "screen/gui/PropertyEditors.h"
+
+#include "screen/FileDialogFilter.h"
+#include "screen/gui/ScreenElementStyle.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <limits>
+
+namespace {
+
+// The whole value cell toggles the box, not only its mark and text.
+class TCellCheckBox : public QCheckBox
+{
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+void name(QWidget* widget, const QString& objectName, const QString& accessibleName)
+{
+    widget->setObjectName(objectName);
+    widget->setAccessibleName(accessibleName);
+}
+
+QWidget* row(QWidget* parent, QHBoxLayout*& layout)
+{
+    auto* holder = new QWidget(parent);
+    layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return holder;
+}
+
+QString fontText(const TScreenFont& font)
+{
+    const QFont shown = ScreenFont(font);
+    return QStringLiteral("%1, %2 pt").arg(shown.family()).arg(shown.pointSize());
+}
+
+QIcon colorSwatch(int32_t color)
+{
+    QPixmap swatch(14, 14);
+    swatch.fill(ScreenColor(color));
+    QPainter(&swatch).drawRect(0, 0, 13, 13);
+    return QIcon(swatch);
+}
+
+QWidget* lineEditor(TPropertyItem& item, const QString& accessible, const QString& object,
+                    const std::function<void()>& changed, QWidget* parent)
+{
+    auto* edit = new QLineEdit(item.Value.Text, parent);
+    name(edit, object, accessible);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [&item, changed](const QString& t) {
+        item.Value.Text = t;
+        changed();
+    });
+    return edit;
+}
+
+QWidget* fileEditor(TPropertyItem& item, const QString& accessible, const QString& object,
+                    const TPropertyChoosers& choosers, const std::function<void()>& changed,
+                    QWidget* parent)
+{
+    QHBoxLayout* layout = nullptr;
+    QWidget* holder = row(parent, layout);
+    auto* edit = static_cast<QLineEdit*>(lineEditor(item, accessible, object, changed, holder));
+    auto* browse = new QToolButton(holder);
+    browse->setText(QStringLiteral("…"));
+    browse->setToolTip(QStringLiteral("Wybierz plik"));
+    name(browse, object + QStringLiteral("Button"),
+         QStringLiteral("Wybierz plik: ") + item.Caption);
+    QObject::connect(browse, &QToolButton::clicked, edit, [&item, &choosers, edit] {
+        if (!choosers.ChooseFile)
+            return;
+        if (auto file = choosers.ChooseFile(edit->window(), item.Caption, edit->text(),
+                                            QtFileDialogFilter(item.Filter)))
+            edit->setText(*file);
+    });
+    layout->addWidget(edit, 1);
+    layout->addWidget(browse);
+    return holder;
+}
+
+QWidget* integerEditor(TPropertyItem& item, const QString& accessible, const QString& object,
+                       const std::function<void()>& changed, QWidget* parent)
+{
+    auto* spin = new QSpinBox(parent);
+    name(spin, object, accessible);
+    spin->setRange(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    spin->setValue(item.Value.Integer);
+    // The value is taken on Enter, on leaving the field, or when the dialog closes with "Ok".
+    spin->setKeyboardTracking(false);
+    QObject::connect(spin, &QSpinBox::valueChanged, spin, [&item, changed](int value) {
+        item.Value.Integer = value;
+        changed();
+    });
+    return spin;
+}
+
+QWidget* booleanEditor(TPropertyItem& item, const QString& accessible, const QString& object,
+                       const std::function<void()>& changed, QWidget* parent)
+{
+    auto* box = new TCellCheckBox(parent);
+    name(box, object, accessible);
+    box->setChecked(item.Value.Boolean);
+    box->setText(item.Value.Boolean ? QStringLiteral("Tak") : QStringLiteral("Nie"));
+    QObject::connect(box, &QCheckBox::toggled, box, [&item, changed, box](bool on) {
+        item.Value.Boolean = on;
+        box->setText(on ? QStringLiteral("Tak") : QStringLiteral("Nie"));
+        changed();
+    });
+    return box;
+}
+
+QWidget* fontEditor(TPropertyItem& item, const QString& accessible, const QString& object,
+                    const TPropertyChoosers& choosers, const std::function<void()>& changed,
+                    QWidget* parent)
+{
+    QHBoxLayout* layout = nullptr;
+    QWidget* holder = row(parent, layout);
+    auto* font = new QPushButton(holder);
+    name(font, object, accessible);
+    font->setAutoDefault(false);
+    auto* color = new QToolButton(holder);
+    name(color, object + QStringLiteral("Color"), accessible + QStringLiteral(": kolor"));
+    color->setToolTip(QStringLiteral("Kolor czcionki"));
+    auto show = [font, color, &item] {
+        font->setText(fontText(item.Value.Font));
+        QFont face = ScreenFont(item.Value.Font);
+        face.setPointSize(QFont().pointSize());
+        font->setFont(face);
+        color->setIcon(colorSwatch(item.Value.Font.Color));
+    };
+    show();
+    QObject::connect(font, &QPushButton::clicked, font, [&item, &choosers, changed, show, font] {
+        if (!choosers.ChooseFont)
+            return;
+        if (auto chosen = choosers.ChooseFont(font->window(), item.Value.Font)) {
+            item.Value.Font = *chosen;
+            show();
+            changed();
+        }
+    });
+    QObject::connect(color, &QToolButton::clicked, color, [&item, &choosers, changed, show, color] {
+        if (!choosers.ChooseColor)
+            return;
+        if (auto chosen = choosers.ChooseColor(color->window(), item.Value.Font.Color)) {
+            item.Value.Font.Color = *chosen;
+            show();
+            changed();
+        }
+    });
+    layout->addWidget(font, 1);
+    layout->addWidget(color);
+    return holder;
+}
+
+QWidget* comboEditor(TPropertyItem& item, const QString& accessible, const QString& object,
+                     const std::function<void()>& changed, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    name(combo, object, accessible);
+    combo->addItems(item.Choices);
+    if (item.Type == TPropertyType::Values) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCurrentText(item.Value.Text);
+        QObject::connect(combo, &QComboBox::currentTextChanged, combo,
+                         [&item, changed](const QString& text) {
+                             item.Value.Text = text;
+                             changed();
+                         });
+    } else {
+        combo->setCurrentIndex(int(item.Choices.indexOf(item.Value.Text)));
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
+                         [&item, changed, combo](int index) {
+                             item.Value.Text = index >= 0 ? combo->itemText(index) : QString();
+                             changed();
+                         });
+    }
+    return combo;
+}
+
+} // namespace
+
+TPropertyChoosers TPropertyChoosers::Standard()
+{
+    TPropertyChoosers choosers;
+    choosers.ChooseFile = [](QWidget* parent, const QString& title, const QString& current,
+                             const QString& filter) -> std::optional<QString> {
+        const QFileInfo info(current);
+        QFileDialog dialog(parent, title, info.isFile() ? info.absolutePath() : QString(), filter);
+        dialog.setObjectName(QStringLiteral("dlgPropertyFile"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (info.isFile())
+            dialog.selectFile(info.absoluteFilePath());
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().first();
+    };
+    choosers.ChooseFont = [](QWidget* parent,
+                             const TScreenFont& current) -> std::optional<TScreenFont> {
+        bool ok = false;
+        const QFont chosen =
+            QFontDialog::getFont(&ok, ScreenFont(current), parent, QStringLiteral("Czcionka"));
+        if (!ok)
+            return std::nullopt;
+        return ScreenFontFrom(chosen, current.Color);
+    };
+    choosers.ChooseColor = [](QWidget* parent, int32_t current) -> std::optional<int32_t> {
+        const QColor chosen =
+            QColorDialog::getColor(ScreenColor(current), parent, QStringLiteral("Kolor czcionki"));
+        if (!chosen.isValid())
+            return std::nullopt;
+        return ScreenColorNumber(chosen);
+    };
+    return choosers;
+}
+
+QWidget* CreatePropertyEditor(TPropertyItem& item, const QString& accessibleName,
+                              const QString& objectName, const TPropertyChoosers& choosers,
+                              const std::function<void()>& changed, QWidget* parent)
+{
+    switch (item.Type) {
+    case TPropertyType::Text:
+        return lineEditor(item, accessibleName, objectName, changed, parent);
+    case TPropertyType::File:
+        return fileEditor(item, accessibleName, objectName, choosers, changed, parent);
+    case TPropertyType::Integer:
+        return integerEditor(item, accessibleName, objectName, changed, parent);
+    case TPropertyType::Boolean:
+        return booleanEditor(item, accessibleName, objectName, changed, parent);
+    case TPropertyType::Font:
+        return fontEditor(item, accessibleName, objectName, choosers, changed, parent);
+    case TPropertyType::Values:
+    case TPropertyType::List:
+        return comboEditor(item, accessibleName, objectName, changed, parent);
+    }
+    return nullptr;
+}
+
+void CommitPropertyEditor(QWidget* editor)
+{
+    if (auto* spin = qobject_cast<QSpinBox*>(editor))
+        spin->interpretText();
+}
