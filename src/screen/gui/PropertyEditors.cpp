@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <limits>
 
@@ -28,6 +29,23 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// Turning the wheel over the grid scrolls it: a number or a list changes by the wheel only
+// once the operator has put the focus in it, never in passing.
+template <class T> class TFocusedWheel : public T
+{
+public:
+    explicit TFocusedWheel(QWidget* parent) : T(parent) { this->setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (this->hasFocus())
+            T::wheelEvent(event);
+        else
+            event->ignore();
+    }
 };
 
 void name(QWidget* widget, const QString& objectName, const QString& accessibleName)
@@ -98,10 +116,12 @@ QWidget* fileEditor(TPropertyItem& item, const QString& accessible, const QStrin
 QWidget* integerEditor(TPropertyItem& item, const QString& accessible, const QString& object,
                        const std::function<void()>& changed, QWidget* parent)
 {
-    auto* spin = new QSpinBox(parent);
+    auto* spin = new TFocusedWheel<QSpinBox>(parent);
     name(spin, object, accessible);
     spin->setRange(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     spin->setValue(item.Value.Integer);
+    // A 20-pixel row leaves no room for arrows; the arrow keys and the wheel still step.
+    spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
     // The value is taken on Enter, on leaving the field, or when the dialog closes with "Ok".
     spin->setKeyboardTracking(false);
     QObject::connect(spin, &QSpinBox::valueChanged, spin, [&item, changed](int value) {
@@ -172,7 +192,7 @@ QWidget* fontEditor(TPropertyItem& item, const QString& accessible, const QStrin
 QWidget* comboEditor(TPropertyItem& item, const QString& accessible, const QString& object,
                      const std::function<void()>& changed, QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new TFocusedWheel<QComboBox>(parent);
     name(combo, object, accessible);
     combo->addItems(item.Choices);
     if (item.Type == TPropertyType::Values) {

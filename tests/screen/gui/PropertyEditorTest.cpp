@@ -9,8 +9,10 @@
 #include "core/MemRegistry.h"
 #include "screen/gui/ElementPropertyDialogs.h"
 #include "screen/gui/PropertyGrid.h"
+#include "screen/gui/ScreenElementStyle.h"
 #include "screen/gui/TwndPropertyEditor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -265,6 +268,50 @@ TEST_F(PropertyEditorTest, ACategoryHeaderClosesAndOpensItsRows)
         clickCentre(header);
         EXPECT_TRUE(left->isVisible());
     });
+}
+
+void turnWheel(QWidget* widget)
+{
+    QWheelEvent wheel(QPointF(widget->rect().center()),
+                      QPointF(widget->mapToGlobal(widget->rect().center())), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+TEST_F(PropertyEditorTest, TheWheelChangesOnlyTheFieldThatHasTheFocus)
+{
+    TScreenElement element = button();
+    edit(element, [](QWidget* window) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        auto* left = editorNamed<QSpinBox>(window, "Pozycja, wymiary: Lewa");
+        auto* layout = editorNamed<QComboBox>(window, "Wygląd: Układ");
+        editorNamed<QLineEdit>(window, "Wygląd: Napis")->setFocus();
+        ASSERT_FALSE(left->hasFocus());
+        turnWheel(left);
+        turnWheel(layout);
+        EXPECT_EQ(left->value(), 40);
+        EXPECT_EQ(layout->currentIndex(), 0);
+        left->setFocus();
+        ASSERT_TRUE(left->hasFocus());
+        turnWheel(left);
+        EXPECT_EQ(left->value(), 41);
+    });
+}
+
+TEST(ScreenFontConversion, AChosenFontKeepsItsFaceSizeStyleAndTheColourGiven)
+{
+    const TScreenFont font{"DejaVu Serif", 21, 7485192, {true, true, true, false}};
+    EXPECT_EQ(ScreenFontFrom(ScreenFont(font), font.Color), font);
+    QFont pixels("DejaVu Sans");
+    pixels.setPixelSize(48);
+    pixels.setStrikeOut(true);
+    const TScreenFont converted = ScreenFontFrom(pixels, clWindowText);
+    EXPECT_GT(converted.Size, 0);
+    EXPECT_TRUE(converted.Style.StrikeOut);
+    EXPECT_EQ(converted.Color, clWindowText);
+    for (QColor color : {QColor(255, 0, 0), QColor(8, 56, 114), QColor(0, 0, 0)})
+        EXPECT_EQ(ScreenColor(ScreenColorNumber(color)), color);
 }
 
 TEST_F(PropertyEditorTest, PlacementIsKeptBetweenRunsOverTheSameBackend)
