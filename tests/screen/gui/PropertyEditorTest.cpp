@@ -1,7 +1,8 @@
 // The property editor window driven through its real editors, offscreen: a button's values
 // changed and taken with "Ok", "Anuluj" changing nothing, the file and font rows with their
 // dialogs replaced, an unreadable icon reported while the rest applies, a clock's format,
-// collapsing a category, and the window's placement kept over the settings backend.
+// collapsing a category, the wheel over unfocused fields, and the window's placement kept
+// over the settings backend. Also the picture report and the font conversion behind them.
 #include "screen/RecordingPresenter.h"
 #include "support/QtTestApp.h"
 #include "ui/MemoryBackend.h"
@@ -10,12 +11,14 @@
 #include "screen/gui/ElementPropertyDialogs.h"
 #include "screen/gui/PropertyGrid.h"
 #include "screen/gui/ScreenElementStyle.h"
+#include "screen/gui/ScreenPictures.h"
 #include "screen/gui/TwndPropertyEditor.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -297,6 +300,42 @@ TEST_F(PropertyEditorTest, TheWheelChangesOnlyTheFieldThatHasTheFocus)
         turnWheel(left);
         EXPECT_EQ(left->value(), 41);
     });
+}
+
+TEST(UnreadablePicture, OnlyAFileThatExistsAndCannotBeDecodedIsReported)
+{
+    QTemporaryDir folder;
+    const QString broken = folder.filePath("zepsuty.png"), good = folder.filePath("dobry.png");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("GIF89a, ale nie");
+    file.close();
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(good));
+
+    struct Case
+    {
+        TScreenElementKind kind;
+        QString file;
+        QString expected; // "" for no notice
+    } cases[] = {
+        {TScreenElementKind::Button, broken, "notice|Przycisk Kasa|Błąd wczytywania pliku ikonki"},
+        {TScreenElementKind::Image, broken, "notice|Grafika|Błąd wczytywania pliku obrazka"},
+        {TScreenElementKind::Button, good, ""},
+        {TScreenElementKind::Image, folder.filePath("brak.png"), ""},
+        {TScreenElementKind::Button, "", ""},
+        {TScreenElementKind::Text, broken, ""},
+    };
+    for (const Case& c : cases) {
+        TRecordingPresenter presenter;
+        TScreenElement element = NewScreenElement(c.kind);
+        element.Caption = "Kasa";
+        element.PictureFileName = c.file;
+        ReportUnreadablePicture(element);
+        EXPECT_EQ(presenter.calls, c.expected.isEmpty() ? QStringList() : QStringList{c.expected})
+            << ScreenElementKindName(c.kind) << ' ' << c.file.toStdString();
+    }
 }
 
 TEST(ScreenFontConversion, AChosenFontKeepsItsFaceSizeStyleAndTheColourGiven)
