@@ -2,6 +2,7 @@
 
 #include "screen/FileDialogFilter.h"
 #include "screen/gui/ScreenElementStyle.h"
+#include "widgets/FileDialogLocale.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -226,6 +227,9 @@ TPropertyChoosers TPropertyChoosers::Standard()
         QFileDialog dialog(parent, title, info.isFile() ? info.absolutePath() : QString(), filter);
         dialog.setObjectName(QStringLiteral("dlgPropertyFile"));
         dialog.setFileMode(QFileDialog::ExistingFile);
+        // Without QDir::CaseSensitive the patterns match whatever the letters' case.
+        dialog.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
+        UseProgramLocale(dialog);
         if (info.isFile())
             dialog.selectFile(info.absoluteFilePath());
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
