@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -35,11 +36,11 @@ TwndPropertyEditor::TwndPropertyEditor(TMemRegistry* store, QWidget* parent)
     setWindowTitle(QStringLiteral("Właściwości"));
     setMinimumSize(320, 240);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrInspector"));
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(m_grid);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("scrInspector"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidget(m_grid);
 
     QPushButton* ok = button(QStringLiteral("Ok"), "btOk", this);
     ok->setDefault(true);
@@ -54,7 +55,7 @@ TwndPropertyEditor::TwndPropertyEditor(TMemRegistry* store, QWidget* parent)
     buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(m_scroll, 1);
     layout->addLayout(buttons);
 
     resize(440, 600);
@@ -70,6 +71,7 @@ TwndPropertyEditor::TwndPropertyEditor(TMemRegistry* store, QWidget* parent)
 bool TwndPropertyEditor::Execute(QWidget* owner)
 {
     m_grid->Show(m_sheet);
+    m_scroll->verticalScrollBar()->setValue(0); // a new element's rows start at the top
     if (owner) {
         winId(); // the window handle exists from here on
         if (QWindow* handle = windowHandle())

@@ -7,13 +7,13 @@
 // size are kept in the settings store, section "View\wndPropertyEditor".
 
 #include "screen/PropertySheet.h"
-#include "screen/gui/PropertyEditors.h"
+#include "screen/gui/PropertyChoosers.h"
 
 #include <QDialog>
 
 class TMemRegistry;
 class TPropertyGrid;
-class QPushButton;
+class QScrollArea;
 
 class TwndPropertyEditor : public QDialog
 {
@@ -38,4 +38,5 @@ private:
     TPropertySheet m_sheet;
     TPropertyChoosers m_choosers;
     TPropertyGrid* m_grid;
+    QScrollArea* m_scroll = nullptr;
 };
