@@ -2,6 +2,7 @@
 
 #include "editor/EditCommands.h"
 
+#include <algorithm>
 #include <memory>
 
 TTimeLinePanelData TEditorEdits::NewTrack()
@@ -88,6 +89,14 @@ void TEditorEdits::AddSection(int track, const TTimeLineSection& section)
         return;
     const int end = int(m_document.Track(track).Sections.size());
     m_stack.Push(std::make_unique<TInsertSectionCommand>(track, end, section));
+}
+
+void TEditorEdits::AddEffectSection(int track, const TTimeLineSection& effect, int64_t time)
+{
+    TTimeLineSection copy = effect;
+    copy.StartPosition = std::max<int64_t>(time, 0);
+    copy.EndPosition = copy.StartPosition + (effect.EndPosition - effect.StartPosition);
+    AddSection(track, copy);
 }
 
 bool TEditorEdits::ReplaceSection(int track, int index, const TTimeLineSection& section)

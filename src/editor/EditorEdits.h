@@ -30,6 +30,10 @@ public:
 
     // Appended to the track, also to a locked one ("Dodaj efekt" works there).
     void AddSection(int track, const TTimeLineSection& section);
+    // A palette effect at time: a copy of the template that keeps its length and every other
+    // field, appended like AddSection. The window gives the ruler's time for a negative one;
+    // here a time before 0 counts as 0.
+    void AddEffectSection(int track, const TTimeLineSection& effect, int64_t time);
     // The section editor's result. Refused on a locked track.
     bool ReplaceSection(int track, int index, const TTimeLineSection& section);
     // A drag's result: new start and end of the section. Refused on a locked track and for

@@ -178,6 +178,35 @@ TEST_F(EditorUndoTest, TheRulersReportOfAChangedIndicatorFollowsTheSameRules)
     EXPECT_EQ(stack.Count(), 3u);
 }
 
+TEST_F(EditorUndoTest, APaletteEffectIsACopyOfItsTemplateAtTheTimeAndCanBeUndone)
+{
+    TTimeLineSection effect = NewSection(3000, 7000, 9);
+    effect.OriginalLength = 5000; // the curve's own length differs from the span
+    effect.StretchMode = 1;
+    effect.ImageFileName = QStringLiteral("/icons/wind.png");
+    effect.DmxChannelWidth = 2;
+    effect.MinValue = 10;
+    effect.MaxValue = 900;
+
+    edits.AddEffectSection(1, effect, 42000);
+    edits.AddEffectSection(0, effect, -10);
+    TTimeLineSection atTime = effect;
+    atTime.StartPosition = 42000;
+    atTime.EndPosition = 46000;
+    TTimeLineSection atZero = effect;
+    atZero.StartPosition = 0;
+    atZero.EndPosition = 4000;
+    ASSERT_EQ(document.Track(1).Sections.size(), 2u);
+    EXPECT_EQ(document.Track(1).Sections[1], atTime);
+    EXPECT_EQ(document.Track(0).Sections.back(), atZero) << "a time before 0 counts as 0";
+    EXPECT_TRUE(document.Modified());
+    EXPECT_EQ(stack.UndoText(), QStringLiteral("Dodanie efektu"));
+
+    stack.Undo();
+    stack.Undo();
+    EXPECT_EQ(document.Tracks(), loaded.TimeLinePanels);
+}
+
 TEST_F(EditorUndoTest, ADuplicatedSectionTakesTheFirstFreePlaceAfterIt)
 {
     // Track 0 holds 1000-5000 and 20000-25000; with 7000-8000 added, the copy of the first

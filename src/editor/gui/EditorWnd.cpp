@@ -130,6 +130,9 @@ void TwndEditor::FormCreate()
     m_ruler->SetTicker(m_pnlTicker);
     m_ruler->SetTime(0);
     showTime(0, false);
+    LoadEffectPalette();
+    m_icons = std::make_unique<TEffectIcons>(m_preview.Player->ImageOverlays());
+    ResetEffectIcons();
     LoadScenario(QString());
 }
 

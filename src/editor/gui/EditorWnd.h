@@ -5,6 +5,7 @@
 // reports into its calls and the document's changes back into the widgets.
 
 #include "editor/EditorSession.h"
+#include "editor/EffectIcons.h"
 #include "editor/gui/EditorEnvironment.h"
 
 #include <QDialog>
@@ -12,12 +13,15 @@
 
 class QCheckBox;
 class QFrame;
+class QImage;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QSplitter;
 class QToolButton;
 class TBrevonItemsGroup;
+class TPaletteButton;
+class TPaletteDropFilter;
 class TTimeLineGroup;
 class TTimeLinePanel;
 class TTimeLineTimer;
@@ -39,6 +43,8 @@ public:
     TTimeLineTimer* Ruler() const { return m_ruler; }
     TTimeLineGroup* TrackGroup() const { return m_tracks; }
     QWidget* OptionsPopup() const { return m_popup; }
+    TBrevonItemsGroup* Palette() const { return m_palette; }
+    const TEffectIcons& EffectIcons() const { return *m_icons; }
 
     // The handlers of the buttons, as the buttons call them.
     void btZapiszClick();
@@ -71,11 +77,24 @@ private:
     void editSection(TTimeLinePanel* track, int index, const TTimeLineSection& section);
     void addSectionAt(TTimeLinePanel* track, int64_t time);
     void handleSpace(bool withCtrl);
+    // The effect palette and the icons over the preview.
+    void LoadEffectPalette();
+    void ReleasePalette();
+    void paletteClick(TPaletteButton* button);
+    void paletteDrop(QWidget* target, int index, QPoint pos);
+    TPaletteButton* paletteButton(int index) const;
+    // time < 0: the ruler's time.
+    void AddEffectSection(const TTimeLineSection& effect, TTimeLinePanel* track, int64_t time);
+    void ResetEffectIcons();
+    void UpdateEffectOverlay(TTimeLinePanel* track, int index, const TTimeLineSection& section,
+                             const QImage& image, int32_t value);
+    void rebuildEffectIcons();
     void FormClose();
 
     TEditorEnvironment m_environment;
     TEditorPreview m_preview;
     std::unique_ptr<TEditorSession> m_session;
+    std::unique_ptr<TEffectIcons> m_icons;
     bool m_closed = false;
 
     QSplitter* m_splitter = nullptr;
@@ -97,4 +116,5 @@ private:
     TTimeLineTimer* m_ruler = nullptr;
     TTimeLineGroup* m_tracks = nullptr;
     TBrevonItemsGroup* m_palette = nullptr;
+    TPaletteDropFilter* m_paletteDrop = nullptr;
 };

@@ -210,6 +210,7 @@ void TwndEditor::FormClose()
         return;
     m_closed = true;
     qApp->removeEventFilter(this);
+    ReleasePalette();
     m_session->Close();
     if (m_environment.Store)
         m_environment.Store->WriteInteger(QStringLiteral("pnlVideoHeight"),

@@ -56,16 +56,19 @@ QWidget* TwndEditor::buildPaletteColumn()
     auto* panel = new QWidget(column);
     panel->setObjectName(QStringLiteral("AdvPanel3"));
     panel->setAttribute(Qt::WA_StyledBackground);
+    // The palette sits 4 px inside the panel and 4 px under its caption, 6 px above its bottom.
     auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 6);
     layout->setSpacing(4);
     auto* caption = new QLabel(QStringLiteral("Efekty"), panel);
     caption->setObjectName(QStringLiteral("AdvPanel3Caption"));
     layout->addWidget(caption);
     m_palette = new TBrevonItemsGroup(panel);
     m_palette->setObjectName(QStringLiteral("palette"));
-    layout->addWidget(m_palette, 1);
-    layout->setContentsMargins(0, 0, 0, 6);
+    auto* inset = new QHBoxLayout;
+    inset->setContentsMargins(4, 0, 4, 0);
+    inset->addWidget(m_palette);
+    layout->addLayout(inset, 1);
     columnLayout->addWidget(panel);
     return column;
 }

@@ -3,6 +3,7 @@
 #include "editor/gui/EditorWnd.h"
 
 #include "editor/SectionEditMode.h"
+#include "editor/gui/PaletteDropFilter.h"
 #include "editor/gui/SectionEditWnd.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLinePanel.h"
@@ -18,7 +19,7 @@ void TwndEditor::documentChanged(const TDocumentChange& change)
         break;
     case TDocumentChange::Indicators:
         m_ruler->SetIndicators(document.Indicators());
-        break;
+        return;
     case TDocumentChange::TrackInserted:
         insertTrackWidget(change.Track);
         m_tracks->Arrange();
@@ -33,8 +34,10 @@ void TwndEditor::documentChanged(const TDocumentChange& change)
         m_tracks->Arrange();
         break;
     case TDocumentChange::BasicData:
-        break;
+        return;
     }
+    // The icon slots name tracks and sections by index: start them afresh.
+    rebuildEffectIcons();
 }
 
 void TwndEditor::rebuildTracks()
@@ -104,6 +107,12 @@ void TwndEditor::bindTrack(TTimeLinePanel* track)
     track->OnSectionDuplicate = [this, &edits](TTimeLinePanel* sender, int index) {
         edits.DuplicateSection(trackIndex(sender), index);
     };
+    track->OnSectionValueChange = [this](TTimeLinePanel* sender, int index,
+                                         const TTimeLineSection& section, const QImage& image,
+                                         int32_t value) {
+        UpdateEffectOverlay(sender, index, section, image, value);
+    };
+    m_paletteDrop->Watch(track);
 }
 
 void TwndEditor::editSection(TTimeLinePanel* track, int index, const TTimeLineSection& section)

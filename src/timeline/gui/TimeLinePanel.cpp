@@ -190,6 +190,13 @@ TTimeLineSection TTimeLinePanel::GetSection(int index) const
     return m_data.Sections[size_t(index)];
 }
 
+QImage TTimeLinePanel::SectionPicture(int index)
+{
+    if (index < 0 || index >= SectionCount())
+        return {};
+    return pictureFor(m_data.Sections[size_t(index)]);
+}
+
 void TTimeLinePanel::AddSection(const TTimeLineSection& section)
 {
     m_data.Sections.push_back(section);

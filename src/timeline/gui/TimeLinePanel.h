@@ -74,6 +74,9 @@ public:
     void SetExpandedHeight(int height);
     int SectionCount() const { return int(m_data.Sections.size()); }
     TTimeLineSection GetSection(int index) const;
+    // The picture the track draws for the section (and hands to OnSectionValueChange); null
+    // when it has none or it cannot be read.
+    QImage SectionPicture(int index);
     void AddSection(const TTimeLineSection& section);
     void ReplaceSection(int index, const TTimeLineSection& section);
     void DeleteSection(int index);
