@@ -21,7 +21,9 @@ TMpvRenderWidget::TMpvRenderWidget(TMpvPlayer& player, QWidget* parent, Qt::Wind
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
-    setAutoFillBackground(true);
+    // paintGL clears to black itself. With the background filled automatically, the painter
+    // of the image overlays would clear the film away before it draws them.
+    setAutoFillBackground(false);
 }
 
 TMpvRenderWidget::~TMpvRenderWidget()
