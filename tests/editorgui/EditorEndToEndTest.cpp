@@ -2,8 +2,10 @@
 // demo scenario, with a track whose channels 509-510 carry the film time, previewed with live
 // control; received on 127.0.0.2 every frame equals what kinetra-cli computes for the time it
 // carries. A section dragged with the mouse and saved reads back with exactly its new times;
-// closing the editor puts zeros on the wire. Screenshots of the editor at three zoom levels
-// are left in the build folder.
+// closing the editor puts zeros on the wire. With the factory effects library, a click on a
+// palette button puts its effect on the selected track at the ruler's time, its icon shows
+// over the preview, and the saved scenario reads back with it. Screenshots of the editor at
+// three zoom levels and of the palette are left in the build folder.
 
 #include "EditorGuiSupport.h"
 #include "e2e/ArtDmxCapture.h"
@@ -11,9 +13,12 @@
 #include "support/WaitFor.h"
 
 #include "artnet/ArtNetThread.h"
+#include "core/Paths.h"
 #include "editor/gui/EditorWnd.h"
+#include "editor/gui/PaletteButton.h"
 #include "scenario/ScenarioFile.h"
 #include "show/ArtNetShowOutput.h"
+#include "timeline/gui/BrevonItemsGroup.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLinePanel.h"
 #include "timeline/gui/TimeLineTimer.h"
@@ -21,8 +26,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -203,6 +210,57 @@ TEST_F(EditorEndToEndTest, TheDemoAtThreeZoomLevels)
     editor->Ruler()->ChangeTime(30200);
     saveShot(QStringLiteral("editor-1-second.png"));
     EXPECT_GT(editor->Ruler()->TimeTo() - editor->Ruler()->TimeFrom(), 0);
+}
+
+TEST_F(EditorEndToEndTest, APaletteClickAddsTheEffectAtTheRulersTimeAndItsIconShows)
+{
+    const QString library = GetAppDataFolder(true) + QLatin1String("effects.xml");
+    QFile::remove(library);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KINETRA_FACTORY_EFFECTS), library));
+    open(nullptr);
+    QFile::remove(library); // read once, when the editor was made
+    const std::vector<QWidget*> palette = editor->Palette()->Items();
+    ASSERT_GE(palette.size(), 2u);
+    auto* seat = dynamic_cast<TPaletteButton*>(palette[0]);
+    ASSERT_NE(seat, nullptr);
+    EXPECT_TRUE(seat->ShowsPicture())
+        << "the factory icon " << seat->Template().ImageFileName.toStdString();
+
+    editor->Ruler()->ChangeTime(30000);
+    RunEventsFor(300);
+    TTimeLinePanel* track = editor->TrackGroup()->Track(0);
+    track->SetSelected(true);
+    const int64_t at = editor->Ruler()->Time();
+    const size_t before = editor->Session().Document().Track(0).Sections.size();
+    QTest::mouseClick(seat, Qt::LeftButton);
+    const TSectionList& sections = editor->Session().Document().Track(0).Sections;
+    ASSERT_EQ(sections.size(), before + 1);
+    const TTimeLineSection added = sections.back();
+    EXPECT_EQ(added.StartPosition, at);
+    EXPECT_EQ(added.EndPosition - added.StartPosition,
+              seat->Template().EndPosition - seat->Template().StartPosition);
+
+    bool shown = false;
+    for (int n = 0; n < TEffectIcons::kSlotCount; ++n)
+        shown = shown || (editor->EffectIcons().Slot(n).Active &&
+                          editor->EffectIcons().Slot(n).FileName == added.ImageFileName);
+    EXPECT_TRUE(shown) << "the new section's icon over the preview";
+    // The next frame draws the icons over the film; the screen shows them (a grab of the
+    // window would not: the picture of the film is composed apart from it).
+    editor->Ruler()->ChangeTime(at + 500);
+    RunEventsFor(500);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    screen.save(QStringLiteral(KINETRA_SHOT_DIR "/editor-palette.png"));
+    const QWidget* view = editor->findChild<QWidget*>(QStringLiteral("VideoGrabberL"));
+    const QPoint icon = view->mapToGlobal(QPoint(10 + 32, 10 + 32));
+    EXPECT_NE(screen.pixel(icon) & 0xFFFFFF, 0u) << "an icon over the black of the letterbox";
+    const QPoint film = view->mapToGlobal(QPoint(view->width() / 2, view->height() / 4));
+    EXPECT_NE(screen.pixel(film) & 0xFFFFFF, 0u) << "the film under the icons";
+
+    editor->findChild<QToolButton*>(QStringLiteral("btZapisz"))->click();
+    TScenario back;
+    ASSERT_TRUE(ReadScenario(fileName, back));
+    EXPECT_EQ(back.TimeLinePanels[0].Sections.back(), added);
 }
 
 } // namespace
