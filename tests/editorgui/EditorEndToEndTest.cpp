@@ -219,41 +219,49 @@ TEST_F(EditorEndToEndTest, APaletteClickAddsTheEffectAtTheRulersTimeAndItsIconSh
     ASSERT_TRUE(QFile::copy(QStringLiteral(KINETRA_FACTORY_EFFECTS), library));
     open(nullptr);
     QFile::remove(library); // read once, when the editor was made
-    const std::vector<QWidget*> palette = editor->Palette()->Items();
-    ASSERT_GE(palette.size(), 2u);
-    auto* seat = dynamic_cast<TPaletteButton*>(palette[0]);
-    ASSERT_NE(seat, nullptr);
-    EXPECT_TRUE(seat->ShowsPicture())
-        << "the factory icon " << seat->Template().ImageFileName.toStdString();
-
     editor->Ruler()->ChangeTime(30000);
     RunEventsFor(300);
+
+    // An effect whose picture no icon shows yet.
+    const auto slotOf = [this](const QString& file) {
+        for (int n = 0; n < TEffectIcons::kSlotCount; ++n)
+            if (editor->EffectIcons().Slot(n).Active &&
+                editor->EffectIcons().Slot(n).FileName == file)
+                return n;
+        return -1;
+    };
+    TPaletteButton* button = nullptr;
+    for (QWidget* item : editor->Palette()->Items()) {
+        auto* candidate = dynamic_cast<TPaletteButton*>(item);
+        if (candidate && candidate->ShowsPicture() &&
+            slotOf(candidate->Template().ImageFileName) < 0) {
+            button = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(button, nullptr) << "the factory library has effects with pictures";
+
     TTimeLinePanel* track = editor->TrackGroup()->Track(0);
     track->SetSelected(true);
     const int64_t at = editor->Ruler()->Time();
     const size_t before = editor->Session().Document().Track(0).Sections.size();
-    QTest::mouseClick(seat, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
     const TSectionList& sections = editor->Session().Document().Track(0).Sections;
     ASSERT_EQ(sections.size(), before + 1);
     const TTimeLineSection added = sections.back();
     EXPECT_EQ(added.StartPosition, at);
     EXPECT_EQ(added.EndPosition - added.StartPosition,
-              seat->Template().EndPosition - seat->Template().StartPosition);
+              button->Template().EndPosition - button->Template().StartPosition);
 
-    bool shown = false;
-    for (int n = 0; n < TEffectIcons::kSlotCount; ++n)
-        shown = shown || (editor->EffectIcons().Slot(n).Active &&
-                          editor->EffectIcons().Slot(n).FileName == added.ImageFileName);
-    EXPECT_TRUE(shown) << "the new section's icon over the preview";
-    // The next frame draws the icons over the film; the screen shows them (a grab of the
-    // window would not: the picture of the film is composed apart from it).
-    editor->Ruler()->ChangeTime(at + 500);
+    // The film stays paused: its icon shows over the same frame, and the film under it.
+    const int slot = slotOf(added.ImageFileName);
+    ASSERT_GE(slot, 0) << "the new section's icon";
     RunEventsFor(500);
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     screen.save(QStringLiteral(KINETRA_SHOT_DIR "/editor-palette.png"));
     const QWidget* view = editor->findChild<QWidget*>(QStringLiteral("VideoGrabberL"));
-    const QPoint icon = view->mapToGlobal(QPoint(10 + 32, 10 + 32));
-    EXPECT_NE(screen.pixel(icon) & 0xFFFFFF, 0u) << "an icon over the black of the letterbox";
+    const QPoint icon = view->mapToGlobal(QPoint(slot * 64 + 10 + 32, 10 + 32));
+    EXPECT_NE(screen.pixel(icon) & 0xFFFFFF, 0u) << "the icon over the black of the letterbox";
     const QPoint film = view->mapToGlobal(QPoint(view->width() / 2, view->height() / 4));
     EXPECT_NE(screen.pixel(film) & 0xFFFFFF, 0u) << "the film under the icons";
 

@@ -84,6 +84,8 @@ void TwndEditor::UpdateEffectOverlay(TTimeLinePanel* track, int index,
     if (!image.isNull())
         picture = [image] { return OverlayPictureFromImage(image); };
     m_icons->Update(trackIndex(track), index, section, value, picture);
+    // A paused film draws no new frame that would show the change.
+    m_preview.View->update();
 }
 
 void TwndEditor::rebuildEffectIcons()
@@ -95,4 +97,5 @@ void TwndEditor::rebuildEffectIcons()
                              return {};
                          return [image] { return OverlayPictureFromImage(image); };
                      });
+    m_preview.View->update();
 }
