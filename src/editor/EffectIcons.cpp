@@ -68,7 +68,13 @@ void TEffectIcons::show(int n, const TTimeLineSection& section, int32_t value,
 void TEffectIcons::Rebuild(const TTimeLinePanelDataList& tracks, int64_t time,
                            const std::function<TIconPicture(int track, int index)>& picture)
 {
-    Reset();
+    // Every slot lets go of its section but keeps its picture, so that an icon still showing
+    // afterwards stays in its place; those left unclaimed are switched off at the end.
+    for (TEffectIconSlot& slot : m_slots) {
+        slot.Active = false;
+        slot.Track = -1;
+        slot.Section = -1;
+    }
     for (size_t t = 0; t < tracks.size(); ++t) {
         if (tracks[t].Mute)
             continue; // every value 0: nothing to show
@@ -81,6 +87,12 @@ void TEffectIcons::Rebuild(const TTimeLinePanelDataList& tracks, int64_t time,
             if (value >= 1)
                 Update(int(t), int(i), s, value, picture(int(t), int(i)));
         }
+    }
+    for (int n = 0; n < kSlotCount; ++n) {
+        if (m_slots[size_t(n)].Active || !m_overlays.Slot(n).Enabled)
+            continue;
+        m_overlays.SelectImageOverlay(n);
+        m_overlays.SetImageOverlayEnabled(false);
     }
 }
 

@@ -10,7 +10,7 @@
 // Slots name their section by track and section index, so an edit that removes, inserts or
 // reorders tracks or sections leaves them pointing at the wrong section (an icon that never
 // goes off, or one that another section switches off). After every such edit the window
-// calls Rebuild, which starts the slots afresh from the values at the current time.
+// calls Rebuild, which binds the slots afresh from the values at the current time.
 
 #include "media/ImageOverlays.h"
 #include "scenario/TimeLineTypes.h"
@@ -50,8 +50,10 @@ public:
     // for a track not in it) has the value now.
     void Update(int track, int index, const TTimeLineSection& section, int32_t value,
                 const TIconPicture& picture);
-    // Reset, then Update for every section of the tracks with its value at time (0 on a
-    // muted track); picture(track, index) gives that section's picture source.
+    // Every slot unbound and inactive, then Update for every section of the tracks with its
+    // value at time (0 on a muted track); picture(track, index) gives that section's picture
+    // source. A picture still showing keeps its slot; the overlays of slots no section took
+    // again are switched off.
     void Rebuild(const TTimeLinePanelDataList& tracks, int64_t time,
                  const std::function<TIconPicture(int track, int index)>& picture);
 

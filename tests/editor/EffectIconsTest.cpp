@@ -181,8 +181,9 @@ TEST_F(EffectIconsTest, ResetSwitchesEveryIconOffAndForgetsTheFiles)
 }
 
 // Track 0's icon at slot 0, track 1's at slot 1; then track 0 is deleted. Without the rebuild,
-// slot 1 would stay bound to track 1, which no longer exists, and its icon would never go off.
-TEST_F(EffectIconsTest, RebuildStartsTheSlotsAfreshFromTheTracksAtTheTime)
+// slot 1 would stay bound to track 1, which no longer exists, and its icon would never go off
+// (and slot 0's would go off with a value of the former track 1).
+TEST_F(EffectIconsTest, RebuildBindsTheSlotsAfreshFromTheTracksAtTheTime)
 {
     TTimeLinePanelData first;
     first.Sections = {pictured(QStringLiteral("wind.png"))};
@@ -205,14 +206,19 @@ TEST_F(EffectIconsTest, RebuildStartsTheSlotsAfreshFromTheTracksAtTheTime)
     };
     const TTimeLinePanelDataList afterDelete = {second, muted};
     icons.Rebuild(afterDelete, 5000, source(afterDelete));
-    EXPECT_EQ(shownSlots(), std::vector<std::string>{"seat.png:0:2:on"})
-        << "a value 0, a section not at the time and a muted track show nothing";
-    EXPECT_EQ(overlays.Slot(0).AlphaBlendValue, EffectIconAlpha(second.Sections[2], 180));
+    EXPECT_EQ(shownSlots(), (std::vector<std::string>{"wind.png:-1:-1:off", "seat.png:0:2:on"}))
+        << "a value 0, a section not at the time and a muted track show nothing; the seat "
+           "stays in its place";
+    EXPECT_EQ(overlays.Slot(1).AlphaBlendValue, EffectIconAlpha(second.Sections[2], 180));
+    EXPECT_EQ(pictureCalls, 2) << "no picture set again";
 
     const TTimeLinePanelDataList nothingAtTheTime = {second};
     icons.Rebuild(nothingAtTheTime, 15000, source(nothingAtTheTime));
-    EXPECT_EQ(shownSlots(), std::vector<std::string>{});
+    EXPECT_EQ(shownSlots(), (std::vector<std::string>{"wind.png:-1:-1:off", "seat.png:-1:-1:off"}));
     EXPECT_FALSE(overlays.AnyEnabled());
+    update(0, 0, QStringLiteral("seat.png"), 0);
+    update(1, 2, QStringLiteral("wind.png"), 0);
+    EXPECT_FALSE(overlays.AnyEnabled()) << "nothing bound to the old indexes";
 }
 
 TEST(EffectIconAlphaTest, MoreOpaqueTheHigherTheValue)
