@@ -265,6 +265,13 @@ TEST_F(EditorEndToEndTest, APaletteClickAddsTheEffectAtTheRulersTimeAndItsIconSh
     const QPoint film = view->mapToGlobal(QPoint(view->width() / 2, view->height() / 4));
     EXPECT_NE(screen.pixel(film) & 0xFFFFFF, 0u) << "the film under the icons";
 
+    // Muting the track takes the icon away at once, the film still paused.
+    editor->Session().Edits().SetTrackMute(0, true);
+    RunEventsFor(500);
+    const QImage muted = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    EXPECT_EQ(muted.pixel(icon) & 0xFFFFFF, 0u) << "the icon of a muted track";
+    editor->Session().Edits().SetTrackMute(0, false);
+
     editor->findChild<QToolButton*>(QStringLiteral("btZapisz"))->click();
     TScenario back;
     ASSERT_TRUE(ReadScenario(fileName, back));

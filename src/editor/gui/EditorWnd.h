@@ -89,6 +89,7 @@ private:
     void UpdateEffectOverlay(TTimeLinePanel* track, int index, const TTimeLineSection& section,
                              const QImage& image, int32_t value);
     void rebuildEffectIcons();
+    void repaintIcons();
     void FormClose();
 
     TEditorEnvironment m_environment;
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<TEditorSession> m_session;
     std::unique_ptr<TEffectIcons> m_icons;
     bool m_closed = false;
+    bool m_iconRepaintQueued = false;
 
     QSplitter* m_splitter = nullptr;
     QWidget* m_pnlVideo = nullptr;

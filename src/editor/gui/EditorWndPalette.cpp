@@ -84,8 +84,7 @@ void TwndEditor::UpdateEffectOverlay(TTimeLinePanel* track, int index,
     if (!image.isNull())
         picture = [image] { return OverlayPictureFromImage(image); };
     m_icons->Update(trackIndex(track), index, section, value, picture);
-    // A paused film draws no new frame that would show the change.
-    m_preview.View->update();
+    repaintIcons();
 }
 
 void TwndEditor::rebuildEffectIcons()
@@ -97,5 +96,23 @@ void TwndEditor::rebuildEffectIcons()
                              return {};
                          return [image] { return OverlayPictureFromImage(image); };
                      });
-    m_preview.View->update();
+    repaintIcons();
+}
+
+void TwndEditor::repaintIcons()
+{
+    // A paused film draws no new frame that would show the change. Once per turn of the
+    // event loop, however many sections changed; a queued update alone was seen to leave
+    // the picture unchanged in the program until its next frame.
+    if (m_iconRepaintQueued)
+        return;
+    m_iconRepaintQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_iconRepaintQueued = false;
+            if (!m_session->Transport().Playing())
+                m_preview.View->repaint();
+        },
+        Qt::QueuedConnection);
 }
