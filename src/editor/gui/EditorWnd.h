@@ -76,7 +76,6 @@ private:
     void updateUndoButtons();
     void editSection(TTimeLinePanel* track, int index, const TTimeLineSection& section);
     void addSectionAt(TTimeLinePanel* track, int64_t time);
-    void handleSpace(bool withCtrl);
     // The effect palette and the icons over the preview.
     void LoadEffectPalette();
     void ReleasePalette();
