@@ -5,7 +5,7 @@
 void RunElementAction(const TScreenElement& element, bool startAtOnce,
                       const TElementActionHooks& hooks)
 {
-    if (!HasAction(element.Kind))
+    if (!HasAction(element.Kind) || (hooks.IsScreenEditing && hooks.IsScreenEditing()))
         return;
     const QString file = element.FileName.trimmed();
     if (file.isEmpty()) {

@@ -108,6 +108,26 @@ TEST(RunElementAction, ActionsFilesAndTheMissingFileNotice)
     EXPECT_EQ(log.calls.size(), 4);
 }
 
+TEST(RunElementAction, WhileTheScreenIsEditedNothingRunsAndNothingIsAsked)
+{
+    TRecordingPresenter presenter;
+    TActionLog log;
+    bool editing = true;
+    TElementActionHooks hooks = log.hooks(true);
+    hooks.IsScreenEditing = [&] { return editing; };
+    TScreenElement withFile = bound(TScreenElementKind::Button, 0, 5, "/p/rejs.scr");
+    TScreenElement withoutFile = bound(TScreenElementKind::Button, 0, 5, "");
+    for (bool now : {false, true}) {
+        RunElementAction(withFile, now, hooks);
+        RunElementAction(withoutFile, now, hooks);
+    }
+    EXPECT_TRUE(log.calls.isEmpty());
+    EXPECT_TRUE(presenter.calls.isEmpty());
+    editing = false;
+    RunElementAction(withFile, true, hooks);
+    EXPECT_EQ(log.calls, QStringList({"open /p/rejs.scr now"}));
+}
+
 class ScreenTriggersTest : public ::testing::Test
 {
 protected:
