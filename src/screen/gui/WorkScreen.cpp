@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
 
 TWorkScreen::TWorkScreen(QWidget* panel) : QObject(panel), m_panel(panel)
 {
@@ -37,43 +38,118 @@ void TWorkScreen::SetElements(const std::vector<TScreenElement>& elements)
 {
     clear();
     m_origin = m_panel->size();
-    QList<QWidget*> ownChildren = m_panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    bool clocks = false;
-    for (const TScreenElement& element : elements) {
-        TEntry entry{element, createWidget(element, int(m_entries.size())),
-                     QRect(element.Left, element.Top, std::max(element.Width, 0),
-                           std::max(element.Height, 0))};
-        entry.widget->setGeometry(entry.origin);
-        entry.widget->show();
-        m_entries.push_back(entry);
-        clocks = clocks || element.Kind == TScreenElementKind::Clock;
-    }
-    for (QWidget* child : ownChildren)
-        child->raise();
-    if (clocks)
-        scheduleClockTick();
-    else
-        m_clockTimer.stop();
+    for (const TScreenElement& element : elements)
+        m_entries.push_back(placed(element));
+    raiseOwnChildren();
+    updateClockTimer();
 }
 
-QWidget* TWorkScreen::createWidget(const TScreenElement& element, int index)
+TWorkScreen::TEntry TWorkScreen::placed(const TScreenElement& element)
 {
-    auto press = [this, index] {
-        if (OnElementClick)
-            OnElementClick(Elements()[size_t(index)]);
-    };
+    TEntry entry{
+        element, createWidget(element),
+        QRect(element.Left, element.Top, std::max(element.Width, 0), std::max(element.Height, 0))};
+    entry.widget->setGeometry(entry.origin);
+    entry.widget->show();
+    return entry;
+}
+
+// The panel's own children (the close picture, the editor and its overlay) keep their order
+// in front of every element.
+void TWorkScreen::raiseOwnChildren()
+{
+    const QList<QWidget*> children = m_panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (IndexOf(child) < 0)
+            child->raise();
+    }
+}
+
+void TWorkScreen::updateClockTimer()
+{
+    const bool clocks = std::any_of(m_entries.begin(), m_entries.end(), [](const TEntry& e) {
+        return e.element.Kind == TScreenElementKind::Clock;
+    });
+    if (!clocks)
+        m_clockTimer.stop();
+    else if (!m_clockTimer.isActive())
+        scheduleClockTick();
+}
+
+QWidget* TWorkScreen::AddElement(const TScreenElement& element)
+{
+    rebase();
+    m_entries.push_back(placed(element));
+    raiseOwnChildren();
+    updateClockTimer();
+    return m_entries.back().widget;
+}
+
+void TWorkScreen::RemoveElement(QWidget* widget)
+{
+    const int index = IndexOf(widget);
+    if (index < 0)
+        return;
+    m_entries.erase(m_entries.begin() + index);
+    delete widget;
+    updateClockTimer();
+}
+
+QWidget* TWorkScreen::ReplaceElement(QWidget* widget, const TScreenElement& element)
+{
+    const int index = IndexOf(widget);
+    if (index < 0)
+        return nullptr;
+    rebase();
+    TEntry& entry = m_entries[size_t(index)];
+    const TEntry fresh = placed(element);
+    fresh.widget->stackUnder(widget);
+    delete widget;
+    entry = fresh;
+    updateClockTimer();
+    return entry.widget;
+}
+
+void TWorkScreen::TakeGeometry(QWidget* widget)
+{
+    if (IndexOf(widget) >= 0)
+        rebase();
+}
+
+int TWorkScreen::IndexOf(const QWidget* widget) const
+{
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].widget == widget)
+            return int(i);
+    }
+    return -1;
+}
+
+// Every element as it stands becomes its own origin at the panel's present size, so an
+// anchored element moved or sized by hand keeps its new place when the panel changes.
+void TWorkScreen::rebase()
+{
+    for (TEntry& entry : m_entries) {
+        entry.element = current(entry);
+        entry.origin = entry.widget->geometry();
+    }
+    m_origin = m_panel->size();
+}
+
+QWidget* TWorkScreen::createWidget(const TScreenElement& element)
+{
     switch (element.Kind) {
     case TScreenElementKind::Button: {
         auto* button = new TScreenButton(element, m_panel);
         SetButtonIcon(*button, element.PictureFileName);
-        connect(button, &QAbstractButton::clicked, this, press);
+        connect(button, &QAbstractButton::clicked, this, [this, button] { pressed(button); });
         return button;
     }
     case TScreenElementKind::Image: {
         auto* image = new TScreenImage(element, m_panel);
         image->SetPicture(ImagePlaceholder());
         SetImagePicture(*image, element.PictureFileName);
-        connect(image, &TScreenImage::clicked, this, press);
+        connect(image, &TScreenImage::clicked, this, [this, image] { pressed(image); });
         return image;
     }
     case TScreenElementKind::Text:
@@ -84,23 +160,39 @@ QWidget* TWorkScreen::createWidget(const TScreenElement& element, int index)
     return nullptr;
 }
 
+void TWorkScreen::pressed(QWidget* widget)
+{
+    const int index = IndexOf(widget);
+    if (index >= 0 && OnElementClick)
+        OnElementClick(current(m_entries[size_t(index)]));
+}
+
+TScreenElement TWorkScreen::current(const TEntry& entry)
+{
+    TScreenElement element = entry.element;
+    const QRect now = entry.widget->geometry();
+    element.Left = now.x();
+    element.Top = now.y();
+    // Unstretched, the size stays as read (also one the widget could not take).
+    if (now.size() != entry.origin.size()) {
+        element.Width = now.width();
+        element.Height = now.height();
+    }
+    return element;
+}
+
 std::vector<TScreenElement> TWorkScreen::Elements() const
 {
     std::vector<TScreenElement> elements;
     elements.reserve(m_entries.size());
-    for (const TEntry& entry : m_entries) {
-        TScreenElement element = entry.element;
-        const QRect now = entry.widget->geometry();
-        element.Left = now.x();
-        element.Top = now.y();
-        // Unstretched, the size stays as read (also one the widget could not take).
-        if (now.size() != entry.origin.size()) {
-            element.Width = now.width();
-            element.Height = now.height();
-        }
-        elements.push_back(element);
-    }
+    for (const TEntry& entry : m_entries)
+        elements.push_back(current(entry));
     return elements;
+}
+
+TScreenElement TWorkScreen::Element(int index) const
+{
+    return current(m_entries[size_t(index)]);
 }
 
 void TWorkScreen::RefreshClocks(const QDateTime& now)

@@ -3,7 +3,8 @@
 // (loading icons and pictures, the placeholder for an image without one), keeps anchored
 // elements at their distances when the panel is resized, refreshes the clocks at every turn
 // of the second, and reports presses of buttons and images. The panel's own children (the
-// close picture) stay in front of the elements.
+// close picture, the screen editor) stay in front of the elements. The screen editor adds,
+// removes and rebuilds elements and hands back the places it moved them to.
 
 #include "screen/ScreenElement.h"
 
@@ -26,8 +27,23 @@ public:
     void SetElements(const std::vector<TScreenElement>& elements);
     // The elements as they stand, with the widgets' present positions and sizes.
     std::vector<TScreenElement> Elements() const;
+    TScreenElement Element(int index) const;
     int Count() const { return int(m_entries.size()); }
     QWidget* ElementWidget(int index) const { return m_entries[size_t(index)].widget; }
+    // The element's index in creation order, −1 for a widget that is no element.
+    int IndexOf(const QWidget* widget) const;
+
+    // Editing. A new element goes last in creation order, in front of the other elements;
+    // its widget is returned.
+    QWidget* AddElement(const TScreenElement& element);
+    // Destroys the element's widget.
+    void RemoveElement(QWidget* widget);
+    // Rebuilds the element's widget from element (after its properties changed), in the same
+    // place in creation and stacking order; the new widget, nullptr for no element.
+    QWidget* ReplaceElement(QWidget* widget, const TScreenElement& element);
+    // The widget was moved or sized by hand: its geometry is the element's from now on, also
+    // for its anchors when the panel is resized.
+    void TakeGeometry(QWidget* widget);
     QWidget* Panel() const { return m_panel; }
 
     // A button or an image was pressed with the mouse or the keyboard (ElementClick).
@@ -47,7 +63,13 @@ private:
         QRect origin; // at m_origin
     };
 
-    QWidget* createWidget(const TScreenElement& element, int index);
+    static TScreenElement current(const TEntry& entry);
+    TEntry placed(const TScreenElement& element);
+    QWidget* createWidget(const TScreenElement& element);
+    void pressed(QWidget* widget);
+    void raiseOwnChildren();
+    void updateClockTimer();
+    void rebase();
     void clear();
     void scheduleClockTick();
 
