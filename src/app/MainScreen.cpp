@@ -1,5 +1,6 @@
 #include "app/MainScreen.h"
 
+#include "screen/gui/ScreenDesigner.h"
 #include "screen/gui/WorkScreen.h"
 
 #include <QApplication>
@@ -9,6 +10,9 @@ TMainScreen::TMainScreen(QWidget* mainWindow, QWidget* panel, TScreenLayoutFile 
     : m_mainWindow(mainWindow), m_screen(new TWorkScreen(panel)), m_file(std::move(file)),
       m_hooks(std::move(hooks))
 {
+    m_designer = new TScreenDesigner(*m_screen);
+    m_designer->OnEditorClosed = [this] { SaveScreenLayout(); };
+    m_hooks.Actions.IsScreenEditing = [this] { return m_designer->IsEditing(); };
     m_screen->OnElementClick = [this](const TScreenElement& element) { ElementClick(element); };
     m_triggers = std::make_unique<TScreenTriggers>(TScreenTriggers::THooks{
         m_hooks.Log, [this] { return isBusy(); }, [this] { return m_screen->Elements(); },
@@ -27,6 +31,11 @@ bool TMainScreen::LoadScreenLayout()
 void TMainScreen::SaveScreenLayout()
 {
     m_file.Save(m_screen->Elements(), m_screen->Panel()->size(), m_mainWindow);
+}
+
+void TMainScreen::OpenScreenEditor()
+{
+    m_designer->OpenScreenEditor();
 }
 
 void TMainScreen::OnArtNetCommand(int universe, int channel)

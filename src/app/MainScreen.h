@@ -3,7 +3,9 @@
 // writes it back at close (SaveScreenLayout), runs the action of a pressed button or image
 // (ElementClick → RunElementAction) and presses elements for Art-Net triggers
 // (OnArtNetCommand). A trigger is only logged while the output is armed, a modal window is
-// open or the main window is disabled; its press is posted to the event loop.
+// open or the main window is disabled; its press is posted to the event loop. The screen
+// editor (OpenScreenEditor) works on the same elements; while it is open nothing runs, and
+// closing it saves the layout, so a crash later loses none of the editing.
 
 #include "screen/ElementAction.h"
 #include "screen/ScreenLayoutFile.h"
@@ -13,6 +15,7 @@
 #include <memory>
 
 class QWidget;
+class TScreenDesigner;
 class TWorkScreen;
 
 class TMainScreen
@@ -36,13 +39,18 @@ public:
     void ElementClick(const TScreenElement& element);
     void RunElementAction(const TScreenElement& element, bool startAtOnce);
 
+    // "Edytor ekranu".
+    void OpenScreenEditor();
+
     TWorkScreen& Screen() { return *m_screen; }
+    TScreenDesigner& Designer() { return *m_designer; }
 
 private:
     bool isBusy() const;
 
     QWidget* m_mainWindow;
-    TWorkScreen* m_screen; // owned by the panel
+    TWorkScreen* m_screen;       // owned by the panel
+    TScreenDesigner* m_designer; // owned by the panel
     TScreenLayoutFile m_file;
     THooks m_hooks;
     std::unique_ptr<TScreenTriggers> m_triggers;

@@ -7,6 +7,7 @@
 #include "app/MainScreen.h"
 #include "app/OptionsAction.h"
 #include "app/PasswordDialog.h"
+#include "screen/gui/SizeCtrl.h"
 #include "widgets/FileDialogLocale.h"
 #include "widgets/Glyphs.h"
 #include "widgets/Theme.h"
@@ -155,6 +156,7 @@ void TwndMain::buildWindow()
     m_image1->setCursor(Qt::PointingHandCursor);
     m_image1->setToolTip(QStringLiteral("Zakończ"));
     m_image1->installEventFilter(this);
+    SetControlTag(m_image1, 1); // part of the window, never a screen element to edit
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);

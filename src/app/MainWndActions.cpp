@@ -42,6 +42,9 @@ void TwndMain::buildActions()
     connect(Action(miOpcje), &QAction::triggered, this,
             [this] { RunOptions(*this, m_store, m_setup.editEffect); });
     buildEditorActions();
+    Action(miEdytorEkranu)->setEnabled(true);
+    connect(Action(miEdytorEkranu), &QAction::triggered, this,
+            [this] { m_screen->OpenScreenEditor(); });
     Action(miZakoncz)->setEnabled(true);
     connect(Action(miZakoncz), &QAction::triggered, this, &QWidget::close);
     connect(m_menu, &TAppMenu::SubItemClicked, this, &TwndMain::AdvPreviewMenu1SubMenuItemClick);

@@ -5,14 +5,23 @@
 #include "support/FileWriting.h"
 #include "support/QtTestApp.h"
 
+#include "app/AppMenuModel.h"
 #include "app/MainScreen.h"
 #include "app/MainWnd.h"
 #include "core/MemRegistry.h"
+#include "screen/gui/SampleDrag.h"
+#include "screen/gui/ScreenDesigner.h"
+#include "screen/gui/SizeCtrl.h"
 #include "screen/gui/WorkScreen.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -140,6 +149,60 @@ TEST_F(MainScreenTest, ATriggerPressesAfterTheHandOverAndOnlyWhileTheScreenIsFre
     EXPECT_EQ(m_presenter.notices.size(), 1);
     window->setEnabled(true);
     EXPECT_EQ(log().count("   OnArtNetCommand 0 / 5"), 3);
+}
+
+TEST_F(MainScreenTest, WhileTheEditorIsOpenElementsOnlySelectAndClosingItSavesTheLayout)
+{
+    auto window = showWindow();
+    QAction* editorAction = window->Action(miEdytorEkranu);
+    ASSERT_TRUE(editorAction->isEnabled());
+    editorAction->trigger();
+    TWorkScreen& screen = window->Screen().Screen();
+    TSizeCtrl& overlay = *window->Screen().Designer().SizeCtrl();
+    ASSERT_TRUE(overlay.IsOn());
+    EXPECT_FALSE(overlay.IsRegistered(window->findChild<QWidget*>("Image1")));
+    EXPECT_EQ(overlay.RegisteredControls().size(), 2u);
+
+    // A click on the button and its trigger run nothing: the button only selects.
+    QWidget* button = screen.ElementWidget(0);
+    QTest::mouseClick(&overlay, Qt::LeftButton, {}, button->geometry().center());
+    EXPECT_EQ(overlay.Selected(), std::vector<QWidget*>({button}));
+    window->OnArtNetCommand(0, 5);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_presenter.notices.isEmpty());
+
+    // A button dropped on the screen, then moved 37 px: it lands on the grid.
+    std::unique_ptr<QMimeData> sample(ScreenSampleMimeData(TScreenElementKind::Button));
+    QWidget* panel = screen.Panel();
+    QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, sample.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(panel, &enter);
+    QDropEvent drop(QPointF(300, 200), Qt::CopyAction, sample.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(panel, &drop);
+    ASSERT_EQ(screen.Count(), 3);
+    const QPoint grab = screen.ElementWidget(2)->geometry().center();
+    QTest::mousePress(&overlay, Qt::LeftButton, {}, grab);
+    for (int step = 1; step <= 37; step += 9)
+        QTest::mouseMove(&overlay, grab + QPoint(step, 0));
+    QTest::mouseMove(&overlay, grab + QPoint(37, 0));
+    QTest::mouseRelease(&overlay, Qt::LeftButton, {}, grab + QPoint(37, 0));
+    EXPECT_EQ(screen.ElementWidget(2)->pos(), QPoint(340, 200));
+
+    // "Zamknij": editing off and the layout on disk at once, the new button in it.
+    window->findChild<QAbstractButton*>("AdvGlassButton1")->click();
+    EXPECT_FALSE(overlay.IsOn());
+    const QString saved = QString::fromUtf8(ReadFile(layoutFile()));
+    EXPECT_TRUE(saved.contains("<Caption>Przycisk</Caption>"));
+    EXPECT_TRUE(saved.contains("<Top>200</Top>\n    <Left>340</Left>") ||
+                saved.contains("<Top>200</Top><Left>340</Left>") ||
+                QRegularExpression("<Top>200</Top>\\s*<Left>340</Left>").match(saved).hasMatch())
+        << saved.toStdString();
+    EXPECT_TRUE(m_presenter.errors.isEmpty());
+
+    // Editing over, a click runs the button's action again.
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(m_presenter.notices,
+              QStringList({"Przypisz plik|Nie przypisałeś pliku do tego przycisku."}));
 }
 
 } // namespace

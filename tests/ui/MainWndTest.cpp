@@ -249,9 +249,9 @@ TEST_F(MainWndTest, EmptyPasswordOpensTheMenuAtOnce)
     EXPECT_EQ(menu->pos(), QPoint(20, 20));
     EXPECT_EQ(menu->EntryButton(miOdtworz)->width(), 200);
 
-    // Only the entries whose windows exist are enabled; Zakończ closes through the question.
+    // Every entry's window exists, so all are enabled; Zakończ closes through the question.
     for (int entry = 0; entry < miCount; ++entry)
-        EXPECT_EQ(menu->EntryButton(entry)->isEnabled(), entry != miEdytorEkranu) << entry;
+        EXPECT_TRUE(menu->EntryButton(entry)->isEnabled()) << entry;
     menu->EntryButton(miZakoncz)->click();
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(m_presenter.questions.size(), 1);
@@ -441,6 +441,21 @@ TEST_P(FirstRunTest, QuestionOnlyForAnEmptyLayout)
               QStringList({"Pytanie|Edytor ekranu roboczego|Czy chcesz teraz skonfigurować swój "
                            "ekran roboczy?|Nie pokazuj więcej tej wiadomości"}));
     EXPECT_TRUE(m_store->ReadBool("HideQuestionEditor", false, "")); // the tick is stored
+}
+
+TEST_F(MainWndTest, YesOnTheFirstRunQuestionOpensTheScreenEditor)
+{
+    m_presenter.checkBoxAnswer = drYes;
+    auto window = createWindow();
+    window->resize(1000, 600);
+    showAndStart(*window);
+    ASSERT_EQ(m_presenter.checkBoxQuestions.size(), 1);
+    auto* editor = window->findChild<QWidget*>("pnlEditor");
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isVisible());
+    const QWidget* screen = window->findChild<QWidget*>("pnlScreen");
+    EXPECT_EQ(editor->pos(), QPoint(screen->width() - editor->width() - 20, 20));
+    EXPECT_TRUE(window->findChild<QWidget*>("SizeCtrl1")->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
