@@ -45,7 +45,13 @@ QToolButton* captionButton(TGlyph glyph, const QString& name, const char* object
 {
     auto* button = new QToolButton;
     button->setObjectName(QLatin1String(objectName));
-    button->setIcon(DrawGlyph(glyph, 16));
+    // The frame's light glyphs, inked for this light caption.
+    QPixmap picture = DrawGlyph(glyph, 16);
+    QPainter ink(&picture);
+    ink.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    ink.fillRect(picture.rect(), kInk);
+    ink.end();
+    button->setIcon(picture);
     button->setAutoRaise(true);
     button->setFixedSize(24, 24);
     button->setToolTip(name);
@@ -65,11 +71,9 @@ QLabel* inkLabel(const QString& text, const char* name)
 }
 
 const char* const kHelp =
-    "<b>POMOC</b><br>Kliknij element ekranu, aby go zaznaczyć; z klawiszem Shift lub Ctrl "
-    "dodasz go do zaznaczonych albo odznaczysz. Przeciągnij zaznaczone elementy, aby je "
-    "przesunąć, a uchwyty na ich brzegach, aby zmienić rozmiar (siatka 10 pikseli; strzałki "
-    "przesuwają o krok siatki). Prawy przycisk myszy na elemencie otwiera menu: "
-    "„Właściwości” ustawia jego wygląd i działanie, „Usuń” usuwa go z ekranu.";
+    "<b>POMOC</b><br>Klik zaznacza element, Shift lub Ctrl dodaje go do zaznaczonych. "
+    "Przeciągnij element, aby go przesunąć, a uchwyt, aby zmienić rozmiar (siatka 10 px, "
+    "strzałki: krok siatki). Prawy przycisk myszy: „Właściwości” i „Usuń”.";
 
 } // namespace
 
@@ -116,6 +120,7 @@ QWidget* TScreenEditorPanel::buildCaption()
     QFont small = hint->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     hint->setFont(small);
+    hint->setWordWrap(true);
     lines->addWidget(hint);
     row->addLayout(lines, 1);
     m_minimise =
@@ -134,7 +139,7 @@ QWidget* TScreenEditorPanel::buildBody()
     m_body = new QWidget;
     auto* column = new QVBoxLayout(m_body);
     column->setContentsMargins(8, 6, 8, 4);
-    column->setSpacing(6);
+    column->setSpacing(5);
 
     auto* button = new TScreenButton(SampleElement(TScreenElementKind::Button), m_body);
     button->SetIcon(sampleButtonPicture());

@@ -60,8 +60,12 @@ int32_t ScreenColorNumber(const QColor& color)
 QFont ScreenFont(const TScreenFont& font)
 {
     QFont result = QApplication::font();
-    if (!font.Name.isEmpty())
+    if (!font.Name.isEmpty()) {
         result.setFamily(font.Name);
+        // The program's sans-serif hint would win over the desktop's stand-in for a face it
+        // lacks (a metric twin of a classic serif face, say).
+        result.setStyleHint(QFont::AnyStyle);
+    }
     if (font.Size > 0)
         result.setPointSize(std::min(font.Size, 1000));
     result.setBold(font.Style.Bold);
