@@ -293,6 +293,20 @@ TEST_F(ScreenDesignerTest, BothCloseButtonsSwitchEditingOffAndReportTheClose)
     EXPECT_EQ(m_panel.childAt(centreOf(widget(0))), widget(0));
 }
 
+TEST_F(ScreenDesignerTest, HandlesAreNavyAndGreyWhileTheOverlayIsDisabled)
+{
+    overlay().Select(widget(0));
+    const QList<QWidget*> handles = overlay().findChildren<QWidget*>("SizeHandle");
+    ASSERT_EQ(handles.size(), 8);
+    auto colourOf = [](QWidget* handle) { return QColor(handle->grab().toImage().pixel(3, 3)); };
+    EXPECT_EQ(colourOf(handles[0]), QColor(0, 0, 0x80));
+    overlay().setEnabled(false);
+    EXPECT_EQ(colourOf(handles[0]), QColor(0x80, 0x80, 0x80));
+    // Disabled, the overlay takes no press: the selection stays.
+    QTest::mouseClick(&overlay(), Qt::LeftButton, {}, QPoint(600, 600));
+    EXPECT_EQ(overlay().Selected(), std::vector<QWidget*>({widget(0)}));
+}
+
 TEST_F(ScreenDesignerTest, MinimisingKeepsTheCaptionAndRestoresTheSize)
 {
     TScreenEditorPanel* editor = m_designer->EditorPanel();
