@@ -66,7 +66,8 @@ std::vector<TControlNode> controlTree(const QWidget* parent, const QWidget* exce
     std::vector<TControlNode> nodes;
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child != except)
-            nodes.push_back({TControlId(child), ControlTag(child), controlTree(child, except)});
+            nodes.push_back({TControlId(static_cast<const QObject*>(child)), ControlTag(child),
+                             controlTree(child, except)});
     }
     return nodes;
 }
@@ -145,7 +146,7 @@ void TSizeCtrl::UnregisterControl(QWidget* control)
 // Also for a control being destroyed: only its address is used.
 void TSizeCtrl::forget(QObject* control)
 {
-    const TControlId id = TControlId(static_cast<QWidget*>(control));
+    const TControlId id = idOf(control);
     m_registry.Unregister(id);
     if (m_selection.IsSelected(id)) {
         m_selection.Remove(id);
@@ -161,7 +162,8 @@ bool TSizeCtrl::IsRegistered(const QWidget* control) const
 
 QWidget* TSizeCtrl::widgetOf(TControlId id) const
 {
-    return m_registry.IsRegistered(id) ? reinterpret_cast<QWidget*>(id) : nullptr;
+    return m_registry.IsRegistered(id) ? static_cast<QWidget*>(reinterpret_cast<QObject*>(id))
+                                       : nullptr;
 }
 
 std::vector<QWidget*> TSizeCtrl::RegisteredControls() const

@@ -67,7 +67,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static TControlId idOf(const QWidget* widget) { return TControlId(widget); }
+    // A control's id is its object's address, so a control being destroyed (no longer a
+    // widget) is still found by it.
+    static TControlId idOf(const QObject* control) { return TControlId(control); }
     QWidget* widgetOf(TControlId id) const;
     std::vector<TPlacedControl> placedControls() const;
     std::vector<QRect> selectedRects() const;
