@@ -19,6 +19,7 @@
 #include <QSizeGrip>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -225,32 +226,26 @@ void TScreenEditorPanel::SetMinimised(bool minimised)
 // The caption moves the panel, which stays inside the screen panel.
 bool TScreenEditorPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_caption)
+    const QEvent::Type type = event->type();
+    if (watched != m_caption || (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+                                 type != QEvent::MouseButtonRelease))
         return QFrame::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (mouse->button() != Qt::LeftButton)
-            break;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
         m_dragging = true;
         m_grabOffset = mouse->globalPosition().toPoint() - pos();
         raise();
         return true;
-    case QEvent::MouseMove:
-        if (m_dragging && parentWidget()) {
-            const QPoint wanted = mouse->globalPosition().toPoint() - m_grabOffset;
-            const QSize room = parentWidget()->size() - size();
-            move(std::clamp(wanted.x(), 0, std::max(room.width(), 0)),
-                 std::clamp(wanted.y(), 0, std::max(room.height(), 0)));
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        m_dragging = false;
-        break;
-    default:
-        break;
     }
+    if (type == QEvent::MouseMove && m_dragging && parentWidget()) {
+        const QPoint wanted = mouse->globalPosition().toPoint() - m_grabOffset;
+        const QSize room = parentWidget()->size() - size();
+        move(std::clamp(wanted.x(), 0, std::max(room.width(), 0)),
+             std::clamp(wanted.y(), 0, std::max(room.height(), 0)));
+        return true;
+    }
+    if (type == QEvent::MouseButtonRelease)
+        m_dragging = false;
     return QFrame::eventFilter(watched, event);
 }
 

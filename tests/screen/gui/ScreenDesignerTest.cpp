@@ -307,6 +307,22 @@ TEST_F(ScreenDesignerTest, HandlesAreNavyAndGreyWhileTheOverlayIsDisabled)
     EXPECT_EQ(overlay().Selected(), std::vector<QWidget*>({widget(0)}));
 }
 
+TEST_F(ScreenDesignerTest, TheCaptionMovesThePanelWhichStaysOnTheScreen)
+{
+    TScreenEditorPanel* editor = m_designer->EditorPanel();
+    QWidget* caption = editor->findChild<QWidget*>("pnlEditorCaption");
+    ASSERT_TRUE(caption);
+    const QPoint start = editor->pos();
+    QTest::mousePress(caption, Qt::LeftButton, {}, QPoint(40, 10));
+    QTest::mouseMove(caption, QPoint(40 - 300, 10 + 100));
+    QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(40 - 300, 10 + 100));
+    EXPECT_EQ(editor->pos(), start + QPoint(-300, 100));
+    QTest::mousePress(caption, Qt::LeftButton, {}, QPoint(40, 10));
+    QTest::mouseMove(caption, QPoint(40 + 2000, 10 + 2000));
+    QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(40 + 2000, 10 + 2000));
+    EXPECT_EQ(editor->geometry().bottomRight(), m_panel.rect().bottomRight());
+}
+
 TEST_F(ScreenDesignerTest, MinimisingKeepsTheCaptionAndRestoresTheSize)
 {
     TScreenEditorPanel* editor = m_designer->EditorPanel();
