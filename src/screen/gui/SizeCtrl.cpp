@@ -14,6 +14,7 @@ namespace {
 const char* const kTagProperty = "Tag";
 const QColor kHandleColor(0x00, 0x00, 0x80); // navy
 const QColor kDisabledHandleColor(0x80, 0x80, 0x80);
+constexpr int kDragThreshold = 3; // pixels, less than half a grid step
 
 // One sizing handle: a small square that paints itself and names itself for screen readers;
 // the overlay under it takes its mouse.
@@ -307,7 +308,8 @@ void TSizeCtrl::mouseMoveEvent(QMouseEvent* event)
         updateCursor(p);
         return;
     }
-    if (!m_moved && p == m_pressPos)
+    // A click that trembles a pixel or two selects without moving (and snapping) anything.
+    if (!m_moved && (p - m_pressPos).manhattanLength() < kDragThreshold)
         return;
     m_moved = true;
     applyRects(ResizedRects(m_startRects, m_grabbed, p - m_pressPos));

@@ -293,6 +293,18 @@ TEST_F(ScreenDesignerTest, BothCloseButtonsSwitchEditingOffAndReportTheClose)
     EXPECT_EQ(m_panel.childAt(centreOf(widget(0))), widget(0));
 }
 
+TEST_F(ScreenDesignerTest, AClickThatTremblesSelectsWithoutMovingAnOffGridElement)
+{
+    QWidget* offGrid = m_screen->AddElement(placed(TScreenElementKind::Text, {23, 547, 80, 30}));
+    overlay().RegisterControl(offGrid);
+    const QPoint at = centreOf(offGrid);
+    drag(at, at + QPoint(1, 1));
+    EXPECT_EQ(overlay().Selected(), std::vector<QWidget*>({offGrid}));
+    EXPECT_EQ(offGrid->geometry(), QRect(23, 547, 80, 30));
+    drag(at, at + QPoint(4, 0)); // beyond the tremble: onto the grid
+    EXPECT_EQ(offGrid->geometry(), QRect(30, 550, 80, 30));
+}
+
 TEST_F(ScreenDesignerTest, HandlesAreNavyAndGreyWhileTheOverlayIsDisabled)
 {
     overlay().Select(widget(0));
