@@ -1,6 +1,7 @@
 #include "core/FileLock.h"
 
-#include <QFile>
+#include "core/FileName.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,7 +14,7 @@ constexpr int kPollMs = 20;
 
 int openLockFile(const QString& fileName, int flags)
 {
-    return ::open(QFile::encodeName(fileName).constData(), flags | O_CLOEXEC, 0600);
+    return ::open(EncodeFileName(fileName).constData(), flags | O_CLOEXEC, 0600);
 }
 
 } // namespace

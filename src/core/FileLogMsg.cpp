@@ -1,8 +1,8 @@
 #include "core/FileLogMsg.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "core/FileName.h"
+#include "core/FileSystem.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -59,8 +59,8 @@ QByteArray timeStamp()
 TFileLogMsg::TFileLogMsg(const QString& fileName, uint16_t maxLines)
     : m_fileName(fileName), m_maxLines(maxLines)
 {
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile::remove(fileName);
+    MakeFolders(FolderOfFile(fileName));
+    RemoveFile(fileName);
 }
 
 TFileLogMsg::~TFileLogMsg()
@@ -75,7 +75,7 @@ void TFileLogMsg::Log(const QString& text)
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     QByteArray line = timeStamp();
     line += "   ";
-    line += text.toUtf8();
+    line += ReadableText(text).toUtf8();
     line += "\r\n";
     m_lines.push_back(line);
     while (m_lines.size() > m_maxLines)
@@ -102,7 +102,7 @@ bool TFileLogMsg::append(const QByteArray& line)
 bool TFileLogMsg::rewrite()
 {
     closeFile();
-    const QByteArray temporary = QFile::encodeName(m_fileName + QLatin1String(".new"));
+    const QByteArray temporary = EncodeFileName(m_fileName + QLatin1String(".new"));
     const int fd =
         ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -114,7 +114,7 @@ bool TFileLogMsg::rewrite()
     // The old file goes first: replacing it by the rename makes the file system write the new
     // one out and free the old one at once, milliseconds on ext4. A crash between the two
     // steps leaves the complete list in the ".new" file.
-    const QByteArray target = QFile::encodeName(m_fileName);
+    const QByteArray target = EncodeFileName(m_fileName);
     if (!writeAll(fd, content) || (::unlink(target.constData()) != 0 && errno != ENOENT) ||
         ::rename(temporary.constData(), target.constData()) != 0) {
         ::close(fd);

@@ -1,7 +1,11 @@
 #include "core/LogLine.h"
 
+#include "core/FileName.h"
+
 #include <QDateTime>
-#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 QString LogLine(const QString& text)
 {
@@ -11,9 +15,20 @@ QString LogLine(const QString& text)
 
 bool AppendLogLine(const QString& fileName, const QString& text)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    const int fd = ::open(EncodeFileName(fileName).constData(),
+                          O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
-    const QByteArray line = LogLine(text).toUtf8() + "\r\n";
-    return file.write(line) == line.size();
+    const QByteArray line = ReadableText(LogLine(text)).toUtf8() + "\r\n";
+    qsizetype done = 0;
+    while (done < line.size()) {
+        const ssize_t written = ::write(fd, line.constData() + done, size_t(line.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        done += written;
+    }
+    ::close(fd);
+    return done == line.size();
 }

@@ -1,5 +1,6 @@
 #include "core/Messages.h"
 
+#include "core/FileName.h"
 #include "core/MemRegistry.h"
 
 #include <QRegularExpression>
@@ -80,7 +81,7 @@ IMessagePresenter& presenter()
 
 QString EscapedText(const QString& text)
 {
-    return text.toHtmlEscaped();
+    return ReadableText(text).toHtmlEscaped();
 }
 
 QString PlainTextOf(const QString& markup)

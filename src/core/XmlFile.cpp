@@ -1,11 +1,10 @@
 #include "core/XmlFile.h"
 
+#include "core/FileSystem.h"
 #include "core/Messages.h"
 #include "core/SafeFile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 
 namespace {
@@ -78,7 +77,7 @@ QString shown(const QString& fileName)
 class TSaveFileWriter : public pugi::xml_writer
 {
 public:
-    explicit TSaveFileWriter(QSaveFile& file) : m_file(file) {}
+    explicit TSaveFileWriter(QFileDevice& file) : m_file(file) {}
     void write(const void* data, size_t size) override
     {
         if (m_ok)
@@ -89,7 +88,7 @@ public:
     QString reason() const { return m_reason; }
 
 private:
-    QSaveFile& m_file;
+    QFileDevice& m_file;
     bool m_ok = true;
     QString m_reason;
 };
@@ -106,8 +105,8 @@ void InitXmlDocument(pugi::xml_document& doc)
 bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, TFileError& error)
 {
     doc.reset();
-    const QFileInfo info(fileName);
-    if (info.isDir()) {
+    const TFileKind kind = KindOfFile(fileName);
+    if (kind == TFileKind::Folder) {
         setError(error, QStringLiteral("%1 is a folder, not a file").arg(fileName),
                  QStringLiteral("%1 jest folderem, nie plikiem").arg(shown(fileName)));
         return false;
@@ -116,7 +115,7 @@ bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, TFileErro
     QString problem;
     if (!OpenRegularFile(file, fileName, &problem)) {
         const int code = errno;
-        const bool special = info.exists() && !info.isFile();
+        const bool special = kind == TFileKind::Other;
         setError(error, problem,
                  special ? QStringLiteral("%1 nie jest zwykłym plikiem").arg(shown(fileName))
                          : QStringLiteral("Nie można otworzyć pliku %1: %2")
@@ -171,7 +170,7 @@ bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, QString* 
 bool SaveXmlDocument(const pugi::xml_document& doc, const QString& fileName, TFileError& error)
 {
     RemoveSaveLeftovers(fileName);
-    QSaveFile file(fileName);
+    TAtomicFile file(fileName);
     const auto fail = [&](const QString& reason, int code) {
         setError(error, QStringLiteral("Cannot write %1: %2").arg(fileName, reason),
                  QStringLiteral("Nie można zapisać pliku %1: %2")
@@ -179,20 +178,20 @@ bool SaveXmlDocument(const pugi::xml_document& doc, const QString& fileName, TFi
         return false;
     };
     // Unbuffered: pugixml buffers its output itself, and a failed write reports at once.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString(), errno);
-    TSaveFileWriter writer(file);
+    QString reason;
+    if (!file.Open(&reason))
+        return fail(reason, errno);
+    TSaveFileWriter writer(file.Device());
     doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
     if (!writer.ok()) {
         const int code = errno;
-        file.cancelWriting();
+        file.Cancel();
         return fail(writer.reason(), code);
     }
     // The commit syncs the file's data once before it takes the file's place; the folder's
     // sync then makes that place durable too.
-    if (!file.commit())
-        return fail(file.errorString(), errno);
-    QString reason;
+    if (!file.Commit(&reason))
+        return fail(reason, errno);
     if (!SyncFolderOf(fileName, &reason)) {
         setError(error, reason,
                  QStringLiteral("Nie można zapisać pliku %1: %2")

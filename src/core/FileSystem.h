@@ -1,0 +1,32 @@
+#pragma once
+// The file system questions and changes the program asks by a name it holds, done on the
+// name's own bytes (core/FileName.h): Qt's QFileInfo and QDir would re-encode the name and
+// miss a file whose name is not UTF-8.
+
+#include <QString>
+#include <QStringList>
+
+enum class TFileKind
+{
+    Missing, // nothing there, or not reachable
+    Regular,
+    Folder,
+    Other, // a FIFO, a device, a socket
+};
+
+// What the name leads to, symbolic links followed.
+TFileKind KindOfFile(const QString& name);
+bool FileExists(const QString& name);
+bool IsRegularFile(const QString& name);
+bool IsFolder(const QString& name);
+
+// Makes the folder with every missing parent (mode 0777 less the umask). True when it is
+// there afterwards.
+bool MakeFolders(const QString& folder);
+
+// Removes a file (not a folder). True when it is gone afterwards, also when it never was.
+bool RemoveFile(const QString& name);
+
+// The names in a folder, without "." and "..", in no particular order; empty when the folder
+// cannot be read.
+QStringList FolderEntries(const QString& folder);
