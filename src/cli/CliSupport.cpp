@@ -1,8 +1,9 @@
 #include "cli/CliSupport.h"
 
+#include "core/FileName.h"
+#include "core/FileSystem.h"
 #include "scenario/ScenarioFile.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
@@ -17,7 +18,7 @@ int s_outputError = 0; // errno of the first failed write to standard output
 
 void PrintText(const QString& text)
 {
-    if (std::fputs(text.toUtf8().constData(), stdout) == EOF && s_outputError == 0)
+    if (std::fputs(ReadableText(text).toUtf8().constData(), stdout) == EOF && s_outputError == 0)
         s_outputError = errno;
 }
 
@@ -39,7 +40,7 @@ void PrintLine(const QString& line)
 
 void PrintError(const QString& message)
 {
-    std::fputs(("kinetra-cli: " + message + "\n").toUtf8().constData(), stderr);
+    std::fputs(("kinetra-cli: " + ReadableText(message) + "\n").toUtf8().constData(), stderr);
 }
 
 int UsageError(const QString& message, const QString& usage)
@@ -85,7 +86,7 @@ std::optional<int> EndEarly(const TCliArguments& arguments, const QString& usage
 bool LoadScenario(const QString& fileName, TScenario& scenario, TScenarioReadReport* report)
 {
     QString problem;
-    if (!QFileInfo::exists(fileName))
+    if (!FileExists(fileName))
         problem = QStringLiteral("no such file: %1").arg(fileName);
     else if (!ReadScenario(fileName, scenario, report))
         problem = QStringLiteral("cannot read the scenario %1").arg(fileName);

@@ -6,13 +6,13 @@
 #include "cli/PlayOptions.h"
 #include "cli/PlayPreflight.h"
 #include "cli/PlayStatus.h"
+#include "core/FileSystem.h"
 #include "core/InstanceGuard.h"
 #include "media/MpvPlayer.h"
 #include "scenario/DmxFrame.h"
 #include "show/ArtNetShowOutput.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
@@ -321,7 +321,7 @@ int runPlay(const QStringList& args)
     TScenario scenario;
     if (!LoadScenario(options->ScenarioFile, scenario))
         return kExitUnreadable;
-    if (!QFileInfo(scenario.LeftFileName).isFile()) {
+    if (!IsRegularFile(scenario.LeftFileName)) {
         PrintError(QStringLiteral("no such film: %1")
                        .arg(scenario.LeftFileName.isEmpty() ? QStringLiteral("(none named)")
                                                             : scenario.LeftFileName));

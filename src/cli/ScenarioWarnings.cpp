@@ -1,9 +1,9 @@
 #include "cli/ScenarioWarnings.h"
 
 #include "cli/CliTime.h"
+#include "core/FileSystem.h"
 #include "scenario/DmxFrame.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <numeric>
 
@@ -69,7 +69,7 @@ void checkOverlaps(int track, const TSectionList& sections, QStringList& out)
 
 void checkVideo(const char* role, const QString& fileName, QStringList& out)
 {
-    if (!fileName.isEmpty() && !QFileInfo(fileName).isFile())
+    if (!fileName.isEmpty() && !IsRegularFile(fileName))
         out << QStringLiteral("%1 video does not exist: %2").arg(QLatin1String(role), fileName);
 }
 

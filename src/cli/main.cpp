@@ -11,6 +11,8 @@
 #include "cli/SendCommand.h"
 #include "cli/ValidateCommand.h"
 
+#include "core/FileName.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <clocale>
@@ -57,7 +59,11 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     TCliMessagePresenter presenter;
     SetMessagePresenter(&presenter);
-    const QStringList args = app.arguments().mid(1);
+    // The arguments' own bytes: QCoreApplication::arguments() would replace those of a file
+    // name that is not UTF-8, and that file could not be opened then.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << DecodeFileName(argv[i]);
     if (args.isEmpty())
         return UsageError(QStringLiteral("no command given"), usage());
     const QString& name = args.front();

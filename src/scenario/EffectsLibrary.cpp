@@ -1,12 +1,11 @@
 #include "scenario/EffectsLibrary.h"
 
 #include "core/FileLogMsg.h"
+#include "core/FileSystem.h"
 #include "core/Messages.h"
 #include "core/Paths.h"
 #include "core/XmlFile.h"
 #include "scenario/ScenarioFile.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -34,7 +33,7 @@ TSectionList LoadEffects(const QString& fileName, bool* readFailed)
     TSectionList effects;
     if (readFailed)
         *readFailed = false;
-    if (!QFileInfo::exists(fileName))
+    if (!FileExists(fileName))
         return effects;
     pugi::xml_document doc;
     TFileError error;

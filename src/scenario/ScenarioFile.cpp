@@ -1,12 +1,13 @@
 #include "scenario/ScenarioFile.h"
 
 #include "core/FileLogMsg.h"
+#include "core/FileName.h"
+#include "core/FileSystem.h"
 #include "core/Messages.h"
 #include "core/XmlFile.h"
 #include "core/XmlValue.h"
 #include "scenario/StoredFileNames.h"
 
-#include <QFileInfo>
 #include <array>
 #include <limits>
 #include <stdexcept>
@@ -268,7 +269,7 @@ bool ReadScenario(const QString& fileName, TScenario& scenario, TScenarioReadRep
     if (report)
         *report = TScenarioReadReport();
     scenario = TScenario();
-    if (!QFileInfo::exists(fileName))
+    if (!FileExists(fileName))
         return false;
     pugi::xml_document doc;
     TFileError error;
@@ -304,15 +305,49 @@ void WriteScenarioDocument(pugi::xml_document& doc, const QString& fileName,
         WriteTrackData(panels.append_child("TimeLinePanel"), track);
 }
 
+namespace {
+
+// The first file name the scenario would store that holds bytes which are not UTF-8: XML
+// text cannot hold them, and a replaced name would lead nowhere when the file is read again.
+QString unstorableName(const TScenario& scenario, const QString& fileName)
+{
+    for (const QString* video :
+         {&scenario.LeftFileName, &scenario.RightFileName, &scenario.PreviewFileName}) {
+        if (HasRawBytes(StoreVideoName(*video, fileName)))
+            return *video;
+    }
+    for (const TTimeLinePanelData& track : scenario.TimeLinePanels) {
+        for (const TTimeLineSection& section : track.Sections) {
+            if (HasRawBytes(StorePictureName(section.ImageFileName)))
+                return section.ImageFileName;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 bool WriteScenario(const QString& fileName, const TScenario& scenario)
 {
     TFileError error;
     try {
+        const QString unstorable = unstorableName(scenario, fileName);
         pugi::xml_document doc;
-        WriteScenarioDocument(doc, fileName, scenario);
-        if (SaveXmlDocument(doc, fileName, error)) {
-            ShowNotice(QStringLiteral("Informacja"), QStringLiteral("Scenariusz został zapisany."));
-            return true;
+        if (!unstorable.isEmpty()) {
+            error.message = QStringLiteral("Cannot write %1: the file name %2 is not UTF-8")
+                                .arg(fileName, unstorable);
+            error.operatorText =
+                QStringLiteral("Nie można zapisać pliku %1: nazwa pliku %2 zawiera znaki, których "
+                               "scenariusz nie może przechować. Zmień nazwę tego pliku lub "
+                               "folderu.")
+                    .arg(EscapedText(fileName), EscapedText(unstorable));
+        } else {
+            WriteScenarioDocument(doc, fileName, scenario);
+            if (SaveXmlDocument(doc, fileName, error)) {
+                ShowNotice(QStringLiteral("Informacja"),
+                           QStringLiteral("Scenariusz został zapisany."));
+                return true;
+            }
         }
     } catch (const std::exception& e) {
         error.message = QString::fromUtf8(e.what());
@@ -327,7 +362,7 @@ QString ReadScenarioTitle(const QString& fileName, const QString& defaultTitle)
 {
     pugi::xml_document doc;
     QString title;
-    if (QFileInfo::exists(fileName) && LoadXmlDocument(doc, fileName, nullptr))
+    if (FileExists(fileName) && LoadXmlDocument(doc, fileName, nullptr))
         title = ReadXmlString(doc.document_element(), "Title", defaultTitle);
     return title.trimmed().isEmpty() ? defaultTitle : title;
 }

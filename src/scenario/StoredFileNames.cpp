@@ -1,5 +1,7 @@
 #include "scenario/StoredFileNames.h"
 
+#include "core/FileName.h"
+#include "core/FileSystem.h"
 #include "core/Paths.h"
 
 #include <QDir>
@@ -15,7 +17,7 @@ bool hasFolderPart(const QString& name)
 
 QString folderOf(const QString& fileName)
 {
-    return QDir::cleanPath(QFileInfo(fileName).absolutePath());
+    return FolderOfFile(fileName);
 }
 
 // Finding the program folder reads /proc and the disk; a scenario asks once per section.
@@ -64,7 +66,7 @@ QString ResolvePictureName(const QString& stored)
     if (stored.isEmpty() || hasFolderPart(stored))
         return stored;
     const QString full = iconsFolder() + stored;
-    return QFileInfo::exists(full) ? full : stored;
+    return FileExists(full) ? full : stored;
 }
 
 QString StorePictureName(const QString& name)

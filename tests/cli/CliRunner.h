@@ -17,3 +17,7 @@ struct TCliResult
 // prepare may redirect the process's channels before it starts.
 TCliResult RunCli(const QStringList& args, const std::function<void(QProcess&)>& prepare = {});
 QString CliFixture(const QString& name);
+
+// Runs kinetra-cli with arguments given as raw bytes (a file name need not be UTF-8, which
+// QProcess's QString arguments cannot carry), in the folder given by its bytes when not empty.
+TCliResult RunCliWithBytes(const QList<QByteArray>& args, const QByteArray& folder = {});

@@ -3,10 +3,14 @@
 #include "SectionBuilder.h"
 #include "TestEnvironment.h"
 #include "core/FileLogMsg.h"
+#include "core/FileName.h"
+#include "core/FileSystem.h"
 
 #include <QDir>
 #include <QFile>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -261,6 +265,65 @@ TEST_F(ScenarioFileTest, TimesBeyondTheFormatAreRefused)
         EXPECT_EQ(m.kind, "error");
         EXPECT_EQ(m.title, "Błąd zapisu pliku");
         EXPECT_TRUE(m.text.contains("2147483647")) << m.text.toStdString();
+    }
+}
+
+// A scenario whose own name and folder hold bytes that are not UTF-8 is saved under exactly
+// those bytes, and a video beside it is stored by its bare name and found again.
+TEST_F(ScenarioFileTest, RawNamedScenarioSavesUnderItsOwnBytes)
+{
+    const QByteArray folderBytes = QFile::encodeName(m_folder) + "/\xff\xfe-dir";
+    ASSERT_EQ(::mkdir(folderBytes.constData(), 0700), 0);
+    const QString folder = DecodeFileName(folderBytes);
+    TScenario s;
+    s.Title = "Film";
+    s.LeftFileName = folder + "/film.mp4";
+    ASSERT_TRUE(WriteScenario(folder + DecodeFileName("/\xff\xfe-name.scr"), s));
+    EXPECT_EQ(FolderEntries(folder), QStringList{DecodeFileName("\xff\xfe-name.scr")});
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((folderBytes + "/\xff\xfe-name.scr").constData()));
+    EXPECT_STREQ(doc.child("Scenario").child_value("LeftFileName"), "film.mp4");
+
+    TScenario read;
+    EXPECT_TRUE(ReadScenario(folder + DecodeFileName("/\xff\xfe-name.scr"), read));
+    EXPECT_EQ(read.LeftFileName, s.LeftFileName);
+    std::filesystem::remove_all(folderBytes.toStdString()); // beyond what Qt can name
+}
+
+// XML text cannot hold such bytes: a name that would be stored with them is refused with a
+// readable message, and nothing is written.
+TEST_F(ScenarioFileTest, NamesThatCannotBeStoredAreRefused)
+{
+    const QString raw = DecodeFileName(QFile::encodeName(m_folder) + "/\xe9");
+    struct TCase
+    {
+        const char* what;
+        void (*place)(TScenario&, const QString& raw);
+    };
+    const TCase cases[] = {
+        {"left video beside the scenario",
+         [](TScenario& s, const QString& r) { s.LeftFileName = r + ".mp4"; }},
+        {"right video in a raw-named folder",
+         [](TScenario& s, const QString& r) { s.RightFileName = r + "/film.mp4"; }},
+        {"preview", [](TScenario& s, const QString& r) { s.PreviewFileName = r + ".mp4"; }},
+        {"section picture",
+         [](TScenario& s, const QString& r) {
+             s.TimeLinePanels.resize(1);
+             s.TimeLinePanels[0].Sections = {MakeSection(0, 100, 0, {})};
+             s.TimeLinePanels[0].Sections[0].ImageFileName = r + ".png";
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_presenter.messages.clear();
+        TScenario s;
+        c.place(s, raw);
+        EXPECT_FALSE(WriteScenario(m_folder + "/s.scr", s));
+        EXPECT_FALSE(QFile::exists(m_folder + "/s.scr"));
+        ASSERT_EQ(m_presenter.messages.size(), 1u);
+        EXPECT_EQ(m_presenter.messages[0].title, "Błąd zapisu pliku");
+        EXPECT_TRUE(m_presenter.messages[0].text.contains(QString::fromUtf8("/\xef\xbf\xbd")))
+            << m_presenter.messages[0].text.toStdString();
     }
 }
 
