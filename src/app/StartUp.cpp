@@ -1,5 +1,7 @@
 #include "app/StartUp.h"
 
+#include "core/FileName.h"
+
 #include <QFileInfo>
 
 QString InitialRootKey(const QString& programPath)
@@ -46,7 +48,7 @@ QString ScenarioArgument(const QStringList& arguments)
         if (!optionsEnded && argument == QLatin1String("--")) {
             optionsEnded = true;
         } else if (optionsEnded || !argument.startsWith(QLatin1Char('-'))) {
-            return QFileInfo(argument).absoluteFilePath();
+            return AbsoluteFileName(argument);
         }
     }
     return QString();

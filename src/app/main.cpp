@@ -13,6 +13,7 @@
 #include "widgets/QtMessagePresenter.h"
 #include "widgets/Theme.h"
 
+#include "core/FileName.h"
 #include "core/LogLine.h"
 #include "core/MemRegistry.h"
 #include "core/Messages.h"
@@ -87,7 +88,11 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
     // Told once, when no question of the start-up covers the notice.
     if (const std::optional<QString> damage = LogSettingsDamage(store.Backend()))
         ShowNoticeWhenNoDialog(kSettingsDamageTitle, *damage);
-    const QString scenario = ScenarioArgument(QApplication::arguments());
+    // From argv's own bytes: QApplication::arguments() replaces those that are not UTF-8.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << DecodeFileName(argv[i]);
+    const QString scenario = ScenarioArgument(arguments);
     if (!scenario.isEmpty()) // once the loop runs, as the menu's "Odtwórz" would
         QTimer::singleShot(0, wndMain.get(), [window = wndMain.get(), scenario] {
             window->Projection()->OpenProjection(scenario, false);
@@ -104,7 +109,7 @@ int main(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << DecodeFileName(argv[i]);
     if (const std::optional<QString> text = InformationRequested(arguments)) {
         std::fputs(text->toUtf8().constData(), stdout); // no display needed for this
         return 0;

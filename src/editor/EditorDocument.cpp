@@ -1,5 +1,6 @@
 #include "editor/EditorDocument.h"
 
+#include "core/FileName.h"
 #include "scenario/ScenarioFile.h"
 
 #include <QFileInfo>
@@ -49,7 +50,7 @@ bool TEditorDocument::Save(const QString& fileName)
 {
     TScenario written = m_scenario;
     if (written.Title.trimmed().isEmpty())
-        written.Title = QFileInfo(fileName).completeBaseName();
+        written.Title = ReadableText(QFileInfo(fileName).completeBaseName());
     if (!WriteScenario(fileName, written))
         return false;
     // The window's caption keeps the old title until the next basic-data change.

@@ -1,5 +1,6 @@
 #include "media/MpvPlayer.h"
 
+#include "core/FileName.h"
 #include "media/VideoSurface.h"
 
 #include <QByteArray>
@@ -185,10 +186,11 @@ bool TMpvPlayer::OpenPlayer()
     if (m_surface && m_output == TVideoOutput::RenderApi)
         m_surface->ShowDisplay(*this);
 
-    const QByteArray file = PlayerFileName.toUtf8();
+    // The file's own bytes: its name need not be UTF-8 (core/FileName.h).
+    const QByteArray file = EncodeFileName(PlayerFileName);
     const char* command[] = {"loadfile", file.constData(), "replace", nullptr};
     if (!check(mpv_command(m_mpv, command), "loadfile")) {
-        fail(QStringLiteral("Nie można otworzyć filmu: %1").arg(PlayerFileName));
+        fail(QStringLiteral("Nie można otworzyć filmu: %1").arg(ReadableText(PlayerFileName)));
         return false;
     }
     m_loading = true;

@@ -1,5 +1,7 @@
 #include "show/ProjectionController.h"
 
+#include "core/FileName.h"
+#include "core/FileSystem.h"
 #include "core/MemRegistry.h"
 #include "core/Messages.h"
 #include "core/Paths.h"
@@ -11,7 +13,7 @@ namespace {
 
 bool fileExists(const QString& name)
 {
-    return !name.isEmpty() && QFileInfo(name).isFile();
+    return IsRegularFile(name);
 }
 
 void placeOn(TVideoPlayer& player, int monitor, TDisplayLocation location)
@@ -181,8 +183,9 @@ void TProjectionController::VideoGrabberLPlayerError()
     m_panel.SetPlayEnabled(false);
     m_panel.SetPauseEnabled(false);
     const QString film = QFileInfo(m_left.PlayerFileName).fileName();
-    m_panel.SetInfo(film.isEmpty() ? QStringLiteral("Nie można odtworzyć filmu: nie podano pliku")
-                                   : QStringLiteral("Nie można odtworzyć filmu: ") + film);
+    m_panel.SetInfo(film.isEmpty()
+                        ? QStringLiteral("Nie można odtworzyć filmu: nie podano pliku")
+                        : QStringLiteral("Nie można odtworzyć filmu: ") + ReadableText(film));
 }
 
 void TProjectionController::VideoGrabberLPlayerEndOfStream()
