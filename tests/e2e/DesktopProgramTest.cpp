@@ -14,11 +14,14 @@
 #include <arpa/inet.h>
 #include <array>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <string.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -31,6 +34,19 @@ QByteArray readFile(const QString& name)
 {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Channel 1 at 200 for the first 4 s of the film.
+QByteArray seatsScenario(const QByteArray& film)
+{
+    return "<?xml version=\"1.0\"?><Scenario><Title>Fotele</Title><LeftFileName>" + film +
+           "</LeftFileName><TimeLinePanels><TimeLinePanel><Sections>"
+           "<Section><StartPosition>0</StartPosition><EndPosition>4000</EndPosition>"
+           "<DmxChannel>1</DmxChannel><OriginalLength>4000</OriginalLength><PointList>"
+           "<Point><Position>0</Position><Value>200</Value></Point>"
+           "<Point><Position>4000</Position><Value>200</Value></Point>"
+           "</PointList></Section></Sections></TimeLinePanel></TimeLinePanels>"
+           "</Scenario>";
 }
 
 // ArtDmx frames of one universe arriving at 127.0.0.2 on the program's port; the port is
@@ -106,7 +122,25 @@ protected:
                    artNet);
     }
 
-    void start(QProcess& process, const QStringList& extra = {})
+    // The arguments as raw bytes, which QProcess's QString arguments cannot carry: a shell
+    // prints each from octal and becomes the program.
+    void startWithBytes(QProcess& process, const QList<QByteArray>& extra)
+    {
+        QString script = QStringLiteral("exec \"$0\" --no-splash");
+        for (const QByteArray& argument : extra) {
+            script += QStringLiteral(" \"$(printf '");
+            for (const char byte : argument)
+                script += QStringLiteral("\\%1").arg(uint(uchar(byte)), 3, 8, QLatin1Char('0'));
+            script += QStringLiteral("')\"");
+        }
+        start(process, {}, {QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, program()}});
+        ASSERT_TRUE(
+            WaitFor([&] { return readFile(logFile()).contains("Application started"); }, 15'000));
+    }
+
+    // launcher: another program and its arguments that start this one.
+    void start(QProcess& process, const QStringList& extra = {},
+               const std::pair<QString, QStringList>& launcher = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("KINETRA_PROGRAM_DIR", QStringLiteral(KINETRA_FACTORY_DATA));
@@ -115,7 +149,10 @@ protected:
         environment.insert("XDG_RUNTIME_DIR", TestHomeFolder());
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(program(), QStringList{QStringLiteral("--no-splash")} + extra);
+        if (launcher.first.isEmpty())
+            process.start(program(), QStringList{QStringLiteral("--no-splash")} + extra);
+        else
+            process.start(launcher.first, launcher.second);
         ASSERT_TRUE(process.waitForStarted(5000));
     }
 
@@ -205,15 +242,7 @@ TEST_F(DesktopProgramTest, AShutdownDuringAShowLeavesTheDevicesAtZero)
     {
         QFile file(scenario);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(
-            "<?xml version=\"1.0\"?><Scenario><Title>Fotele</Title><LeftFileName>" KINETRA_E2E_FILM
-            "</LeftFileName><TimeLinePanels><TimeLinePanel><Sections>"
-            "<Section><StartPosition>0</StartPosition><EndPosition>4000</EndPosition>"
-            "<DmxChannel>1</DmxChannel><OriginalLength>4000</OriginalLength><PointList>"
-            "<Point><Position>0</Position><Value>200</Value></Point>"
-            "<Point><Position>4000</Position><Value>200</Value></Point>"
-            "</PointList></Section></Sections></TimeLinePanel></TimeLinePanels>"
-            "</Scenario>");
+        file.write(seatsScenario(KINETRA_E2E_FILM));
     }
     TUniverseReceiver receiver;
     ASSERT_TRUE(receiver.Bound());
@@ -233,6 +262,38 @@ TEST_F(DesktopProgramTest, AShutdownDuringAShowLeavesTheDevicesAtZero)
     EXPECT_EQ(desktop.exitCode(), 0);
     receiver.Poll();
     EXPECT_EQ(receiver.Frames.back(), (std::array<uint8_t, 512>{})) << "the last frame stayed";
+}
+
+// "kinetra FILE.scr" with a name and a folder that are not UTF-8: the scenario opens, and
+// the film beside it (stored by its bare name) plays, so the show's values come.
+TEST_F(DesktopProgramTest, ACommandLineScenarioWhoseNameIsNotUtf8OpensForProjection)
+{
+    writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
+                  "\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n");
+    const QByteArray folder = QFile::encodeName(m_dir.path()) + "/\xff\xfe-pokazy";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    ASSERT_EQ(::symlink(KINETRA_E2E_FILM, (folder + "/film.mp4").constData()), 0);
+    const QByteArray scenario = folder + "/\xff\xfe-fotele.scr";
+    {
+        QFile file;
+        const int fd = ::open(scenario.constData(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_TRUE(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        file.write(seatsScenario("film.mp4"));
+    }
+    TUniverseReceiver receiver;
+    ASSERT_TRUE(receiver.Bound());
+    QProcess desktop;
+    startWithBytes(desktop, {scenario});
+    const bool shown = WaitFor(
+        [&] {
+            receiver.Poll();
+            return !receiver.Frames.empty() && receiver.Frames.back()[0] == 200;
+        },
+        20'000);
+    kill(pid_t(desktop.processId()), SIGTERM);
+    EXPECT_TRUE(desktop.waitForFinished(15'000));
+    std::filesystem::remove_all(folder.toStdString()); // beyond what QTemporaryDir can name
+    EXPECT_TRUE(shown) << "the show's values never came: " << readFile(logFile()).constData();
 }
 
 TEST_F(DesktopProgramTest, CliPlayKeepsOutOfTheDesktopShowUnlessForced)

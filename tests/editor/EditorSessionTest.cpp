@@ -4,12 +4,15 @@
 #include "editor/EditorTestSupport.h"
 #include "video/ScriptedPlayer.h"
 
+#include "core/FileName.h"
+#include "core/FileSystem.h"
 #include "editor/EditorSession.h"
 #include "scenario/ScenarioFile.h"
 
 #include <QFile>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -258,6 +261,24 @@ TEST_F(EditorSessionTest, TheFirstSaveNamesAnUntitledScenarioAfterItsFile)
     EXPECT_EQ(session.Document().FileName(), target);
     EXPECT_TRUE(session.SaveScenario());
     EXPECT_EQ(saveDialogs, 1) << "a named scenario is saved under its name";
+}
+
+// A name that is not UTF-8 is saved under its own bytes; the title taken from it shows those
+// bytes as U+FFFD, since a title is text.
+TEST_F(EditorSessionTest, SavingUnderANameThatIsNotUtf8WritesThatVeryFile)
+{
+    session.NewScenario(QString(), QString(), QString(), QString());
+    const QByteArray bytes = QFile::encodeName(TemporaryFolder()) + "/\xff\xfe-rejs.scr";
+    const QString target = DecodeFileName(bytes);
+    savePicks = {target};
+    ASSERT_TRUE(session.SaveScenario());
+    EXPECT_EQ(::access(bytes.constData(), F_OK), 0);
+    EXPECT_FALSE(
+        QFile::exists(TemporaryFolder() + QString::fromUtf8("/\xef\xbf\xbd\xef\xbf\xbd-rejs.scr")));
+    EXPECT_EQ(session.Document().Scenario().Title,
+              QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbd-rejs"));
+    EXPECT_EQ(ReadScenarioTitle(target, QString()), session.Document().Scenario().Title);
+    EXPECT_TRUE(RemoveFile(target));
 }
 
 TEST_F(EditorSessionTest, ABasicDataChangeDerivesThePreviewAnewAndRetitles)

@@ -2,13 +2,17 @@
 // (25 fps, 75 frames).
 
 #include "media/MpvPlayer.h"
+#include "core/FileName.h"
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <clocale>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -125,6 +129,21 @@ TEST_F(MpvPlayerTest, ExactSeekLandsOnTheFrameAtThePosition)
         EXPECT_EQ(frames.back().number, target / kFrame);
     }
     EXPECT_EQ(player->PlayerState(), ps_Stopped);
+}
+
+// The library gets the name's own bytes: a film in a folder and under a name that are not
+// UTF-8 plays like any other.
+TEST_F(MpvPlayerTest, AFilmWhoseNameIsNotUtf8Opens)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/\xff\xfe-dir";
+    const QByteArray film = folder + "/\xe9t\xe9.mp4";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    ASSERT_EQ(::symlink(KINETRA_TEST_FILM, film.constData()), 0);
+    openFilm(DecodeFileName(film));
+    EXPECT_EQ(player->FrameCount(), 75);
+    EXPECT_EQ(errors, 0);
+    std::filesystem::remove_all(folder.toStdString()); // beyond what QTemporaryDir can name
 }
 
 TEST_F(MpvPlayerTest, EndOfStreamIsReportedOnceAndStopsPlayback)
