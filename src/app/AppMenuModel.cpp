@@ -1,6 +1,6 @@
 #include "app/AppMenuModel.h"
 
-#include <QFileInfo>
+#include "core/FileSystem.h"
 
 const std::array<TAppMenuEntry, miCount>& AppMenuEntries()
 {
@@ -21,7 +21,7 @@ QList<TRecentMenuItem> BuildRecentMenuItems(const QStringList& paths, const TTit
 {
     QList<TRecentMenuItem> items;
     for (const QString& path : paths) {
-        if (QFileInfo(path).isFile())
+        if (IsRegularFile(path))
             items.append({title(path, kUntitledScenario), path});
     }
     return items;

@@ -1,5 +1,6 @@
 #include "app/RecentFiles.h"
 
+#include "core/FileName.h"
 #include "core/RegistryBackend.h"
 
 namespace {
@@ -36,8 +37,10 @@ bool TRecentFiles::Save(IRegistryBackend& backend, const QString& key) const
 {
     if (!backend.OpenKey(key))
         return false;
-    for (int i = 0; i < m_items.size(); ++i) {
-        if (!backend.WriteString(key, valueName(i), m_items[i]))
+    // A name that is not UTF-8 cannot be kept as settings text: it stays for this run only.
+    int stored = 0;
+    for (const QString& item : m_items) {
+        if (!HasRawBytes(item) && !backend.WriteString(key, valueName(stored++), item))
             return false;
     }
     return backend.Commit();

@@ -22,7 +22,8 @@ public:
     // Replaces the list with the stored one ("MRU1" first); missing and empty values are
     // skipped, duplicates keep their first place.
     void Load(IRegistryBackend& backend, const QString& key);
-    // Writes every entry and commits. False when the backend failed.
+    // Writes every entry whose name is UTF-8 (the others cannot be settings text) and
+    // commits. False when the backend failed.
     bool Save(IRegistryBackend& backend, const QString& key) const;
 
 private:

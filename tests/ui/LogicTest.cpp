@@ -10,6 +10,8 @@
 #include "app/RecentFiles.h"
 #include "app/SettingsLock.h"
 #include "app/StartUp.h"
+#include "core/FileName.h"
+#include "core/FileSystem.h"
 #include "core/Messages.h"
 #include "core/PasswordHash.h"
 #include "widgets/RichText.h"
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +69,36 @@ TEST(RecentFiles, StoredAsNumberedValuesAndReadBack)
 
     backend.SetFailing(true);
     EXPECT_FALSE(recent.Save(backend, key));
+}
+
+// A scenario opened by a name that is not UTF-8 is on the menu while the file is there, but
+// stays out of the settings text, which cannot hold it.
+TEST(RecentFiles, ANameThatIsNotUtf8IsListedButNotStored)
+{
+    QTemporaryDir dir;
+    const QByteArray bytes = QFile::encodeName(dir.path()) + "/\xff\xfe-pokaz.scr";
+    const QString raw = DecodeFileName(bytes);
+    const QString plain = dir.filePath("pokaz.scr");
+    WriteFile(plain);
+    {
+        QFile file;
+        ASSERT_TRUE(file.open(::open(bytes.constData(), O_WRONLY | O_CREAT, 0600),
+                              QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    }
+    TRecentFiles recent;
+    recent.Add(plain);
+    recent.Add(raw);
+    const QList<TRecentMenuItem> items =
+        BuildRecentMenuItems(recent.Items(), [](const QString&, const QString& t) { return t; });
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0].note, raw);
+
+    TMemoryBackend backend;
+    ASSERT_TRUE(recent.Save(backend, "K"));
+    const TMemoryBackend::TKey stored = backend.Committed("K");
+    EXPECT_EQ(stored.value("mru1").toString(), plain);
+    EXPECT_FALSE(stored.contains("mru2"));
+    EXPECT_TRUE(RemoveFile(raw));
 }
 
 TEST(RecentFiles, LoadSkipsGapsAndDuplicates)
