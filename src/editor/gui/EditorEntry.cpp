@@ -2,11 +2,10 @@
 #include "editor/gui/EditorEnvironment.h"
 #include "editor/gui/EditorWnd.h"
 
+#include "core/FileSystem.h"
 #include "core/Messages.h"
 #include "core/Paths.h"
 #include "editor/EditorRules.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -29,9 +28,8 @@ QString EditNewScenario(const TEditorEnvironment& environment, const QString& ti
 
 QString EditScenarioFile(const TEditorEnvironment& environment, const QString& fileName)
 {
-    const QString found =
-        ResolveScenarioFile(fileName, GetAppDataFolder(false),
-                            [](const QString& name) { return QFileInfo(name).isFile(); });
+    const QString found = ResolveScenarioFile(
+        fileName, GetAppDataFolder(false), [](const QString& name) { return IsRegularFile(name); });
     if (found.isEmpty()) {
         ShowMessageDialog(QStringLiteral("Błąd!"), QStringLiteral("Nie znaleziono pliku:") +
                                                        QChar(13) + EscapedText(fileName));

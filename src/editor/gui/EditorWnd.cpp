@@ -1,6 +1,7 @@
 // The editor window's construction: the panels, bars and the options pop-up.
 #include "editor/gui/EditorWnd.h"
 
+#include "core/FileSystem.h"
 #include "core/MemRegistry.h"
 #include "core/Messages.h"
 #include "timeline/gui/TimeLineGroup.h"
@@ -113,7 +114,7 @@ void TwndEditor::FormCreate()
     };
     m_session = std::make_unique<TEditorSession>(
         *m_preview.Player, m_environment.Output, std::move(dialogs),
-        [](const QString& name) { return QFileInfo::exists(name); });
+        [](const QString& name) { return FileExists(name); });
     bindRuler();
     bindSession();
 
