@@ -1,15 +1,17 @@
 #include "core/RegFileBackend.h"
 
 #include "core/FileLock.h"
+#include "core/FileName.h"
+#include "core/FileSystem.h"
 #include "core/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -82,8 +84,8 @@ bool TRegFileBackend::WriteString(const QString& key, const QString& name, const
 bool TRegFileBackend::Commit()
 {
     ensureLoaded();
-    const QString folder = QFileInfo(m_fileName).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    const QString folder = FolderOfFile(m_fileName);
+    if (!MakeFolders(folder)) {
         m_lastError = QStringLiteral("Cannot create the folder %1").arg(folder);
         return false;
     }
@@ -127,8 +129,11 @@ std::optional<TRegFileDamage> TRegFileBackend::Damage()
 bool TRegFileBackend::readFile(TRegFileModel& model, std::optional<TRegFileDamage>* damage) const
 {
     model = TRegFileModel();
-    if (!QFileInfo::exists(m_fileName) && !QFileInfo(m_fileName).isSymLink())
-        return true;
+    struct stat entry
+    {
+    };
+    if (::lstat(EncodeFileName(m_fileName).constData(), &entry) != 0)
+        return true; // nothing there, not even a dangling link
     QFile file;
     if (!OpenRegularFile(file, m_fileName, nullptr))
         return false;
@@ -139,11 +144,15 @@ bool TRegFileBackend::readFile(TRegFileModel& model, std::optional<TRegFileDamag
         return true;
     // Keep the damaged file for the operator to inspect; replace an older copy.
     const QString copy = m_fileName + QLatin1String(".bad");
-    QFile::remove(copy);
-    QFile aside(copy);
-    const bool kept = aside.open(QIODevice::WriteOnly) &&
-                      ::fchmod(aside.handle(), S_IRUSR | S_IWUSR) == 0 &&
-                      aside.write(text) == text.size() && aside.flush();
+    RemoveFile(copy);
+    QFile aside;
+    const int fd = ::open(EncodeFileName(copy).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const bool kept =
+        fd >= 0 && aside.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) &&
+        ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && aside.write(text) == text.size() && aside.flush();
+    if (fd >= 0 && !aside.isOpen())
+        ::close(fd);
     if (kept)
         found.copyName = copy;
     if (damage)
@@ -154,27 +163,22 @@ bool TRegFileBackend::readFile(TRegFileModel& model, std::optional<TRegFileDamag
 bool TRegFileBackend::writeFile(const TRegFileModel& model)
 {
     RemoveSaveLeftovers(m_fileName);
-    QSaveFile file(m_fileName);
+    TAtomicFile file(m_fileName);
     const QString cannot = QStringLiteral("Cannot write %1: %2");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        m_lastError = cannot.arg(m_fileName, file.errorString());
+    QString reason;
+    if (!file.Open(&reason)) {
+        m_lastError = cannot.arg(m_fileName, reason);
         return false;
     }
     // Only the owner may read the settings (the password hash is among them).
-    if (::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
+    if (::fchmod(file.Device().handle(), S_IRUSR | S_IWUSR) != 0) {
         m_lastError = cannot.arg(m_fileName, QString::fromLocal8Bit(std::strerror(errno)));
-        file.cancelWriting();
         return false;
     }
     const QByteArray text = model.toText();
-    QString reason;
-    if (!WriteWhole(file, text.constData(), text.size(), &reason)) {
+    if (!WriteWhole(file.Device(), text.constData(), text.size(), &reason) ||
+        !file.Commit(&reason)) {
         m_lastError = cannot.arg(m_fileName, reason);
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        m_lastError = cannot.arg(m_fileName, file.errorString());
         return false;
     }
     return true;
@@ -182,9 +186,9 @@ bool TRegFileBackend::writeFile(const TRegFileModel& model)
 
 std::shared_ptr<IRegistryBackend> CreateDefaultRegistryBackend()
 {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QString base = DecodeFileName(qgetenv("XDG_CONFIG_HOME"));
     if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QLatin1String("/.config");
+        base = DecodeFileName(qgetenv("HOME")) + QLatin1String("/.config");
     return std::make_shared<TRegFileBackend>(QDir::cleanPath(base) +
                                              QLatin1String("/Brevon/Kinetra.reg"));
 }

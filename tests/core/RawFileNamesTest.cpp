@@ -7,6 +7,7 @@
 #include "core/FileName.h"
 #include "core/FileSystem.h"
 #include "core/LogLine.h"
+#include "core/RegFileBackend.h"
 #include "core/SafeFile.h"
 #include "core/XmlFile.h"
 #include "core/XmlValue.h"
@@ -157,6 +158,24 @@ TEST_F(RawFileNames, LockAndLogsUseTheNamesBytes)
 
     ASSERT_TRUE(AppendLogLine(name("\xe9.log"), "line"));
     EXPECT_TRUE(readBytes(bytes("\xe9.log")).contains("line"));
+}
+
+TEST_F(RawFileNames, SettingsFileCommitsAndReadsBack)
+{
+    const QString file = name("\xfe-config/Kinetra.reg");
+    {
+        TRegFileBackend settings(file);
+        ASSERT_TRUE(settings.OpenKey("K"));
+        ASSERT_TRUE(settings.WriteString("K", "Name", "value"));
+        ASSERT_TRUE(settings.Commit()) << settings.LastError().toStdString();
+    }
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(bytes("\xfe-config/Kinetra.reg").constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    TRegFileBackend again(file);
+    EXPECT_EQ(again.ReadString("K", "Name"), QString("value"));
 }
 
 } // namespace
