@@ -1,32 +1,25 @@
 #include "app/DataFolderSeed.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "core/FileSystem.h"
 
-namespace {
-
-void copyWhenMissing(const QString& from, const QString& to)
-{
-    if (!QFileInfo::exists(to) && QFileInfo(from).isFile())
-        QFile::copy(from, to);
-}
-
-} // namespace
-
+// The folders' names go to the system as their own bytes (core/FileSystem.h): the data folder
+// lies in the home folder, whose name need not be UTF-8.
 void SeedDataFolder(const QString& programFolder, const QString& dataFolder)
 {
-    const QDir program(programFolder);
-    const QDir data(dataFolder);
-    for (const QString& name : {QStringLiteral("effects.xml"), QStringLiteral("layout.xml")})
-        copyWhenMissing(program.filePath(name), data.filePath(name));
+    const auto in = [](const QString& folder, const QString& name) {
+        return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+    };
+    for (const QString& name : {QStringLiteral("effects.xml"), QStringLiteral("layout.xml")}) {
+        if (!FileExists(in(dataFolder, name)) && IsRegularFile(in(programFolder, name)))
+            CopyFile(in(programFolder, name), in(dataFolder, name));
+    }
 
-    const QString demo = data.filePath(QStringLiteral("Demo"));
-    if (QFileInfo::exists(demo) || !QDir().mkpath(demo))
+    const QString demo = in(dataFolder, QStringLiteral("Demo"));
+    if (FileExists(demo) || !MakeFolders(demo))
         return;
-    const QDir factoryDemo(program.filePath(QStringLiteral("Demo")));
-    if (!factoryDemo.exists())
-        return;
-    for (const QFileInfo& file : factoryDemo.entryInfoList(QDir::Files))
-        QFile::copy(file.absoluteFilePath(), QDir(demo).filePath(file.fileName()));
+    const QString factoryDemo = in(programFolder, QStringLiteral("Demo"));
+    for (const QString& name : FolderEntries(factoryDemo)) {
+        if (!name.startsWith(QLatin1Char('.')) && IsRegularFile(in(factoryDemo, name)))
+            CopyFile(in(factoryDemo, name), in(demo, name));
+    }
 }

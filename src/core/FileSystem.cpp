@@ -4,8 +4,24 @@
 
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+bool writeAll(int fd, const char* data, ssize_t size)
+{
+    for (ssize_t done = 0; done < size;) {
+        const ssize_t written = ::write(fd, data + done, size_t(size - done));
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
 
 TFileKind KindOfFile(const QString& name)
 {
@@ -51,6 +67,40 @@ bool MakeFolders(const QString& folder)
 bool RemoveFile(const QString& name)
 {
     return ::unlink(EncodeFileName(name).constData()) == 0 || errno == ENOENT;
+}
+
+bool RenameFile(const QString& from, const QString& to)
+{
+    return ::rename(EncodeFileName(from).constData(), EncodeFileName(to).constData()) == 0;
+}
+
+bool CopyFile(const QString& from, const QString& to)
+{
+    const int source = ::open(EncodeFileName(from).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat info
+    {
+    };
+    if (source < 0)
+        return false;
+    if (::fstat(source, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(source);
+        return false;
+    }
+    const QByteArray target = EncodeFileName(to);
+    const int copy =
+        ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 0777);
+    bool complete = copy >= 0;
+    char buffer[65536];
+    ssize_t got = 0;
+    while (complete && (got = ::read(source, buffer, sizeof buffer)) > 0)
+        complete = writeAll(copy, buffer, got);
+    complete = complete && got == 0;
+    ::close(source);
+    if (copy >= 0 && ::close(copy) != 0)
+        complete = false;
+    if (copy >= 0 && !complete)
+        ::unlink(target.constData());
+    return complete;
 }
 
 QStringList FolderEntries(const QString& folder)

@@ -27,6 +27,13 @@ bool MakeFolders(const QString& folder);
 // Removes a file (not a folder). True when it is gone afterwards, also when it never was.
 bool RemoveFile(const QString& name);
 
+// Renames (moves within one file system) from to to, replacing a file there.
+bool RenameFile(const QString& from, const QString& to);
+
+// Copies a regular file to a new file (never over an existing one), with its permission bits.
+// False when the copy is not complete; a partial copy is removed.
+bool CopyFile(const QString& from, const QString& to);
+
 // The names in a folder, without "." and "..", in no particular order; empty when the folder
 // cannot be read.
 QStringList FolderEntries(const QString& folder);

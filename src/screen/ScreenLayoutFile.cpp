@@ -1,10 +1,8 @@
 #include "screen/ScreenLayoutFile.h"
 
+#include "core/FileSystem.h"
 #include "core/Messages.h"
 #include "core/XmlFile.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -21,10 +19,10 @@ TScreenLayoutFile::TScreenLayoutFile(QString dataFolder, QString programFolder)
 TScreenLayoutRead TScreenLayoutFile::Load(QSize panel, QObject* owner)
 {
     QString path = FileName();
-    const bool inDataFolder = QFileInfo::exists(path);
+    const bool inDataFolder = FileExists(path);
     if (!inDataFolder)
         path = m_programFolder + QLatin1String("layout.xml");
-    if (!QFileInfo::exists(path))
+    if (!FileExists(path))
         return {};
 
     pugi::xml_document doc;
@@ -35,8 +33,8 @@ TScreenLayoutRead TScreenLayoutFile::Load(QSize panel, QObject* owner)
     // The factory copy is never written over; only the data folder's file needs keeping.
     if (inDataFolder) {
         const QString aside = path + QLatin1String(".bad");
-        QFile::remove(aside);
-        if (QFile::rename(path, aside)) {
+        RemoveFile(aside);
+        if (RenameFile(path, aside)) {
             error += QStringLiteral("\n\nUszkodzony plik odłożono jako: %1").arg(aside);
         } else {
             m_keepDamagedFile = true;

@@ -142,6 +142,29 @@ TEST_F(RawFileNames, FileSystemQuestionsUseTheNamesBytes)
     EXPECT_TRUE(RemoveFile(name("\xff"))); // already gone
 }
 
+TEST_F(RawFileNames, CopyAndRenameUseTheNamesBytesAndNeverCopyOver)
+{
+    writeBytes(bytes("\xff.xml"), "factory");
+    ASSERT_EQ(::chmod(bytes("\xff.xml").constData(), 0640), 0);
+    ASSERT_TRUE(CopyFile(name("\xff.xml"), name("\xfe.xml")));
+    EXPECT_EQ(readBytes(bytes("\xfe.xml")), "factory");
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(bytes("\xfe.xml").constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+    writeBytes(bytes("\xfd.xml"), "edited");
+    EXPECT_FALSE(CopyFile(name("\xff.xml"), name("\xfd.xml")));
+    EXPECT_EQ(readBytes(bytes("\xfd.xml")), "edited");
+    EXPECT_FALSE(CopyFile(name("\xfc-missing.xml"), name("\xfc.xml")));
+    EXPECT_FALSE(FileExists(name("\xfc.xml")));
+
+    ASSERT_TRUE(RenameFile(name("\xfd.xml"), name("\xfd.xml.bad")));
+    EXPECT_EQ(readBytes(bytes("\xfd.xml.bad")), "edited");
+    EXPECT_FALSE(FileExists(name("\xfd.xml")));
+}
+
 TEST_F(RawFileNames, LockAndLogsUseTheNamesBytes)
 {
     TFileLock lock(name("\xff.lock"));

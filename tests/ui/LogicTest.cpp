@@ -14,6 +14,7 @@
 #include "core/FileSystem.h"
 #include "core/Messages.h"
 #include "core/PasswordHash.h"
+#include "core/SafeFile.h"
 #include "widgets/RichText.h"
 #include "widgets/Theme.h"
 
@@ -23,6 +24,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,6 +157,22 @@ TEST_F(SeedTest, SecondStartRestoresMissingFilesButNeverRefillsDemo)
     EXPECT_EQ(ReadFile(data("effects.xml")), "factory");
     EXPECT_EQ(ReadFile(data("layout.xml")), "edited by the operator");
     EXPECT_EQ(listFolder(data("Demo")), QStringList({"Demo.scr"}));
+}
+
+// The data folder lies in the home folder, whose name need not be UTF-8.
+TEST_F(SeedTest, ADataFolderWhoseNameIsNotUtf8IsSeededInPlace)
+{
+    WriteFile(program("effects.xml"), "<Effects/>");
+    WriteFile(program("Demo/Demo.scr"), "scenario");
+    const QByteArray folder = QFile::encodeName(m_data.path()) + "/\xff\xfe-dane";
+    ASSERT_TRUE(MakeFolders(DecodeFileName(folder)));
+    SeedDataFolder(m_program.path() + "/", DecodeFileName(folder + "/"));
+    QFile effects;
+    ASSERT_TRUE(OpenRegularFile(effects, DecodeFileName(folder + "/effects.xml"), nullptr));
+    EXPECT_EQ(effects.readAll(), "<Effects/>");
+    EXPECT_TRUE(IsRegularFile(DecodeFileName(folder + "/Demo/Demo.scr")));
+    EXPECT_EQ(FolderEntries(m_data.path()), QStringList{DecodeFileName("\xff\xfe-dane")});
+    std::filesystem::remove_all(folder.toStdString()); // beyond what QTemporaryDir can name
 }
 
 TEST_F(SeedTest, WithoutFactoryFilesAnEmptyDemoIsMade)
