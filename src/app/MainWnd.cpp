@@ -1,4 +1,5 @@
 #include "app/MainWnd.h"
+#include "screen/gui/TwndPropertyEditor.h"
 
 #include "app/AppMenu.h"
 #include "app/ArtNetSettings.h"

@@ -28,6 +28,7 @@ class TFileLogMsg;
 class TMainScreen;
 class TMemRegistry;
 class TPasswordDialog;
+class TwndPropertyEditor;
 class TTitleBar;
 
 using TArtNetFactory = std::function<std::unique_ptr<TArtNetThread>(TArtNetOptions)>;
@@ -118,6 +119,8 @@ private:
     std::unique_ptr<TProjectionWndSet> m_projection; // uses the engine: goes first
     TRecentFiles m_recentFiles;
     std::unique_ptr<TMainScreen> m_screen; // the work screen's elements, actions and triggers
+    // "Właściwości": one window for the whole run, reused for every element.
+    std::unique_ptr<TwndPropertyEditor> m_propertyEditor;
     bool m_layoutHadElements = false;
     bool m_shownOnce = false;
     bool m_closeUnasked = false;

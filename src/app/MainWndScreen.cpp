@@ -4,6 +4,9 @@
 
 #include "core/FileLogMsg.h"
 #include "core/Paths.h"
+#include "screen/gui/ElementPropertyDialogs.h"
+#include "screen/gui/ScreenDesigner.h"
+#include "screen/gui/TwndPropertyEditor.h"
 
 void TwndMain::startScreen()
 {
@@ -22,4 +25,8 @@ void TwndMain::startScreen()
     m_screen = std::make_unique<TMainScreen>(
         this, m_pnlScreen, TScreenLayoutFile(GetAppDataFolder(false), m_setup.programFolder),
         std::move(hooks));
+    m_propertyEditor = std::make_unique<TwndPropertyEditor>(&m_store);
+    m_screen->Designer().EditProperties = [this](TScreenElement& element) {
+        return EditElementProperties(*m_propertyEditor, element, this);
+    };
 }

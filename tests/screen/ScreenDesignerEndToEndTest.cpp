@@ -1,8 +1,8 @@
 // The screen editor in the program's main window on a real X server, driven by real pointer
 // events (xdotool, XTest): "Edytor ekranu" opens it, the button sample is pressed, dragged in
-// steps and released over the screen, a second drag of the same sample works too (the first
-// drag's swallowed release left nothing pressed), the new button is moved 37 px onto the grid,
-// and "Zamknij" writes layout.xml with both buttons where they stand.
+// steps and released over the screen, its caption set in the property dialog, a second drag of the
+// same sample works too (the first drag's swallowed release left nothing pressed), the new button
+// is moved 37 px onto the grid, and "Zamknij" writes layout.xml with both buttons where they stand.
 #include "app/AppMenuModel.h"
 #include "app/MainScreen.h"
 #include "app/MainWnd.h"
@@ -17,9 +17,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,10 +109,25 @@ TEST_F(ScreenDesignerEndToEnd, DropTwiceMoveOnTheGridAndSaveOnClose)
     TWorkScreen& screen = window->Screen().Screen();
     TScreenDesigner& designer = window->Screen().Designer();
     ASSERT_TRUE(designer.IsEditing());
+    // The first drop goes through the program's own property dialog: its caption is typed in
+    // and "Ok" pressed from inside the dialog's loop. The second drop's dialog is cancelled.
+    const auto realDialog = designer.EditProperties;
+    ASSERT_TRUE(realDialog);
     int dialogs = 0;
-    designer.EditProperties = [&](TScreenElement&) {
-        ++dialogs;
-        return false;
+    designer.EditProperties = [&](TScreenElement& element) {
+        if (++dialogs > 1)
+            return false;
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            EXPECT_EQ(dialog->objectName(), "wndPropertyEditor");
+            for (auto* edit : dialog->findChildren<QLineEdit*>()) {
+                if (edit->accessibleName() == "Wygląd: Napis")
+                    edit->setText("Film 1");
+            }
+            dialog->findChild<QAbstractButton*>("btOk")->click();
+        });
+        return realDialog(element);
     };
 
     QWidget* panel = screen.Panel();
@@ -124,7 +142,7 @@ TEST_F(ScreenDesignerEndToEnd, DropTwiceMoveOnTheGridAndSaveOnClose)
         ASSERT_TRUE(finish(xdotool));
         ASSERT_TRUE(WaitFor([&] { return dialogs == i + 1; }, 2000));
         const TScreenElement e = screen.Element(i);
-        EXPECT_EQ(e.Caption, "Przycisk");
+        EXPECT_EQ(e.Caption, i == 0 ? "Film 1" : "Przycisk");
         // The top-left corner on the drop point, give or take the pointer's last pixel.
         EXPECT_LE((QPoint(e.Left, e.Top) - targets[i]).manhattanLength(), 2)
             << e.Left << "," << e.Top;
@@ -151,6 +169,7 @@ TEST_F(ScreenDesignerEndToEnd, DropTwiceMoveOnTheGridAndSaveOnClose)
             .hasMatch())
         << saved.toStdString();
     EXPECT_TRUE(saved.contains("<ArtnetChannel>0</ArtnetChannel>"));
+    EXPECT_TRUE(saved.contains("Film 1")) << saved.toStdString();
 }
 
 } // namespace

@@ -48,7 +48,7 @@ void reportPicture()
 
 } // namespace
 
-void SetButtonIcon(TScreenButton& button, const QString& fileName)
+void SetButtonIcon(TScreenButton& button, const QString& fileName, bool report)
 {
     QPixmap icon;
     switch (loadPicture(fileName, icon)) {
@@ -56,14 +56,15 @@ void SetButtonIcon(TScreenButton& button, const QString& fileName)
         button.SetIcon(icon);
         break;
     case TLoad::Failed:
-        reportIcon(button.text());
+        if (report)
+            reportIcon(button.text());
         break;
     case TLoad::Missing:
         break;
     }
 }
 
-void SetImagePicture(TScreenImage& image, const QString& fileName)
+void SetImagePicture(TScreenImage& image, const QString& fileName, bool report)
 {
     QPixmap picture;
     switch (loadPicture(fileName, picture)) {
@@ -71,7 +72,8 @@ void SetImagePicture(TScreenImage& image, const QString& fileName)
         image.SetPicture(picture);
         break;
     case TLoad::Failed:
-        reportPicture();
+        if (report)
+            reportPicture();
         break;
     case TLoad::Missing:
         break;

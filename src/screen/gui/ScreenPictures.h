@@ -10,8 +10,10 @@ class TScreenButton;
 class TScreenImage;
 struct TScreenElement;
 
-void SetButtonIcon(TScreenButton& button, const QString& fileName);
-void SetImagePicture(TScreenImage& image, const QString& fileName);
+// Without report, a file that cannot be decoded is passed over in silence (the property
+// dialog that named it has told the operator already).
+void SetButtonIcon(TScreenButton& button, const QString& fileName, bool report = true);
+void SetImagePicture(TScreenImage& image, const QString& fileName, bool report = true);
 // The same report for an element whose icon (button) or picture (image) file name was just
 // changed, before any widget shows it: a file that exists but cannot be decoded gives the
 // notice, with the element's present caption in a button's title.

@@ -44,10 +44,10 @@ void TWorkScreen::SetElements(const std::vector<TScreenElement>& elements)
     updateClockTimer();
 }
 
-TWorkScreen::TEntry TWorkScreen::placed(const TScreenElement& element)
+TWorkScreen::TEntry TWorkScreen::placed(const TScreenElement& element, bool reportPictures)
 {
     TEntry entry{
-        element, createWidget(element),
+        element, createWidget(element, reportPictures),
         QRect(element.Left, element.Top, std::max(element.Width, 0), std::max(element.Height, 0))};
     entry.widget->setGeometry(entry.origin);
     entry.widget->show();
@@ -102,7 +102,7 @@ QWidget* TWorkScreen::ReplaceElement(QWidget* widget, const TScreenElement& elem
         return nullptr;
     rebase();
     TEntry& entry = m_entries[size_t(index)];
-    const TEntry fresh = placed(element);
+    const TEntry fresh = placed(element, false);
     fresh.widget->stackUnder(widget);
     delete widget;
     entry = fresh;
@@ -136,19 +136,19 @@ void TWorkScreen::rebase()
     m_origin = m_panel->size();
 }
 
-QWidget* TWorkScreen::createWidget(const TScreenElement& element)
+QWidget* TWorkScreen::createWidget(const TScreenElement& element, bool reportPictures)
 {
     switch (element.Kind) {
     case TScreenElementKind::Button: {
         auto* button = new TScreenButton(element, m_panel);
-        SetButtonIcon(*button, element.PictureFileName);
+        SetButtonIcon(*button, element.PictureFileName, reportPictures);
         connect(button, &QAbstractButton::clicked, this, [this, button] { pressed(button); });
         return button;
     }
     case TScreenElementKind::Image: {
         auto* image = new TScreenImage(element, m_panel);
         image->SetPicture(ImagePlaceholder());
-        SetImagePicture(*image, element.PictureFileName);
+        SetImagePicture(*image, element.PictureFileName, reportPictures);
         connect(image, &TScreenImage::clicked, this, [this, image] { pressed(image); });
         return image;
     }

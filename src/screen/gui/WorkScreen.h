@@ -39,7 +39,8 @@ public:
     // Destroys the element's widget.
     void RemoveElement(QWidget* widget);
     // Rebuilds the element's widget from element (after its properties changed), in the same
-    // place in creation and stacking order; the new widget, nullptr for no element.
+    // place in creation and stacking order; the new widget, nullptr for no element. A picture
+    // that cannot be decoded is not reported again: the property dialog has done that.
     QWidget* ReplaceElement(QWidget* widget, const TScreenElement& element);
     // The widget was moved or sized by hand: its geometry is the element's from now on, also
     // for its anchors when the panel is resized.
@@ -64,8 +65,8 @@ private:
     };
 
     static TScreenElement current(const TEntry& entry);
-    TEntry placed(const TScreenElement& element);
-    QWidget* createWidget(const TScreenElement& element);
+    TEntry placed(const TScreenElement& element, bool reportPictures = true);
+    QWidget* createWidget(const TScreenElement& element, bool reportPictures);
     void pressed(QWidget* widget);
     void raiseOwnChildren();
     void updateClockTimer();
