@@ -2,25 +2,15 @@
 // types, huge numbers, deep nesting), and what it reads must compose a frame and survive a
 // write and a second read unchanged. The round trip stays in memory: the reader and writer
 // of files are this plus the file helpers, which have targets of their own.
+#include "core/XmlFile.h"
 #include "scenario/DmxFrame.h"
 #include "scenario/ScenarioFile.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
-#include <string>
 
 namespace {
-
-class TStringWriter final : public pugi::xml_writer
-{
-public:
-    void write(const void* data, size_t size) override
-    {
-        text.append(static_cast<const char*>(data), size);
-    }
-    std::string text;
-};
 
 const QString kFileName = QStringLiteral("/nonexistent/fuzz/input.scr");
 
@@ -28,11 +18,19 @@ const QString kFileName = QStringLiteral("/nonexistent/fuzz/input.scr");
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    pugi::xml_document doc;
-    if (!doc.load_buffer(data, size) || !doc.document_element())
+    // The reader sees documents loaded for reading only; one loaded for editing (text in
+    // nodes of their own) must read the same.
+    pugi::xml_document doc, editable;
+    if (!doc.load_buffer(data, size, XmlParseOptions(TXmlUse::ReadOnly)) || !doc.document_element())
         return 0;
     TScenario scenario;
     ReadScenarioDocument(doc.document_element(), kFileName, scenario);
+    if (!editable.load_buffer(data, size, XmlParseOptions(TXmlUse::Edit)))
+        std::abort();
+    TScenario fromEditable;
+    ReadScenarioDocument(editable.document_element(), kFileName, fromEditable);
+    if (!(fromEditable == scenario))
+        std::abort();
 
     const TSectionList sections = BuildOutputList(scenario.TimeLinePanels);
     TDmxFrame plain{}, indexed{};
@@ -44,16 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
     }
 
-    pugi::xml_document written;
+    std::string text;
     try {
-        WriteScenarioDocument(written, kFileName, scenario);
+        text = ScenarioDocumentText(kFileName, scenario);
     } catch (const std::out_of_range&) {
         return 0; // times beyond 32 bits are refused, as they should be
     }
-    TStringWriter text;
-    written.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
     pugi::xml_document reread;
-    if (!reread.load_string(text.text.c_str()))
+    if (!reread.load_buffer(text.data(), text.size(), XmlParseOptions(TXmlUse::ReadOnly)))
         std::abort();
     TScenario again;
     ReadScenarioDocument(reread.document_element(), kFileName, again);

@@ -1,12 +1,14 @@
 // Reading and writing a 10k-section scenario against a bare pugixml parse (and save, also
-// made durable) of the same file.
+// made durable) of the same file. The bare baselines use the very pugixml the program links.
 
 #include "RatioReporter.h"
 #include "core/Messages.h"
+#include "core/XmlFile.h"
 #include "scenario/ScenarioFile.h"
 
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <malloc.h>
 #include <random>
 #include <unistd.h>
 
@@ -91,6 +93,17 @@ void BM_BareParse(benchmark::State& state)
     }
 }
 
+// The same parse with the options the scenario reader loads with (a document only read).
+void BM_BareParseReadOnly(benchmark::State& state)
+{
+    const QByteArray name = Fixture().fileName.toUtf8();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(
+            doc.load_file(name.constData(), XmlParseOptions(TXmlUse::ReadOnly)));
+    }
+}
+
 void BM_ReadScenario(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -134,6 +147,7 @@ void BM_WriteScenario(benchmark::State& state)
 }
 
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareParseReadOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadScenario)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSaveSynced)->Unit(benchmark::kMillisecond);
@@ -143,9 +157,15 @@ BENCHMARK(BM_WriteScenario)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // Freed memory stays in the process: otherwise whether glibc hands the 10 MB file buffer
+    // back to the kernel (and takes fresh zeroed pages next time) depends on the order of
+    // frees, which differs between the bare parse and ours and blurs what is compared.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     return RunWithRatios(
         argc, argv,
         {{"read 10k / bare parse", "BM_ReadScenario", "BM_BareParse"},
+         {"read 10k / bare parse, read-only", "BM_ReadScenario", "BM_BareParseReadOnly"},
          {"write 10k / bare parse", "BM_WriteScenario", "BM_BareParse"},
          {"write 10k / bare save", "BM_WriteScenario", "BM_BareSave"},
          {"write 10k / bare save + 2 syncs", "BM_WriteScenario", "BM_BareSaveSynced"}});

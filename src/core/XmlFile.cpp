@@ -93,7 +93,45 @@ private:
     QString m_reason;
 };
 
+// The atomic replacement of fileName: write() fills the save file (false with its reason on
+// failure). The commit syncs the file's data once before it takes the file's place; the
+// folder's sync then makes that place durable too.
+template <class Write> bool saveDurably(const QString& fileName, TFileError& error, Write&& write)
+{
+    RemoveSaveLeftovers(fileName);
+    TAtomicFile file(fileName);
+    const auto fail = [&](const QString& reason, int code) {
+        setError(error, QStringLiteral("Cannot write %1: %2").arg(fileName, reason),
+                 QStringLiteral("Nie można zapisać pliku %1: %2")
+                     .arg(shown(fileName), polishSystemError(code)));
+        return false;
+    };
+    QString reason;
+    if (!file.Open(&reason))
+        return fail(reason, errno);
+    if (!write(file.Device(), reason)) {
+        const int code = errno;
+        file.Cancel();
+        return fail(reason, code);
+    }
+    if (!file.Commit(&reason))
+        return fail(reason, errno);
+    if (!SyncFolderOf(fileName, &reason)) {
+        setError(error, reason,
+                 QStringLiteral("Nie można zapisać pliku %1: %2")
+                     .arg(shown(fileName), polishSystemError(errno)));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+unsigned XmlParseOptions(TXmlUse use)
+{
+    return use == TXmlUse::ReadOnly ? pugi::parse_default | pugi::parse_embed_pcdata
+                                    : pugi::parse_default;
+}
 
 void InitXmlDocument(pugi::xml_document& doc)
 {
@@ -102,7 +140,8 @@ void InitXmlDocument(pugi::xml_document& doc)
     declaration.append_attribute("version").set_value("1.0");
 }
 
-bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, TFileError& error)
+bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, TFileError& error,
+                     TXmlUse use)
 {
     doc.reset();
     const TFileKind kind = KindOfFile(fileName);
@@ -140,7 +179,7 @@ bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, TFileErro
         return false;
     }
     const pugi::xml_parse_result result =
-        doc.load_buffer_inplace_own(buffer, static_cast<size_t>(read));
+        doc.load_buffer_inplace_own(buffer, static_cast<size_t>(read), XmlParseOptions(use));
     // A well-formed file without a root element is an empty document; callers check the root.
     if (!result && result.status != pugi::status_no_document_element) {
         setError(error,
@@ -158,10 +197,10 @@ bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, TFileErro
     return true;
 }
 
-bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, QString* error)
+bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, QString* error, TXmlUse use)
 {
     TFileError failure;
-    const bool loaded = LoadXmlDocument(doc, fileName, failure);
+    const bool loaded = LoadXmlDocument(doc, fileName, failure, use);
     if (!loaded && error)
         *error = failure.message;
     return loaded;
@@ -169,36 +208,19 @@ bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, QString* 
 
 bool SaveXmlDocument(const pugi::xml_document& doc, const QString& fileName, TFileError& error)
 {
-    RemoveSaveLeftovers(fileName);
-    TAtomicFile file(fileName);
-    const auto fail = [&](const QString& reason, int code) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(fileName, reason),
-                 QStringLiteral("Nie można zapisać pliku %1: %2")
-                     .arg(shown(fileName), polishSystemError(code)));
-        return false;
-    };
-    // Unbuffered: pugixml buffers its output itself, and a failed write reports at once.
-    QString reason;
-    if (!file.Open(&reason))
-        return fail(reason, errno);
-    TSaveFileWriter writer(file.Device());
-    doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
-    if (!writer.ok()) {
-        const int code = errno;
-        file.Cancel();
-        return fail(writer.reason(), code);
-    }
-    // The commit syncs the file's data once before it takes the file's place; the folder's
-    // sync then makes that place durable too.
-    if (!file.Commit(&reason))
-        return fail(reason, errno);
-    if (!SyncFolderOf(fileName, &reason)) {
-        setError(error, reason,
-                 QStringLiteral("Nie można zapisać pliku %1: %2")
-                     .arg(shown(fileName), polishSystemError(errno)));
-        return false;
-    }
-    return true;
+    return saveDurably(fileName, error, [&](QFileDevice& file, QString& reason) {
+        TSaveFileWriter writer(file);
+        doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+        reason = writer.reason();
+        return writer.ok();
+    });
+}
+
+bool SaveXmlText(std::string_view text, const QString& fileName, TFileError& error)
+{
+    return saveDurably(fileName, error, [&](QFileDevice& file, QString& reason) {
+        return WriteWhole(file, text.data(), qint64(text.size()), &reason);
+    });
 }
 
 bool SaveXmlDocument(const pugi::xml_document& doc, const QString& fileName, QString* error)

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <pugixml.hpp>
+#include <string_view>
 
 struct TFileError
 {
@@ -16,14 +17,28 @@ struct TFileError
 // attribute; the content is UTF-8). The caller appends the root element.
 void InitXmlDocument(pugi::xml_document& doc);
 
+// How a loaded document is used. A document that is only read keeps the first text of an
+// element in the element itself instead of a text node of its own (fewer nodes, a faster
+// load); the Read functions of core/XmlValue take both, the Write functions need Edit.
+enum class TXmlUse
+{
+    Edit,
+    ReadOnly
+};
+unsigned XmlParseOptions(TXmlUse use);
+
 // Parses the whole file. On failure returns false and sets error (missing file, a
 // directory, unreadable, malformed XML with its offset). A well-formed file without a root
 // element (an empty file too) loads as a document without one; the caller checks the root.
-bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, TFileError& error);
+bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, TFileError& error,
+                     TXmlUse use = TXmlUse::Edit);
 // The same with the English sentence only.
-bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, QString* error);
+bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, QString* error,
+                     TXmlUse use = TXmlUse::Edit);
 
 // Writes the document over the file atomically: after a crash or a full disk the old file
 // or the new one is there, never a truncated one.
 bool SaveXmlDocument(const pugi::xml_document& doc, const QString& fileName, TFileError& error);
 bool SaveXmlDocument(const pugi::xml_document& doc, const QString& fileName, QString* error);
+// The same for a document already written as text (see core/XmlTextWriter).
+bool SaveXmlText(std::string_view text, const QString& fileName, TFileError& error);

@@ -1,7 +1,6 @@
 #include "core/XmlValue.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -23,20 +22,16 @@ pugi::xml_node firstElement(pugi::xml_node owner, const char* name)
 }
 
 // The text content of the value element. Returns nullptr when the element is missing or holds
-// elements. A single text node (the usual case) is returned in place; mixed text and CDATA
-// nodes are joined in buffer.
+// elements. A single text (the usual case) is returned in place; mixed text and CDATA are
+// joined in buffer. A read-only load keeps the first text in the element's own value.
 const char* valueText(pugi::xml_node element, std::string& buffer)
 {
-    if (!element)
-        return nullptr;
     const pugi::xml_node first = element.first_child();
     if (!first)
-        return "";
-    if (first.type() == pugi::node_pcdata && !first.next_sibling())
-        return first.value();
-    const char* single = "";
-    int textNodes = 0;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        return element ? element.value() : nullptr;
+    const char* single = element.value();
+    int textNodes = *single ? 1 : 0;
+    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
         switch (child.type()) {
         case pugi::node_element:
             return nullptr;
@@ -89,14 +84,6 @@ bool parseInt32(const char* text, int32_t& result)
     return true;
 }
 
-// Without the lookup of WriteNodeText: for a child just created.
-void appendText(pugi::xml_node owner, const char* name, const char* text)
-{
-    pugi::xml_node element = owner.append_child(name);
-    if (*text)
-        element.append_child(pugi::node_pcdata).set_value(text);
-}
-
 } // namespace
 
 void WriteNodeText(pugi::xml_node owner, const char* name, const QString& text)
@@ -123,24 +110,6 @@ void WriteXmlInteger(pugi::xml_node owner, const char* name, int32_t value)
 void WriteXmlBoolean(pugi::xml_node owner, const char* name, bool value)
 {
     WriteNodeText(owner, name, value ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void AppendXmlString(pugi::xml_node owner, const char* name, const QString& text)
-{
-    appendText(owner, name, text.toUtf8().constData());
-}
-
-void AppendXmlInteger(pugi::xml_node owner, const char* name, int32_t value)
-{
-    char text[16];
-    const auto end = std::to_chars(text, text + sizeof(text) - 1, value).ptr;
-    *end = '\0';
-    appendText(owner, name, text);
-}
-
-void AppendXmlBoolean(pugi::xml_node owner, const char* name, bool value)
-{
-    appendText(owner, name, value ? "1" : "0");
 }
 
 QString ReadNodeText(pugi::xml_node owner, const char* name)
@@ -171,6 +140,7 @@ void FindChildElements(pugi::xml_node owner, std::span<const char* const> names,
     const size_t count = std::min(names.size(), found.size());
     std::fill(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count), pugi::xml_node());
     size_t expected = 0; // where the name of the next child usually is
+    uint64_t taken = 0;  // bit i: names[i] found
     // The type is asked only of a child whose name matches: each question is a call into
     // the library, and nearly every child is an element.
     for (pugi::xml_node child = owner.first_child(); child; child = child.next_sibling()) {
@@ -180,8 +150,13 @@ void FindChildElements(pugi::xml_node owner, std::span<const char* const> names,
             if (std::strcmp(name, names[i]) == 0) {
                 if (child.type() != pugi::node_element)
                     break;
-                if (!found[i])
-                    found[i] = child; // the first of a name counts
+                // The first of a name counts. Asking a node whether it is null is a call
+                // too, so the first 64 names keep their answer in a bit.
+                const bool first = i < 64 ? !(taken >> i & 1) : !found[i];
+                if (first)
+                    found[i] = child;
+                if (i < 64)
+                    taken |= uint64_t(1) << i;
                 expected = i + 1 == count ? 0 : i + 1;
                 break;
             }

@@ -18,11 +18,6 @@ QString ReadXmlString(pugi::xml_node owner, const char* name, const QString& def
 int32_t ReadXmlInteger(pugi::xml_node owner, const char* name, int32_t defaultValue);
 bool ReadXmlBoolean(pugi::xml_node owner, const char* name, bool defaultValue);
 
-// For a node just created: appends the value element without looking for one to reuse.
-void AppendXmlString(pugi::xml_node owner, const char* name, const QString& text);
-void AppendXmlInteger(pugi::xml_node owner, const char* name, int32_t value);
-void AppendXmlBoolean(pugi::xml_node owner, const char* name, bool value);
-
 // Reading many values of one element: found[i] becomes the first child element named
 // names[i] (a null node when there is none), all in one pass over the children; the Read
 // Element functions then read a found value as the Read Xml functions do.

@@ -37,7 +37,7 @@ TSectionList LoadEffects(const QString& fileName, bool* readFailed)
         return effects;
     pugi::xml_document doc;
     TFileError error;
-    if (!LoadXmlDocument(doc, fileName, error)) {
+    if (!LoadXmlDocument(doc, fileName, error, TXmlUse::ReadOnly)) {
         if (readFailed)
             *readFailed = true;
         AppLog(error.message);
@@ -61,12 +61,15 @@ bool SaveEffects(const QString& fileName, const TSectionList& effects)
 {
     TFileError error;
     try {
-        pugi::xml_document doc;
-        InitXmlDocument(doc);
-        pugi::xml_node root = doc.append_child("Effects");
-        for (const TTimeLineSection& effect : effects)
-            WriteSection(root.append_child("Effect"), effect);
-        if (SaveXmlDocument(doc, fileName, error))
+        TXmlTextWriter writer;
+        writer.Open("Effects");
+        for (const TTimeLineSection& effect : effects) {
+            writer.Open("Effect");
+            WriteSection(writer, effect);
+            writer.Close();
+        }
+        writer.Close();
+        if (SaveXmlText(writer.Text(), fileName, error))
             return true;
     } catch (const std::exception& e) {
         error.message = QString::fromUtf8(e.what());

@@ -59,7 +59,7 @@ int64_t readTime(pugi::xml_node element)
     return ReadElementInteger(element, -1);
 }
 
-void writeTime(pugi::xml_node node, const char* name, int64_t time)
+void writeTime(TXmlTextWriter& writer, const char* name, int64_t time)
 {
     if (time < std::numeric_limits<int32_t>::min() || time > std::numeric_limits<int32_t>::max())
         throw std::out_of_range(QStringLiteral("Wartość %1 w polu %2 nie mieści się w formacie "
@@ -67,7 +67,7 @@ void writeTime(pugi::xml_node node, const char* name, int64_t time)
                                     .arg(time)
                                     .arg(QLatin1String(name))
                                     .toStdString());
-    AppendXmlInteger(node, name, int32_t(time));
+    writer.Integer(name, int32_t(time));
 }
 
 void noteDropped(QStringList* dropped, const QString& line)
@@ -103,11 +103,11 @@ TIndicator ReadIndicator(pugi::xml_node node)
     return indicator;
 }
 
-void WriteIndicator(pugi::xml_node node, const TIndicator& indicator)
+void WriteIndicator(TXmlTextWriter& writer, const TIndicator& indicator)
 {
-    writeTime(node, "Time", indicator.Time);
-    AppendXmlString(node, "Desc", indicator.Desc);
-    AppendXmlInteger(node, "Color", indicator.Color);
+    writeTime(writer, "Time", indicator.Time);
+    writer.String("Desc", indicator.Desc);
+    writer.Integer("Color", indicator.Color);
 }
 
 TTimeLineSection ReadSection(pugi::xml_node node, QStringList* dropped, const QString& where)
@@ -169,25 +169,27 @@ TTimeLineSection ReadSection(pugi::xml_node node, QStringList* dropped, const QS
     return section;
 }
 
-void WriteSection(pugi::xml_node node, const TTimeLineSection& section)
+void WriteSection(TXmlTextWriter& writer, const TTimeLineSection& section)
 {
-    writeTime(node, "StartPosition", section.StartPosition);
-    writeTime(node, "EndPosition", section.EndPosition);
-    AppendXmlString(node, "EfectName", section.EfectName);
-    AppendXmlInteger(node, "OutputType", section.OutputType);
-    AppendXmlInteger(node, "DmxChannel", section.DmxChannel);
-    AppendXmlInteger(node, "DmxChannelWidth", section.DmxChannelWidth);
-    AppendXmlInteger(node, "MinValue", section.MinValue);
-    AppendXmlInteger(node, "MaxValue", section.MaxValue);
-    writeTime(node, "OriginalLength", section.OriginalLength);
-    AppendXmlInteger(node, "StretchMode", section.StretchMode);
-    AppendXmlString(node, "ImageFileName", StorePictureName(section.ImageFileName));
-    pugi::xml_node points = node.append_child("PointList");
+    writeTime(writer, "StartPosition", section.StartPosition);
+    writeTime(writer, "EndPosition", section.EndPosition);
+    writer.String("EfectName", section.EfectName);
+    writer.Integer("OutputType", section.OutputType);
+    writer.Integer("DmxChannel", section.DmxChannel);
+    writer.Integer("DmxChannelWidth", section.DmxChannelWidth);
+    writer.Integer("MinValue", section.MinValue);
+    writer.Integer("MaxValue", section.MaxValue);
+    writeTime(writer, "OriginalLength", section.OriginalLength);
+    writer.Integer("StretchMode", section.StretchMode);
+    writer.String("ImageFileName", StorePictureName(section.ImageFileName));
+    writer.Open("PointList");
     for (const TSectionPoint& point : section.PointList) {
-        pugi::xml_node item = points.append_child("Point");
-        AppendXmlInteger(item, "Position", point.Position);
-        AppendXmlInteger(item, "Value", point.Value);
+        writer.Open("Point");
+        writer.Integer("Position", point.Position);
+        writer.Integer("Value", point.Value);
+        writer.Close();
     }
+    writer.Close();
 }
 
 TTimeLinePanelData ReadTrackData(pugi::xml_node node, QStringList* dropped, const QString& where)
@@ -226,16 +228,20 @@ TTimeLinePanelData ReadTrackData(pugi::xml_node node, QStringList* dropped, cons
     return track;
 }
 
-void WriteTrackData(pugi::xml_node node, const TTimeLinePanelData& track)
+void WriteTrackData(TXmlTextWriter& writer, const TTimeLinePanelData& track)
 {
-    AppendXmlString(node, "Caption", track.Caption);
-    AppendXmlBoolean(node, "Mute", track.Mute);
-    AppendXmlBoolean(node, "Lock", track.Lock);
-    AppendXmlInteger(node, "Height", track.Height);
-    AppendXmlBoolean(node, "Collapsed", track.Collapsed);
-    pugi::xml_node sections = node.append_child("Sections");
-    for (const TTimeLineSection& section : track.Sections)
-        WriteSection(sections.append_child("Section"), section);
+    writer.String("Caption", track.Caption);
+    writer.Boolean("Mute", track.Mute);
+    writer.Boolean("Lock", track.Lock);
+    writer.Integer("Height", track.Height);
+    writer.Boolean("Collapsed", track.Collapsed);
+    writer.Open("Sections");
+    for (const TTimeLineSection& section : track.Sections) {
+        writer.Open("Section");
+        WriteSection(writer, section);
+        writer.Close();
+    }
+    writer.Close();
 }
 
 void ReadScenarioDocument(pugi::xml_node root, const QString& fileName, TScenario& scenario,
@@ -273,7 +279,7 @@ bool ReadScenario(const QString& fileName, TScenario& scenario, TScenarioReadRep
         return false;
     pugi::xml_document doc;
     TFileError error;
-    if (!LoadXmlDocument(doc, fileName, error)) {
+    if (!LoadXmlDocument(doc, fileName, error, TXmlUse::ReadOnly)) {
         AppLog(error.message);
         ShowErrorDialog(nullptr, QStringLiteral("Błąd odczytu pliku"), error.operatorText);
         return false;
@@ -287,22 +293,31 @@ bool ReadScenario(const QString& fileName, TScenario& scenario, TScenarioReadRep
     return true;
 }
 
-void WriteScenarioDocument(pugi::xml_document& doc, const QString& fileName,
-                           const TScenario& scenario)
+std::string ScenarioDocumentText(const QString& fileName, const TScenario& scenario)
 {
-    InitXmlDocument(doc);
-    pugi::xml_node root = doc.append_child("Scenario");
-    AppendXmlString(root, "Title", scenario.Title);
-    AppendXmlString(root, "LeftFileName", StoreVideoName(scenario.LeftFileName, fileName));
-    AppendXmlString(root, "RightFileName", StoreVideoName(scenario.RightFileName, fileName));
-    AppendXmlString(root, "PreviewFileName", StoreVideoName(scenario.PreviewFileName, fileName));
-    AppendXmlString(root, "ForceCodecName", scenario.ForceCodecName);
-    pugi::xml_node indicators = root.append_child("Indicators");
-    for (const TIndicator& indicator : scenario.Indicators)
-        WriteIndicator(indicators.append_child("Indicator"), indicator);
-    pugi::xml_node panels = root.append_child("TimeLinePanels");
-    for (const TTimeLinePanelData& track : scenario.TimeLinePanels)
-        WriteTrackData(panels.append_child("TimeLinePanel"), track);
+    TXmlTextWriter writer;
+    writer.Open("Scenario");
+    writer.String("Title", scenario.Title);
+    writer.String("LeftFileName", StoreVideoName(scenario.LeftFileName, fileName));
+    writer.String("RightFileName", StoreVideoName(scenario.RightFileName, fileName));
+    writer.String("PreviewFileName", StoreVideoName(scenario.PreviewFileName, fileName));
+    writer.String("ForceCodecName", scenario.ForceCodecName);
+    writer.Open("Indicators");
+    for (const TIndicator& indicator : scenario.Indicators) {
+        writer.Open("Indicator");
+        WriteIndicator(writer, indicator);
+        writer.Close();
+    }
+    writer.Close();
+    writer.Open("TimeLinePanels");
+    for (const TTimeLinePanelData& track : scenario.TimeLinePanels) {
+        writer.Open("TimeLinePanel");
+        WriteTrackData(writer, track);
+        writer.Close();
+    }
+    writer.Close();
+    writer.Close();
+    return writer.Text();
 }
 
 namespace {
@@ -332,7 +347,6 @@ bool WriteScenario(const QString& fileName, const TScenario& scenario)
     TFileError error;
     try {
         const QString unstorable = unstorableName(scenario, fileName);
-        pugi::xml_document doc;
         if (!unstorable.isEmpty()) {
             error.message = QStringLiteral("Cannot write %1: the file name %2 is not UTF-8")
                                 .arg(fileName, unstorable);
@@ -342,8 +356,7 @@ bool WriteScenario(const QString& fileName, const TScenario& scenario)
                                "folderu.")
                     .arg(EscapedText(fileName), EscapedText(unstorable));
         } else {
-            WriteScenarioDocument(doc, fileName, scenario);
-            if (SaveXmlDocument(doc, fileName, error)) {
+            if (SaveXmlText(ScenarioDocumentText(fileName, scenario), fileName, error)) {
                 ShowNotice(QStringLiteral("Informacja"),
                            QStringLiteral("Scenariusz został zapisany."));
                 return true;
@@ -362,7 +375,7 @@ QString ReadScenarioTitle(const QString& fileName, const QString& defaultTitle)
 {
     pugi::xml_document doc;
     QString title;
-    if (FileExists(fileName) && LoadXmlDocument(doc, fileName, nullptr))
+    if (FileExists(fileName) && LoadXmlDocument(doc, fileName, nullptr, TXmlUse::ReadOnly))
         title = ReadXmlString(doc.document_element(), "Title", defaultTitle);
     return title.trimmed().isEmpty() ? defaultTitle : title;
 }

@@ -2,6 +2,7 @@
 // The scenario file (.scr): an XML document with the root "Scenario". Every value is a
 // child element holding text; times are stored as 32-bit decimal numbers.
 
+#include "core/XmlTextWriter.h"
 #include "scenario/TimeLineTypes.h"
 
 #include <QString>
@@ -26,13 +27,12 @@ bool ReadScenario(const QString& fileName, TScenario& scenario,
 // outside the 32-bit range of the format is such a failure: nothing is written.
 bool WriteScenario(const QString& fileName, const TScenario& scenario);
 
-// The same on a document in memory: the scenario of a "Scenario" element (video names
-// relative to fileName), and a whole document of a scenario (throws std::out_of_range for a
-// time beyond 32 bits).
+// The same in memory: the scenario of a "Scenario" element (video names relative to
+// fileName), and the whole text of a scenario's file (throws std::out_of_range for a time
+// beyond 32 bits).
 void ReadScenarioDocument(pugi::xml_node root, const QString& fileName, TScenario& scenario,
                           QStringList* dropped = nullptr);
-void WriteScenarioDocument(pugi::xml_document& doc, const QString& fileName,
-                           const TScenario& scenario);
+std::string ScenarioDocumentText(const QString& fileName, const TScenario& scenario);
 
 // The file's title, or defaultTitle when it has none or cannot be read; never shows anything.
 QString ReadScenarioTitle(const QString& fileName, const QString& defaultTitle);
@@ -46,8 +46,8 @@ TTimeLineSection ReadSection(pugi::xml_node node, QStringList* dropped = nullptr
                              const QString& where = QString());
 TIndicator ReadIndicator(pugi::xml_node node);
 
-// The element writers fill an empty element. A time that does not fit 32 bits throws
-// std::out_of_range rather than being stored wrapped.
-void WriteTrackData(pugi::xml_node node, const TTimeLinePanelData& track);
-void WriteSection(pugi::xml_node node, const TTimeLineSection& section);
-void WriteIndicator(pugi::xml_node node, const TIndicator& indicator);
+// The element writers write the values of the element the writer has open. A time that
+// does not fit 32 bits throws std::out_of_range rather than being stored wrapped.
+void WriteTrackData(TXmlTextWriter& writer, const TTimeLinePanelData& track);
+void WriteSection(TXmlTextWriter& writer, const TTimeLineSection& section);
+void WriteIndicator(TXmlTextWriter& writer, const TIndicator& indicator);

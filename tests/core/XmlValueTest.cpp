@@ -1,23 +1,32 @@
 #include "core/XmlValue.h"
 
+#include "core/XmlFile.h"
+#include "core/XmlTextWriter.h"
+
 #include <QStringList>
 #include <array>
 #include <gtest/gtest.h>
 
 namespace {
 
-// An owner element whose child "V" holds the given XML fragment.
-class XmlValueFixture : public testing::Test
+// An owner element whose child "V" holds the given XML fragment, loaded for editing (text in
+// nodes of its own) or for reading only (the first text in the element): reads agree.
+class XmlValueFixture : public testing::TestWithParam<TXmlUse>
 {
 protected:
     pugi::xml_node ownerWith(const char* valueXml)
     {
         const std::string text = std::string("<P>") + valueXml + "</P>";
-        EXPECT_TRUE(m_doc.load_string(text.c_str())) << text;
+        EXPECT_TRUE(m_doc.load_string(text.c_str(), XmlParseOptions(GetParam()))) << text;
         return m_doc.child("P");
     }
     pugi::xml_document m_doc;
 };
+
+INSTANTIATE_TEST_SUITE_P(Loads, XmlValueFixture, testing::Values(TXmlUse::Edit, TXmlUse::ReadOnly),
+                         [](const auto& info) {
+                             return info.param == TXmlUse::Edit ? "Edit" : "ReadOnly";
+                         });
 
 struct TIntegerCase
 {
@@ -25,7 +34,7 @@ struct TIntegerCase
     int32_t expected;
 };
 
-TEST_F(XmlValueFixture, ReadIntegerAcceptsOnlyPlainDecimalInt32)
+TEST_P(XmlValueFixture, ReadIntegerAcceptsOnlyPlainDecimalInt32)
 {
     const int32_t def = 77;
     const TIntegerCase cases[] = {
@@ -61,7 +70,7 @@ TEST_F(XmlValueFixture, ReadIntegerAcceptsOnlyPlainDecimalInt32)
         EXPECT_EQ(ReadXmlInteger(ownerWith(c.xml), "V", def), c.expected) << c.xml;
 }
 
-TEST_F(XmlValueFixture, ReadBooleanTakesOnlyZeroAndOne)
+TEST_P(XmlValueFixture, ReadBooleanTakesOnlyZeroAndOne)
 {
     const struct
     {
@@ -77,7 +86,7 @@ TEST_F(XmlValueFixture, ReadBooleanTakesOnlyZeroAndOne)
         EXPECT_EQ(ReadXmlBoolean(ownerWith(c.xml), "V", c.defaultValue), c.expected) << c.xml;
 }
 
-TEST_F(XmlValueFixture, ReadStringFallsBackOnlyWhenEmpty)
+TEST_P(XmlValueFixture, ReadStringFallsBackOnlyWhenEmpty)
 {
     const struct
     {
@@ -91,6 +100,12 @@ TEST_F(XmlValueFixture, ReadStringFallsBackOnlyWhenEmpty)
         {"<V>zażółć</V>", QString::fromUtf8("zażółć")},
         {"<V><X>text</X></V>", "def"},
         {"<V>x<X/>y</V>", "def"},
+        {"<V>x<X/></V>", "def"},
+        {"<V><X/>y</V>", "def"},
+        {"<V>a<![CDATA[<b>]]>c</V>", "a<b>c"},
+        {"<V><![CDATA[b]]>c</V>", "bc"},
+        {"<V>a<!-- c -->b</V>", "ab"},
+        {"<V> a </V>", " a "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadXmlString(ownerWith(c.xml), "V", "def"), c.expected) << c.xml;
@@ -181,20 +196,25 @@ TEST(XmlValue, OnePassFindsTheFirstElementOfEachNameInAnyOrder)
     }
 }
 
-TEST(XmlValue, AppendsWriteWhatReadsTakeBack)
+TEST(XmlValue, TheTextWriterWritesWhatReadsTakeBack)
 {
-    pugi::xml_document doc;
-    pugi::xml_node owner = doc.append_child("P");
-    AppendXmlInteger(owner, "I", INT32_MIN);
-    AppendXmlBoolean(owner, "B", true);
-    AppendXmlString(owner, "S", QString::fromUtf8("Łódź"));
-    AppendXmlString(owner, "E", QString());
-    EXPECT_STREQ(owner.child("I").child_value(), "-2147483648");
-    EXPECT_EQ(ReadXmlInteger(owner, "I", 0), INT32_MIN);
-    EXPECT_TRUE(ReadXmlBoolean(owner, "B", false));
-    EXPECT_EQ(ReadXmlString(owner, "S", ""), QString::fromUtf8("Łódź"));
-    EXPECT_TRUE(owner.child("E"));
-    EXPECT_FALSE(owner.child("E").first_child()); // an empty value is an empty element
+    TXmlTextWriter writer;
+    writer.Open("P");
+    writer.Integer("I", INT32_MIN);
+    writer.Boolean("B", true);
+    writer.String("S", QString::fromUtf8("Łódź <&>"));
+    writer.String("E", QString());
+    writer.Close();
+    for (const TXmlUse use : {TXmlUse::Edit, TXmlUse::ReadOnly}) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(writer.Text().c_str(), XmlParseOptions(use)));
+        const pugi::xml_node owner = doc.child("P");
+        EXPECT_EQ(ReadXmlInteger(owner, "I", 0), INT32_MIN);
+        EXPECT_TRUE(ReadXmlBoolean(owner, "B", false));
+        EXPECT_EQ(ReadXmlString(owner, "S", ""), QString::fromUtf8("Łódź <&>"));
+        EXPECT_TRUE(owner.child("E"));
+        EXPECT_EQ(ReadXmlString(owner, "E", "def"), "def"); // an empty value is an empty element
+    }
 }
 
 TEST(FontStyle, TextFormsBothWays)

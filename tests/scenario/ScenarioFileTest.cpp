@@ -5,6 +5,7 @@
 #include "core/FileLogMsg.h"
 #include "core/FileName.h"
 #include "core/FileSystem.h"
+#include "core/XmlFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,6 +104,23 @@ TEST_F(ScenarioFileTest, WritesElementsInFormatOrder)
     // Empty lists are written too.
     EXPECT_TRUE(root.child("TimeLinePanels").last_child().child("Sections"));
     EXPECT_STREQ(doc.first_child().attribute("version").value(), "1.0");
+}
+
+// Files written before the text writer came from a saved tree: the file must stay what the
+// tree of its own content saves to, byte for byte (older versions read exactly that).
+TEST_F(ScenarioFileTest, WritesWhatASavedTreeOfTheSameContentHolds)
+{
+    const QString fileName = m_folder + "/same.scr";
+    ASSERT_TRUE(WriteScenario(fileName, RichScenario(m_folder)));
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileName.toUtf8().constData(),
+                              pugi::parse_default | pugi::parse_declaration));
+    QString error;
+    ASSERT_TRUE(SaveXmlDocument(doc, m_folder + "/tree.scr", &error)) << error.toStdString();
+    const QByteArray written = ReadAll(fileName);
+    EXPECT_EQ(written, ReadAll(m_folder + "/tree.scr"));
+    EXPECT_TRUE(written.contains("\n  <Indicators>\n    <Indicator>\n      <Time>5000</Time>"))
+        << written.toStdString();
 }
 
 TEST_F(ScenarioFileTest, MissingValuesGetTheirDefaults)
@@ -218,8 +236,12 @@ TEST_F(ScenarioFileTest, BarePicturesResolveOnlyWhenInIcons)
     EXPECT_EQ(sections.at(0).ImageFileName, TestProgramFolder() + "Icons/present.png");
     EXPECT_EQ(sections.at(1).ImageFileName, "absent.png");
 
+    TXmlTextWriter writer;
+    writer.Open("Section");
+    WriteSection(writer, sections.at(0));
+    writer.Close();
     pugi::xml_document doc;
-    WriteSection(doc.append_child("Section"), sections.at(0));
+    ASSERT_TRUE(doc.load_string(writer.Text().c_str()));
     EXPECT_STREQ(doc.child("Section").child_value("ImageFileName"), "present.png");
 }
 
