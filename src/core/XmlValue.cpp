@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -21,15 +20,18 @@ pugi::xml_node firstElement(pugi::xml_node owner, const char* name)
     return {};
 }
 
-// The text content of the value element. Returns nullptr when the element is missing or holds
-// elements. A single text (the usual case) is returned in place; mixed text and CDATA are
-// joined in buffer. A read-only load keeps the first text in the element's own value.
+// The text content of the value element. Returns nullptr when the element holds elements. A single
+// text (the usual case) is returned in place; mixed text and CDATA are joined in buffer. A
+// read-only load keeps the first text in the element's own value.
+//
+// A missing element reads as an empty one (every caller but ReadNodeText treats both alike):
+// each question to a node is a call into the library, and this runs for every value.
 const char* valueText(pugi::xml_node element, std::string& buffer)
 {
     const pugi::xml_node first = element.first_child();
-    if (!first)
-        return element ? element.value() : nullptr;
     const char* single = element.value();
+    if (!first)
+        return single;
     int textNodes = *single ? 1 : 0;
     for (pugi::xml_node child = first; child; child = child.next_sibling()) {
         switch (child.type()) {
@@ -50,6 +52,18 @@ const char* valueText(pugi::xml_node element, std::string& buffer)
         }
     }
     return textNodes > 1 ? buffer.c_str() : single;
+}
+
+// Element names are short, and the usual candidate matches: a loop here beats a call.
+bool sameName(const char* a, const char* b)
+{
+    while (*a == *b) {
+        if (!*a)
+            return true;
+        ++a;
+        ++b;
+    }
+    return false;
 }
 
 bool isBlank(char c)
@@ -114,8 +128,9 @@ void WriteXmlBoolean(pugi::xml_node owner, const char* name, bool value)
 
 QString ReadNodeText(pugi::xml_node owner, const char* name)
 {
+    const pugi::xml_node element = firstElement(owner, name);
     std::string buffer;
-    const char* text = valueText(firstElement(owner, name), buffer);
+    const char* text = element ? valueText(element, buffer) : nullptr;
     return text ? QString::fromUtf8(text) : QString();
 }
 
@@ -143,11 +158,18 @@ void FindChildElements(pugi::xml_node owner, std::span<const char* const> names,
     uint64_t taken = 0;  // bit i: names[i] found
     // The type is asked only of a child whose name matches: each question is a call into
     // the library, and nearly every child is an element.
-    for (pugi::xml_node child = owner.first_child(); child; child = child.next_sibling()) {
+    // Only a text node has an empty name besides the null node past the last child, so the
+    // end is asked about only there.
+    for (pugi::xml_node child = owner.first_child();; child = child.next_sibling()) {
         const char* name = child.name();
+        if (!*name) {
+            if (!child)
+                break;
+            continue;
+        }
         size_t i = expected;
         for (size_t tried = 0; tried < count; ++tried, i = i + 1 == count ? 0 : i + 1) {
-            if (std::strcmp(name, names[i]) == 0) {
+            if (sameName(name, names[i])) {
                 if (child.type() != pugi::node_element)
                     break;
                 // The first of a name counts. Asking a node whether it is null is a call
