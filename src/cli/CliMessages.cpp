@@ -29,6 +29,8 @@ const std::vector<TTranslation>& translations()
         {whole("Nie podano pliku filmu"), QStringLiteral("no film file given")},
         {whole("nie można utworzyć libmpv"), QStringLiteral("cannot create libmpv")},
         {whole("nie można uruchomić libmpv"), QStringLiteral("cannot start libmpv")},
+        {whole("Nie można załadować biblioteki odtwarzacza libmpv: (.*)"),
+         QStringLiteral("cannot load the player library libmpv: \\1")},
         {whole("Nie można otworzyć filmu w ciągu (\\d+) s: (.*)"),
          QStringLiteral("cannot open the film within \\1 s: \\2")},
         {whole("Nie można otworzyć filmu: (.*)"), QStringLiteral("cannot open the film: \\1")},

@@ -8,6 +8,7 @@
 #include "cli/PlayStatus.h"
 #include "core/FileSystem.h"
 #include "core/InstanceGuard.h"
+#include "media/MpvLibrary.h"
 #include "media/MpvPlayer.h"
 #include "scenario/DmxFrame.h"
 #include "show/ArtNetShowOutput.h"
@@ -331,6 +332,11 @@ int runPlay(const QStringList& args)
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         PrintError(QStringLiteral("no display to show the film on; use --headless"));
         return kExitUsage;
+    }
+    // The player library is loaded only now, and before any output is opened.
+    if (!MpvAvailable()) {
+        PrintError(EnglishMessage(MpvUnavailableReason()) + QStringLiteral("; nothing played"));
+        return kExitUnreadable;
     }
     QString problem;
     // The first destination is checked and opened before the show; sACN's group stands for

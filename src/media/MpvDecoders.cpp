@@ -1,8 +1,9 @@
 #include "media/MpvDecoders.h"
 
+#include "media/MpvApi.h"
+
 #include <clocale>
 #include <cstring>
-#include <mpv/client.h>
 
 namespace {
 
@@ -20,24 +21,27 @@ const mpv_node* mapValue(const mpv_node& map, const char* key)
 
 QStringList MpvDecoderNames()
 {
+    const TMpvApi* api = Mpv();
+    if (!api)
+        return {};
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses any other numeric locale
-    mpv_handle* mpv = mpv_create();
+    mpv_handle* mpv = api->create();
     if (!mpv)
         return {};
-    mpv_set_option_string(mpv, "vo", "null");
-    mpv_set_option_string(mpv, "ao", "null");
+    api->set_option_string(mpv, "vo", "null");
+    api->set_option_string(mpv, "ao", "null");
     QStringList names;
     mpv_node list{};
-    if (mpv_initialize(mpv) >= 0 &&
-        mpv_get_property(mpv, "decoder-list", MPV_FORMAT_NODE, &list) >= 0) {
+    if (api->initialize(mpv) >= 0 &&
+        api->get_property(mpv, "decoder-list", MPV_FORMAT_NODE, &list) >= 0) {
         if (list.format == MPV_FORMAT_NODE_ARRAY)
             for (int i = 0; i < list.u.list->num; ++i) {
                 const mpv_node* driver = mapValue(list.u.list->values[i], "driver");
                 if (driver && driver->format == MPV_FORMAT_STRING)
                     names << QString::fromUtf8(driver->u.string);
             }
-        mpv_free_node_contents(&list);
+        api->free_node_contents(&list);
     }
-    mpv_terminate_destroy(mpv);
+    api->terminate_destroy(mpv);
     return names;
 }

@@ -1,6 +1,8 @@
 #include "media/MpvPlayer.h"
 
 #include "core/FileName.h"
+#include "media/MpvApi.h"
+#include "media/MpvLibrary.h"
 #include "media/VideoSurface.h"
 
 #include <QByteArray>
@@ -8,7 +10,6 @@
 #include <QTimer>
 #include <clocale>
 #include <cmath>
-#include <mpv/client.h>
 
 namespace {
 
@@ -18,24 +19,24 @@ enum TObserved : uint64_t
     obEofReached = 2
 };
 
-QString mpvString(mpv_handle* mpv, const char* name)
+QString mpvString(const TMpvApi& api, mpv_handle* mpv, const char* name)
 {
-    char* text = mpv_get_property_string(mpv, name);
+    char* text = api.get_property_string(mpv, name);
     QString result = text ? QString::fromUtf8(text) : QString();
-    mpv_free(text);
+    api.free(text);
     return result;
 }
 
-int64_t mpvInt(mpv_handle* mpv, const char* name, int64_t fallback)
+int64_t mpvInt(const TMpvApi& api, mpv_handle* mpv, const char* name, int64_t fallback)
 {
     int64_t value = 0;
-    return mpv_get_property(mpv, name, MPV_FORMAT_INT64, &value) >= 0 ? value : fallback;
+    return api.get_property(mpv, name, MPV_FORMAT_INT64, &value) >= 0 ? value : fallback;
 }
 
-double mpvDouble(mpv_handle* mpv, const char* name, double fallback)
+double mpvDouble(const TMpvApi& api, mpv_handle* mpv, const char* name, double fallback)
 {
     double value = 0;
-    return mpv_get_property(mpv, name, MPV_FORMAT_DOUBLE, &value) >= 0 ? value : fallback;
+    return api.get_property(mpv, name, MPV_FORMAT_DOUBLE, &value) >= 0 ? value : fallback;
 }
 
 int64_t toPosition(double seconds)
@@ -52,38 +53,44 @@ TMpvPlayer::TMpvPlayer(TMpvPlayerOptions options, TLogSink log)
         if (m_surface)
             m_surface->OverlaysChanged();
     };
+    m_api = Mpv();
+    if (!m_api) {
+        this->log(QStringLiteral("Odtwarzacz: ") + MpvUnavailableReason());
+        return;
+    }
     std::setlocale(LC_NUMERIC, "C");
-    m_mpv = mpv_create();
+    m_mpv = m_api->create();
     if (!m_mpv) {
         this->log(QStringLiteral("Odtwarzacz: nie można utworzyć libmpv"));
         return;
     }
     configure(options);
-    if (mpv_initialize(m_mpv) < 0) {
+    if (m_api->initialize(m_mpv) < 0) {
         this->log(QStringLiteral("Odtwarzacz: nie można uruchomić libmpv"));
-        mpv_terminate_destroy(m_mpv);
+        m_api->terminate_destroy(m_mpv);
         m_mpv = nullptr;
         return;
     }
-    check(mpv_observe_property(m_mpv, obTimePos, "time-pos", MPV_FORMAT_DOUBLE), "time-pos");
-    check(mpv_observe_property(m_mpv, obEofReached, "eof-reached", MPV_FORMAT_FLAG), "eof-reached");
-    check(mpv_request_log_messages(m_mpv, "error"), "log messages");
-    mpv_set_wakeup_callback(
+    check(m_api->observe_property(m_mpv, obTimePos, "time-pos", MPV_FORMAT_DOUBLE), "time-pos");
+    check(m_api->observe_property(m_mpv, obEofReached, "eof-reached", MPV_FORMAT_FLAG),
+          "eof-reached");
+    check(m_api->request_log_messages(m_mpv, "error"), "log messages");
+    m_api->set_wakeup_callback(
         m_mpv, [](void* self) { static_cast<TMpvPlayer*>(self)->postDrain(); }, this);
 }
 
 TMpvPlayer::~TMpvPlayer()
 {
     if (m_mpv) {
-        mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-        mpv_terminate_destroy(m_mpv);
+        m_api->set_wakeup_callback(m_mpv, nullptr, nullptr);
+        m_api->terminate_destroy(m_mpv);
     }
 }
 
 void TMpvPlayer::configure(const TMpvPlayerOptions& options)
 {
     const auto set = [this](const char* name, const QByteArray& value) {
-        check(mpv_set_option_string(m_mpv, name, value.constData()), name);
+        check(m_api->set_option_string(m_mpv, name, value.constData()), name);
     };
     switch (options.Output) {
     case TVideoOutput::None:
@@ -132,7 +139,7 @@ void TMpvPlayer::postDrain()
 void TMpvPlayer::drainEvents()
 {
     while (m_mpv) {
-        const mpv_event* event = mpv_wait_event(m_mpv, 0);
+        const mpv_event* event = m_api->wait_event(m_mpv, 0);
         if (event->event_id == MPV_EVENT_NONE)
             break;
         handleEvent(*event);
@@ -181,7 +188,7 @@ bool TMpvPlayer::OpenPlayer()
         fail(QStringLiteral("Nie podano pliku filmu"));
         return false;
     }
-    check(mpv_set_property_string(m_mpv, "vd", PlayerForcedCodec.toUtf8().constData()), "vd");
+    check(m_api->set_property_string(m_mpv, "vd", PlayerForcedCodec.toUtf8().constData()), "vd");
     setPause(!AutoStartPlayer);
     if (m_surface && m_output == TVideoOutput::RenderApi)
         m_surface->ShowDisplay(*this);
@@ -189,7 +196,7 @@ bool TMpvPlayer::OpenPlayer()
     // The file's own bytes: its name need not be UTF-8 (core/FileName.h).
     const QByteArray file = EncodeFileName(PlayerFileName);
     const char* command[] = {"loadfile", file.constData(), "replace", nullptr};
-    if (!check(mpv_command(m_mpv, command), "loadfile")) {
+    if (!check(m_api->command(m_mpv, command), "loadfile")) {
         fail(QStringLiteral("Nie można otworzyć filmu: %1").arg(ReadableText(PlayerFileName)));
         return false;
     }
@@ -215,8 +222,8 @@ void TMpvPlayer::fileLoaded()
     if (!m_loading)
         return;
     m_loading = false;
-    m_duration = toPosition(mpvDouble(m_mpv, "duration", 0));
-    m_frameCount = mpvInt(m_mpv, "estimated-frame-count", 0);
+    m_duration = toPosition(mpvDouble(*m_api, m_mpv, "duration", 0));
+    m_frameCount = mpvInt(*m_api, m_mpv, "estimated-frame-count", 0);
     logDecoder();
     if (OnPlayerOpened)
         OnPlayerOpened(*this);
@@ -230,7 +237,7 @@ void TMpvPlayer::fileEnded(int reason, int error)
         if (m_surface && m_output == TVideoOutput::RenderApi)
             m_surface->HideDisplay();
         fail(QStringLiteral("Nie można odtworzyć filmu: %1 (%2)")
-                 .arg(PlayerFileName, QString::fromUtf8(mpv_error_string(error))));
+                 .arg(PlayerFileName, QString::fromUtf8(m_api->error_string(error))));
     } else if (reason == MPV_END_FILE_REASON_EOF && m_state != ps_Closed) {
         eofReached();
     }
@@ -241,7 +248,7 @@ void TMpvPlayer::timePosChanged(double seconds)
     if (m_state == ps_Closed || m_loading)
         return;
     // The frame number is not worth observing: it is announced once only.
-    const int64_t frame = mpvInt(m_mpv, "estimated-frame-number", 0);
+    const int64_t frame = mpvInt(*m_api, m_mpv, "estimated-frame-number", 0);
     if (OnFrameProgress)
         OnFrameProgress(*this, static_cast<uint32_t>(frame < 0 ? 0 : frame), toPosition(seconds),
                         ++m_frameId);
@@ -263,7 +270,7 @@ void TMpvPlayer::logDecoder()
         return;
     // "h264 (H.264 / AVC ...)": the decoder's name comes first. A forced name may carry a
     // family ("lavc:h264").
-    const QString used = mpvString(m_mpv, "current-tracks/video/decoder-desc");
+    const QString used = mpvString(*m_api, m_mpv, "current-tracks/video/decoder-desc");
     const QString usedName = used.section(QLatin1Char(' '), 0, 0);
     const QString forcedName = PlayerForcedCodec.section(QLatin1Char(':'), -1).trimmed();
     if (usedName.compare(forcedName, Qt::CaseInsensitive) != 0)
@@ -318,7 +325,7 @@ void TMpvPlayer::StopComponent()
     if (!m_mpv)
         return;
     const char* command[] = {"stop", nullptr};
-    check(mpv_command(m_mpv, command), "stop");
+    check(m_api->command(m_mpv, command), "stop");
     m_loading = false;
     m_duration = 0;
     m_frameCount = 0;
@@ -334,13 +341,13 @@ void TMpvPlayer::SeekPlayer(int64_t position)
     const QByteArray seconds =
         QByteArray::number(static_cast<double>(position) / kPositionUnitsPerSecond, 'f', 7);
     const char* command[] = {"seek", seconds.constData(), "absolute+exact", nullptr};
-    check(mpv_command(m_mpv, command), "seek");
+    check(m_api->command(m_mpv, command), "seek");
 }
 
 void TMpvPlayer::setPause(bool pause)
 {
     int flag = pause ? 1 : 0;
-    check(mpv_set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &flag), "pause");
+    check(m_api->set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &flag), "pause");
 }
 
 void TMpvPlayer::setState(TPlayerState state)
@@ -364,7 +371,7 @@ bool TMpvPlayer::check(int error, const char* what) const
     if (error >= 0)
         return true;
     log(QStringLiteral("Odtwarzacz: libmpv odrzucił %1: %2")
-            .arg(QString::fromUtf8(what), QString::fromUtf8(mpv_error_string(error))));
+            .arg(QString::fromUtf8(what), QString::fromUtf8(m_api->error_string(error))));
     return false;
 }
 

@@ -4,6 +4,9 @@
 // desktop program's projection window, attached with SetSurface), or libmpv's own full-screen
 // window on a screen (the command line without widgets).
 //
+// libmpv is loaded by the first player made (see MpvLibrary.h); when it cannot be, the player
+// logs why and stays invalid.
+//
 // libmpv's wakeup callback only posts one queued call to the main thread, which then drains
 // every pending event; all events are raised from there. LC_NUMERIC must be "C" for libmpv:
 // the constructor sets it, as the process may have changed it since start-up.
@@ -18,6 +21,7 @@
 
 struct mpv_handle;
 struct mpv_event;
+struct TMpvApi;
 class QObject;
 class IVideoSurface;
 
@@ -45,7 +49,7 @@ public:
     TMpvPlayer(const TMpvPlayer&) = delete;
     TMpvPlayer& operator=(const TMpvPlayer&) = delete;
 
-    // False when libmpv could not be set up; every operation then does nothing.
+    // False when libmpv could not be loaded or set up; every operation then does nothing.
     bool IsValid() const { return m_mpv != nullptr; }
     // A film that has not opened by then is reported as one that cannot be played.
     static constexpr int kOpenTimeoutMs = 10'000;
@@ -86,6 +90,7 @@ private:
     bool check(int error, const char* what) const;
     void fail(const QString& message);
 
+    const TMpvApi* m_api = nullptr;
     mpv_handle* m_mpv = nullptr;
     std::unique_ptr<QObject> m_context; // receiver of the queued drains
     std::atomic<bool> m_drainPosted{false};

@@ -1,11 +1,12 @@
 #include "media/MpvRender.h"
 
-#include <mpv/render_gl.h>
+#include "media/MpvApi.h"
 
 std::unique_ptr<TMpvRender> TMpvRender::Create(mpv_handle* mpv, TProcAddress procAddress,
                                                void* procContext)
 {
-    if (!mpv)
+    const TMpvApi* api = Mpv();
+    if (!mpv || !api)
         return nullptr;
     mpv_opengl_init_params gl{procAddress, procContext};
     int advanced = 0;
@@ -16,30 +17,30 @@ std::unique_ptr<TMpvRender> TMpvRender::Create(mpv_handle* mpv, TProcAddress pro
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
     mpv_render_context* render = nullptr;
-    if (mpv_render_context_create(&render, mpv, params) < 0)
+    if (api->render_context_create(&render, mpv, params) < 0)
         return nullptr;
-    return std::unique_ptr<TMpvRender>(new TMpvRender(render));
+    return std::unique_ptr<TMpvRender>(new TMpvRender(*api, render));
 }
 
 TMpvRender::~TMpvRender()
 {
-    mpv_render_context_free(m_render);
+    m_api.render_context_free(m_render);
 }
 
 void TMpvRender::SetUpdateCallback(std::function<void()> callback)
 {
     m_callback = std::move(callback);
     if (!m_callback) {
-        mpv_render_context_set_update_callback(m_render, nullptr, nullptr);
+        m_api.render_context_set_update_callback(m_render, nullptr, nullptr);
         return;
     }
-    mpv_render_context_set_update_callback(
+    m_api.render_context_set_update_callback(
         m_render, [](void* self) { static_cast<TMpvRender*>(self)->m_callback(); }, this);
 }
 
 bool TMpvRender::TakeFrameUpdate()
 {
-    return (mpv_render_context_update(m_render) & MPV_RENDER_UPDATE_FRAME) != 0;
+    return (m_api.render_context_update(m_render) & MPV_RENDER_UPDATE_FRAME) != 0;
 }
 
 void TMpvRender::Render(int fbo, int width, int height)
@@ -51,5 +52,5 @@ void TMpvRender::Render(int fbo, int width, int height)
         {MPV_RENDER_PARAM_FLIP_Y, &flip},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    mpv_render_context_render(m_render, params);
+    m_api.render_context_render(m_render, params);
 }

@@ -9,6 +9,7 @@
 
 struct mpv_handle;
 struct mpv_render_context;
+struct TMpvApi;
 
 class TMpvRender
 {
@@ -29,8 +30,9 @@ public:
     void Render(int fbo, int width, int height);
 
 private:
-    explicit TMpvRender(mpv_render_context* render) : m_render(render) {}
+    TMpvRender(const TMpvApi& api, mpv_render_context* render) : m_api(api), m_render(render) {}
 
+    const TMpvApi& m_api;
     mpv_render_context* m_render;
     std::function<void()> m_callback;
 };

@@ -22,6 +22,10 @@ TEST(CliMessages, ReaderAndPlayerMessagesReadInEnglish)
          "player: the decoder \"h264\" was not used, nor any other"},
         {"Odtwarzacz: libmpv odrzucił vd: invalid parameter",
          "player: libmpv refused vd: invalid parameter"},
+        {"Odtwarzacz: Nie można załadować biblioteki odtwarzacza libmpv: libmpv.so.2: cannot "
+         "open shared object file: No such file or directory",
+         "player: cannot load the player library libmpv: libmpv.so.2: cannot open shared object "
+         "file: No such file or directory"},
         {"Wartość 3000000000 w polu StartPosition nie mieści się w formacie pliku (od "
          "-2147483648 do 2147483647 ms).",
          "the value 3000000000 of StartPosition does not fit the file format (-2147483648 to "

@@ -84,4 +84,42 @@ INSTANTIATE_TEST_SUITE_P(Outputs, PlayFaults,
                                                     "cannot resolve \"no-such-host.invalid\""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A libmpv.so.2 without libmpv's functions found first on the library path: play says why no
+// film can be played and ends with 1 before it sends anything; a command that plays nothing
+// does not need the player library and works as ever.
+TEST(PlayerLibrary, AnUnusableLibmpvStopsPlayButNotTheOtherCommands)
+{
+    QTemporaryDir dir;
+    const QString scenario = dir.filePath("czas.scr");
+    QFile file(scenario);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(FilmTimeScenario(QStringLiteral(KINETRA_E2E_FILM), 4000));
+    file.close();
+    const uint16_t port = FreeUdpPort();
+    TArtDmxCapture capture("127.0.0.2", port);
+    ASSERT_TRUE(capture.Bound());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_LIBRARY_PATH", QStringLiteral(KINETRA_INCOMPLETE_MPV_DIR));
+    const auto run = [&](const QStringList& args) {
+        QProcess cli;
+        cli.setProcessEnvironment(environment);
+        cli.start(QStringLiteral(KINETRA_CLI), args);
+        EXPECT_TRUE(cli.waitForFinished(20000));
+        return std::make_pair(cli.exitCode(), QString::fromUtf8(cli.readAllStandardError()));
+    };
+
+    const auto [played, err] = run({"play", scenario, "--headless", "--dest", "127.0.0.2", "--bind",
+                                    "127.0.0.1", "--port", QString::number(port)});
+    EXPECT_EQ(played, 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("cannot load the player library libmpv: ")) << err.toStdString();
+    EXPECT_TRUE(err.contains("undefined symbol: mpv_create")) << err.toStdString();
+    EXPECT_TRUE(err.contains("nothing played")) << err.toStdString();
+    capture.Poll();
+    EXPECT_TRUE(capture.Frames.empty()) << "frames were sent";
+
+    const auto [validated, validateErr] = run({"validate", scenario});
+    EXPECT_EQ(validated, 0) << validateErr.toStdString();
+}
+
 } // namespace

@@ -19,7 +19,7 @@ dpkg-deb -x "$deb" "$root"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6core6 libqt6widgets6 libmpv2 libpugixml1v5 libsodium23; do
-  [[ $depends == *"$lib "* || $depends == *"$lib," || $depends == *"$lib" ]] ||
+  [[ $depends == *"$lib "* || $depends == *"$lib,"* || $depends == *"$lib" ]] ||
     fail "Depends lacks $lib: $depends"
 done
 

@@ -1,5 +1,7 @@
 #include "media/gui/MpvRenderWidget.h"
 
+#include "media/MpvLibrary.h"
+
 #include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -24,6 +26,9 @@ TMpvRenderWidget::TMpvRenderWidget(TMpvPlayer& player, QWidget* parent, Qt::Wind
     // paintGL clears to black itself. With the background filled automatically, the painter
     // of the image overlays would clear the film away before it draws them.
     setAutoFillBackground(false);
+    // The operator hears of a missing libmpv where a film was to be shown, once a run.
+    if (!m_player.IsValid())
+        ReportMpvUnavailable();
 }
 
 TMpvRenderWidget::~TMpvRenderWidget()
