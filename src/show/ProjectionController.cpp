@@ -25,21 +25,43 @@ void placeOn(TVideoPlayer& player, int monitor, TDisplayLocation location)
 
 } // namespace
 
+TProjectionController::TProjectionController(TPlayersSource players, TPlayerPanel& panel,
+                                             IShowOutput& output, const IMonitorList& monitors,
+                                             TMemRegistry& settings)
+    : m_playersSource(std::move(players)), m_panel(panel), m_output(output), m_monitors(monitors),
+      m_settings(settings)
+{
+}
+
 TProjectionController::TProjectionController(TVideoPlayer& left, TVideoPlayer& right,
                                              TPlayerPanel& panel, IShowOutput& output,
                                              const IMonitorList& monitors, TMemRegistry& settings)
-    : m_left(left), m_right(right), m_panel(panel), m_output(output), m_monitors(monitors),
-      m_settings(settings)
+    : TProjectionController(
+          [&left, &right] {
+              return TShowPlayers{left, right};
+          },
+          panel, output, monitors, settings)
 {
-    m_left.OnPlayerOpened = [this](TVideoPlayer&) { VideoGrabberLPlayerOpened(); };
-    m_left.OnPlayerStateChanged = [this](TVideoPlayer&, TPlayerState, TPlayerState state) {
+    takePlayers();
+}
+
+void TProjectionController::takePlayers()
+{
+    if (m_left)
+        return;
+    const TShowPlayers players = m_playersSource();
+    m_playersSource = nullptr;
+    m_left = &players.Left;
+    m_right = &players.Right;
+    m_left->OnPlayerOpened = [this](TVideoPlayer&) { VideoGrabberLPlayerOpened(); };
+    m_left->OnPlayerStateChanged = [this](TVideoPlayer&, TPlayerState, TPlayerState state) {
         VideoGrabberLPlayerStateChanged(state);
     };
-    m_left.OnFrameProgress = [this](TVideoPlayer&, uint32_t number, int64_t time, int64_t) {
+    m_left->OnFrameProgress = [this](TVideoPlayer&, uint32_t number, int64_t time, int64_t) {
         VideoGrabberLFrameProgress(number, time);
     };
-    m_left.OnPlayerEndOfStream = [this](TVideoPlayer&) { VideoGrabberLPlayerEndOfStream(); };
-    m_left.OnPlayerError = [this](TVideoPlayer&, const QString&) { VideoGrabberLPlayerError(); };
+    m_left->OnPlayerEndOfStream = [this](TVideoPlayer&) { VideoGrabberLPlayerEndOfStream(); };
+    m_left->OnPlayerError = [this](TVideoPlayer&, const QString&) { VideoGrabberLPlayerError(); };
 }
 
 void TProjectionController::OpenProjection(const QString& fileName, bool startAtOnce)
@@ -71,12 +93,12 @@ void TProjectionController::OpenProjection(const QString& fileName, bool startAt
     m_panel.SetTitle(scenario.Title);
     m_panel.ShowWindow();
 
-    m_left.AutoStartPlayer = false;
-    m_left.PlayerFileName = scenario.LeftFileName;
-    m_left.PlayerForcedCodec = scenario.ForceCodecName;
-    m_left.SynchronizationRole = sr_Master;
-    m_left.Synchronized = true;
-    if (!m_left.OpenPlayer())
+    m_left->AutoStartPlayer = false;
+    m_left->PlayerFileName = scenario.LeftFileName;
+    m_left->PlayerForcedCodec = scenario.ForceCodecName;
+    m_left->SynchronizationRole = sr_Master;
+    m_left->Synchronized = true;
+    if (!m_left->OpenPlayer())
         VideoGrabberLPlayerError();
     if (startAtOnce)
         btPlayClick();
@@ -94,21 +116,23 @@ bool TProjectionController::placePlayers()
                        QString::number(static_cast<int64_t>(left) + 1));
         return false;
     }
+    takePlayers();
     const int width = m_monitors.MonitorWidth(left);
     const int height = m_monitors.MonitorHeight(left);
     if (left == right) {
         const int half = width / 2;
-        placeOn(m_left, left, {0, 0, half, height});
-        placeOn(m_right, left, {half, 0, half, height});
+        placeOn(*m_left, left, {0, 0, half, height});
+        placeOn(*m_right, left, {half, 0, half, height});
     } else {
-        placeOn(m_left, left, {0, 0, width, height});
+        placeOn(*m_left, left, {0, 0, width, height});
     }
     return true;
 }
 
 void TProjectionController::StopProjection()
 {
-    m_left.StopComponent();
+    if (m_left)
+        m_left->StopComponent();
     m_panel.ResetWindow();
     DisarmShowOutput(m_output);
     m_armed = false;
@@ -116,12 +140,14 @@ void TProjectionController::StopProjection()
 
 void TProjectionController::btPlayClick()
 {
-    m_left.RunPlayer();
+    if (m_left)
+        m_left->RunPlayer();
 }
 
 void TProjectionController::btPauseClick()
 {
-    m_left.PausePlayer();
+    if (m_left)
+        m_left->PausePlayer();
 }
 
 void TProjectionController::btStopClick()
@@ -140,9 +166,9 @@ void TProjectionController::btStopClick()
 
 void TProjectionController::VideoGrabberLPlayerOpened()
 {
-    const double seconds = static_cast<double>(m_left.Duration()) / kPositionUnitsPerSecond;
+    const double seconds = static_cast<double>(m_left->Duration()) / kPositionUnitsPerSecond;
     m_panel.SetTimeAll((seconds + 1.0) / 86'400.0);
-    m_panel.SetProgressMax(m_left.FrameCount());
+    m_panel.SetProgressMax(m_left->FrameCount());
     m_panel.SetPlayEnabled(true);
 }
 
@@ -182,7 +208,7 @@ void TProjectionController::VideoGrabberLPlayerError()
 {
     m_panel.SetPlayEnabled(false);
     m_panel.SetPauseEnabled(false);
-    const QString film = QFileInfo(m_left.PlayerFileName).fileName();
+    const QString film = QFileInfo(m_left->PlayerFileName).fileName();
     m_panel.SetInfo(film.isEmpty()
                         ? QStringLiteral("Nie można odtworzyć filmu: nie podano pliku")
                         : QStringLiteral("Nie można odtworzyć filmu: ") + ReadableText(film));

@@ -4,7 +4,8 @@
 // window from the player's events until the film ends or the operator aborts. Main thread.
 //
 // The right player is only placed (on the right half of a shared monitor); it is never given
-// a film.
+// a film. The players are asked for when the first show gets as far as placing them: setting
+// up a player loads the video stack, which a run without a show never needs.
 
 #include "media/VideoPlayer.h"
 #include "show/MonitorList.h"
@@ -16,10 +17,22 @@
 
 class TMemRegistry;
 
+struct TShowPlayers
+{
+    TVideoPlayer& Left;
+    TVideoPlayer& Right;
+};
+
 class TProjectionController
 {
 public:
-    // Takes over the left player's events. Nothing is owned.
+    // Called once, by the first show that needs the players; they must outlive the controller.
+    using TPlayersSource = std::function<TShowPlayers()>;
+
+    // Takes over the left player's events once it has it. Nothing is owned.
+    TProjectionController(TPlayersSource players, TPlayerPanel& panel, IShowOutput& output,
+                          const IMonitorList& monitors, TMemRegistry& settings);
+    // Players made already: taken over at once.
     TProjectionController(TVideoPlayer& left, TVideoPlayer& right, TPlayerPanel& panel,
                           IShowOutput& output, const IMonitorList& monitors,
                           TMemRegistry& settings);
@@ -38,6 +51,7 @@ public:
     std::function<void(const QString& fileName)> OnAddRecentFile;
 
 private:
+    void takePlayers();
     bool placePlayers();
     void VideoGrabberLPlayerOpened();
     void VideoGrabberLPlayerStateChanged(TPlayerState newState);
@@ -45,8 +59,9 @@ private:
     void VideoGrabberLPlayerEndOfStream();
     void VideoGrabberLPlayerError();
 
-    TVideoPlayer& m_left;
-    TVideoPlayer& m_right;
+    TPlayersSource m_playersSource; // emptied once the players are taken
+    TVideoPlayer* m_left = nullptr;
+    TVideoPlayer* m_right = nullptr;
     TPlayerPanel& m_panel;
     IShowOutput& m_output;
     const IMonitorList& m_monitors;

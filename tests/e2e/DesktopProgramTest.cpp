@@ -49,6 +49,11 @@ QByteArray seatsScenario(const QByteArray& film)
            "</Scenario>";
 }
 
+bool mapsLibmpv(const QProcess& process)
+{
+    return readFile(QStringLiteral("/proc/%1/maps").arg(process.processId())).contains("libmpv");
+}
+
 // ArtDmx frames of one universe arriving at 127.0.0.2 on the program's port; the port is
 // shared with the program's own socket, as Art-Net programs share it.
 class TUniverseReceiver
@@ -296,6 +301,38 @@ TEST_F(DesktopProgramTest, ACommandLineScenarioWhoseNameIsNotUtf8OpensForProject
     EXPECT_TRUE(shown) << "the show's values never came: " << readFile(logFile()).constData();
 }
 
+// The video stack costs the start a few hundred shared libraries: a start without a show runs
+// its work screen without it, and the first show loads it.
+TEST_F(DesktopProgramTest, TheVideoLibraryIsLoadedForTheFirstShowOnly)
+{
+    writeSettings("\"Enabled\"=dword:00000000\n");
+    const QString scenario = m_dir.filePath("film.scr");
+    {
+        QFile file(scenario);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?><Scenario><LeftFileName>" KINETRA_E2E_FILM
+                   "</LeftFileName></Scenario>");
+    }
+    {
+        QProcess desktop;
+        startAndWait(desktop);
+        // A second start is answered from the event loop: the window is up by then.
+        QProcess second;
+        start(second);
+        ASSERT_TRUE(second.waitForFinished(15'000));
+        ASSERT_TRUE(WaitFor(
+            [&] { return readFile(logFile()).contains("window brought to the front"); }, 5000));
+        EXPECT_FALSE(mapsLibmpv(desktop)) << "libmpv loaded without a show";
+        kill(pid_t(desktop.processId()), SIGTERM);
+        ASSERT_TRUE(desktop.waitForFinished(15'000));
+    }
+    QProcess desktop;
+    startAndWait(desktop, {scenario});
+    EXPECT_TRUE(WaitFor([&] { return mapsLibmpv(desktop); }, 15'000)) << "the show has no player";
+    kill(pid_t(desktop.processId()), SIGTERM);
+    ASSERT_TRUE(desktop.waitForFinished(15'000));
+}
+
 TEST_F(DesktopProgramTest, CliPlayKeepsOutOfTheDesktopShowUnlessForced)
 {
     writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
@@ -309,6 +346,10 @@ TEST_F(DesktopProgramTest, CliPlayKeepsOutOfTheDesktopShowUnlessForced)
     }
     QProcess desktop;
     startAndWait(desktop);
+    // The program tells its output once its window is made; an earlier run's may be there.
+    ASSERT_TRUE(WaitFor(
+        [&] { return readFile(TestHomeFolder() + "/Kinetra.output").startsWith("1\n127.0.0.2\n"); },
+        15'000));
 
     const auto play = [&](const QStringList& extra, const char* destination) {
         QProcess cli;

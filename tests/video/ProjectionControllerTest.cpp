@@ -318,6 +318,40 @@ TEST_F(ProjectionControllerTest, PauseThenStartResumes)
     EXPECT_TRUE(panel.PauseEnabled());
 }
 
+// The players are made for the first show that gets as far as the monitor: a missing or
+// unreadable scenario, or a missing monitor, never makes them, and a second show reuses them.
+TEST_F(ProjectionControllerTest, ThePlayersAreAskedForOnceByTheFirstShowThatPlacesThem)
+{
+    int asked = 0;
+    TProjectionController lazy(
+        [&] {
+            ++asked;
+            return TShowPlayers{left, right};
+        },
+        panel, output, monitors, *settings);
+    const QString unreadable =
+        writeScenario(folder.filePath(QStringLiteral("broken.scr")), QStringLiteral("<Scen"));
+
+    lazy.OpenProjection(folder.filePath(QStringLiteral("none.scr")), false);
+    lazy.OpenProjection(unreadable, false);
+    setMonitors(5, 6);
+    lazy.OpenProjection(scenario, false);
+    lazy.btPlayClick(); // no show, no player: nothing to do
+    lazy.StopProjection();
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(left.calls.isEmpty());
+
+    setMonitors(1, 2);
+    lazy.OpenProjection(scenario, false);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(left.calls, QStringList{QStringLiteral("open ") + folder.filePath("film.mp4")});
+    left.FilmOpened(10 * kSecond, 250); // the events reach this controller
+    EXPECT_TRUE(panel.PlayEnabled());
+    lazy.StopProjection();
+    lazy.OpenProjection(scenario, false);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(PlayerDisplayText, TimesAndPercentages)
 {
     EXPECT_EQ(FormatLedTime(0), QStringLiteral("000:00"));

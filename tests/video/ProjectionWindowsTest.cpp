@@ -80,7 +80,9 @@ protected:
 TEST_F(ProjectionWindowsTest, TheFilmFillsTheLeftMonitorAndThePlayerWindowFollowsTheShow)
 {
     TwndPlayer& desk = set->PlayerWindow();
+    EXPECT_FALSE(set->HasPlayers()) << "players made before any show";
     set->OpenProjection(scenario, false);
+    EXPECT_TRUE(set->HasPlayers());
     ASSERT_TRUE(WaitFor([&] { return desk.PlayButton()->isEnabled(); }, 5000));
     EXPECT_FALSE(mainWindow.isEnabled());
     EXPECT_TRUE(desk.isVisible());

@@ -21,20 +21,53 @@ private:
     static QRect geometry(int index) { return QGuiApplication::screens().at(index)->geometry(); }
 };
 
+// The left player plays with sound; the right one is only placed. Members go in reverse
+// order: the windows, with their render contexts, before the players.
+struct TProjectionWndSet::TPlayers
+{
+    explicit TPlayers(const TMpvPlayer::TLogSink& log)
+        : Left(TMpvPlayerOptions{TVideoOutput::RenderApi, 0, true}, log),
+          Right(TMpvPlayerOptions{TVideoOutput::RenderApi, 0, false}, log), LeftWnd(Left),
+          RightWnd(Right)
+    {
+    }
+
+    TMpvPlayer Left;
+    TMpvPlayer Right;
+    TwndProjection LeftWnd;
+    TwndProjection RightWnd;
+};
+
 TProjectionWndSet::TProjectionWndSet(TArtNetThread& engine, TMemRegistry& settings,
                                      QWidget* mainWindow, TMpvPlayer::TLogSink log)
-    : m_screens(std::make_unique<TScreens>()), m_output(engine),
-      m_left(TMpvPlayerOptions{TVideoOutput::RenderApi, 0, true}, log),
-      m_right(TMpvPlayerOptions{TVideoOutput::RenderApi, 0, false}, log),
-      m_controller(m_left, m_right, m_panel, m_output, *m_screens, settings),
-      m_leftWnd(std::make_unique<TwndProjection>(m_left)),
-      m_rightWnd(std::make_unique<TwndProjection>(m_right)),
+    : m_screens(std::make_unique<TScreens>()), m_output(engine), m_log(std::move(log)),
+      m_controller(
+          [this] {
+              return TShowPlayers{players().Left, players().Right};
+          },
+          m_panel, m_output, *m_screens, settings),
       m_playerWnd(std::make_unique<TwndPlayer>(m_panel, m_controller, mainWindow))
 {
 }
 
-// Members go in reverse order: the windows, with their render contexts, before the players.
 TProjectionWndSet::~TProjectionWndSet() = default;
+
+TProjectionWndSet::TPlayers& TProjectionWndSet::players()
+{
+    if (!m_players)
+        m_players = std::make_unique<TPlayers>(m_log);
+    return *m_players;
+}
+
+TwndProjection& TProjectionWndSet::LeftProjection()
+{
+    return players().LeftWnd;
+}
+
+TMpvPlayer& TProjectionWndSet::LeftPlayer()
+{
+    return players().Left;
+}
 
 void TProjectionWndSet::OpenProjection(const QString& fileName, bool startAtOnce)
 {

@@ -1,7 +1,9 @@
 #pragma once
 // Everything a show needs on screen, for the main window to own: the two players (the left
 // one plays, the right one is only placed), their projection windows, the player window and
-// the projection controller between them.
+// the projection controller between them. The players and their windows are made when the
+// first show needs them (or when asked for): a program start without a show neither loads
+// libmpv nor starts its players.
 
 #include "media/MpvPlayer.h"
 #include "show/ArtNetShowOutput.h"
@@ -32,20 +34,24 @@ public:
     void SetOnAddRecentFile(std::function<void(const QString&)> handler);
 
     TwndPlayer& PlayerWindow() { return *m_playerWnd; }
-    TwndProjection& LeftProjection() { return *m_leftWnd; }
-    TMpvPlayer& LeftPlayer() { return m_left; }
+    // These two make the players when there are none yet.
+    TwndProjection& LeftProjection();
+    TMpvPlayer& LeftPlayer();
     TProjectionController& Controller() { return m_controller; }
+    // Whether the players have been made.
+    bool HasPlayers() const { return m_players != nullptr; }
 
 private:
     class TScreens;
+    struct TPlayers;
+    TPlayers& players();
 
     std::unique_ptr<TScreens> m_screens;
     TArtNetShowOutput m_output;
-    TMpvPlayer m_left;
-    TMpvPlayer m_right;
+    TMpvPlayer::TLogSink m_log;
     TPlayerPanel m_panel;
     TProjectionController m_controller;
-    std::unique_ptr<TwndProjection> m_leftWnd;
-    std::unique_ptr<TwndProjection> m_rightWnd;
     std::unique_ptr<TwndPlayer> m_playerWnd;
+    // Goes first: the players' events reach the controller and the panel.
+    std::unique_ptr<TPlayers> m_players;
 };
