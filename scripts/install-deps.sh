@@ -16,13 +16,14 @@ packages=(
 )
 # Testing adds: GoogleTest and Google Benchmark, the clang tools (formatting, tidy, the
 # fuzz targets' sanitizers), mpv, a private X server with a window manager for the video
-# tests, the desktop-entry checker of the package test, and tshark, which dissects the
-# packets of the Art-Net tests.
+# tests (and xcb's headers for the start-up benchmark, which watches that server), the
+# desktop-entry checker of the package test, and tshark, which dissects the packets of the
+# Art-Net tests.
 test_packages=(
   clang clang-format clang-tidy libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   mpv
-  xvfb xauth x11-xserver-utils openbox xdotool
+  xvfb xauth x11-xserver-utils openbox xdotool libxcb1-dev
   desktop-file-utils
   tshark
 )
