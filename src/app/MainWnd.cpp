@@ -96,14 +96,8 @@ void TwndMain::FormCreate()
     qApp->installEventFilter(this); // key preview: the window sees keys before its controls
     m_layoutHadElements = false;
 
-    m_openDialog = new QFileDialog(this);
-    m_openDialog->setDefaultSuffix(QStringLiteral("scr"));
-    m_openDialog->setNameFilter(QStringLiteral("*.scr (*.scr)"));
-    m_openDialog->setFileMode(QFileDialog::ExistingFile);
-    UseProgramLocale(*m_openDialog);
-
     m_recentFiles.Load(m_store.Backend(), TMemRegistry::GetKeyPath(QStringLiteral("RecentFiles")));
-    m_openDialog->setDirectory(InitialOpenFolder(m_recentFiles.Items(), GetAppDataFolder(false)));
+    m_openFolder = InitialOpenFolder(m_recentFiles.Items(), GetAppDataFolder(false));
     ShowControlButtons(!m_store.ReadBool(QStringLiteral("HideCloseButton"), false, QString()));
 }
 
@@ -165,8 +159,6 @@ void TwndMain::buildWindow()
     layout->addWidget(m_pnlScreen, 1);
 
     m_menu = new TAppMenu(this);
-    m_dlgPassword = new TPasswordDialog(this);
-    m_prompt = m_dlgPassword;
     m_tmrStart = new QTimer(this);
     m_tmrStart->setObjectName(QStringLiteral("tmrStart"));
     m_tmrStart->setInterval(20);
@@ -189,14 +181,40 @@ void TwndMain::OnArtNetCommand(int universe, int channel)
 
 void TwndMain::SetPasswordPrompt(IPasswordPrompt* prompt)
 {
-    m_prompt = prompt ? prompt : m_dlgPassword;
+    m_prompt = prompt;
+}
+
+IPasswordPrompt& TwndMain::passwordPrompt()
+{
+    if (m_prompt)
+        return *m_prompt;
+    // Made when first asked: most runs never ask, and building it costs the start.
+    if (!m_dlgPassword)
+        m_dlgPassword = new TPasswordDialog(this);
+    return *m_dlgPassword;
+}
+
+QFileDialog& TwndMain::OpenDialog()
+{
+    // Made at the first use: building it (its widgets, the file model, the icons) would cost
+    // the start of the program a third of its time.
+    if (!m_openDialog) {
+        m_openDialog = new QFileDialog(this);
+        m_openDialog->setDefaultSuffix(QStringLiteral("scr"));
+        m_openDialog->setNameFilter(QStringLiteral("*.scr (*.scr)"));
+        m_openDialog->setFileMode(QFileDialog::ExistingFile);
+        UseProgramLocale(*m_openDialog);
+        m_openDialog->setDirectory(m_openFolder);
+    }
+    return *m_openDialog;
 }
 
 std::optional<QString> TwndMain::ExecuteOpenDialog()
 {
-    if (m_openDialog->exec() != QDialog::Accepted || m_openDialog->selectedFiles().isEmpty())
+    QFileDialog& dialog = OpenDialog();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return m_openDialog->selectedFiles().constFirst();
+    return dialog.selectedFiles().constFirst();
 }
 
 void TwndMain::showEvent(QShowEvent* event)

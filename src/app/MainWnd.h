@@ -69,6 +69,9 @@ public:
     void SetPasswordPrompt(IPasswordPrompt* prompt);
     // Opens OpenDialog1; the chosen scenario file, or nothing when cancelled.
     std::optional<QString> ExecuteOpenDialog();
+    // OpenDialog1, made when first asked for; it starts in the folder of the newest recent
+    // file that still exists at the program's start (else the data folder).
+    QFileDialog& OpenDialog();
 
     QAction* Action(int entry) const { return m_actions[size_t(entry)]; }
     TAppMenu* Menu() const { return m_menu; }
@@ -89,6 +92,8 @@ protected:
 
 private:
     void FormCreate();
+    // The prompt set, else dlgPassword.
+    IPasswordPrompt& passwordPrompt();
     void buildWindow();
     void buildActions();
     void startArtNet();
@@ -129,9 +134,10 @@ private:
     QWidget* m_pnlScreen = nullptr;
     QLabel* m_image1 = nullptr;
     TAppMenu* m_menu = nullptr;
-    TPasswordDialog* m_dlgPassword = nullptr;
-    IPasswordPrompt* m_prompt = nullptr;
-    QFileDialog* m_openDialog = nullptr;
+    TPasswordDialog* m_dlgPassword = nullptr; // made at the first question
+    IPasswordPrompt* m_prompt = nullptr;      // nullptr: dlgPassword
+    QFileDialog* m_openDialog = nullptr;      // see OpenDialog
+    QString m_openFolder;
     QTimer* m_tmrStart = nullptr;
     std::array<QAction*, 6> m_actions{};
 };

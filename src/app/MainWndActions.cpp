@@ -67,7 +67,7 @@ void TwndMain::AdvPreviewMenu1SubMenuItemClick(int entry, const QString& path)
 void TwndMain::AdvShapeButton1Click()
 {
     if (!PassSettingsLock(m_store.ReadString(QStringLiteral("Password"), QString(), QString()),
-                          *m_prompt))
+                          passwordPrompt()))
         return;
     m_menu->SetRecentItems(BuildRecentMenuItems(m_recentFiles.Items(), &ReadScenarioTitle));
     m_menu->PopupAt(QPoint(20, 20));
@@ -79,7 +79,7 @@ void TwndMain::runShortcut(int entry)
     if (!action->isEnabled())
         return;
     if (!PassSettingsLock(m_store.ReadString(QStringLiteral("Password"), QString(), QString()),
-                          *m_prompt))
+                          passwordPrompt()))
         return;
     action->trigger();
 }

@@ -220,8 +220,8 @@ TEST_F(MainWndTest, TheOpenDialogSpeaksThePolishLocale)
     QTemporaryDir folder;
     WriteFile(folder.filePath("pokaz.scr"), QByteArray(1500, 'x'));
     auto window = createWindow();
-    auto* dialog = window->findChild<QFileDialog*>();
-    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(window->findChild<QFileDialog*>(), nullptr) << "made before it was needed";
+    QFileDialog* dialog = &window->OpenDialog();
     dialog->setDirectory(folder.path());
     QAbstractProxyModel* shown = dialog->proxyModel();
     ASSERT_NE(shown, nullptr) << "sizes and dates come from the machine's locale";
