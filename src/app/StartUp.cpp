@@ -22,7 +22,7 @@ const char* const kProgramHelp =
     "full screen; the application menu opens, edits and plays scenarios.\n"
     "  FILE.scr      open this scenario for projection at start, as the menu's \"Odtwórz\"\n"
     "                does: the film waits on its monitor for Start in the player window\n"
-    "  --no-splash   no pause on the splash screen (also KINETRA_NO_SPLASH=1)\n"
+    "  --no-splash   no splash screen and no pause (also KINETRA_NO_SPLASH=1)\n"
     "  -h, --help    this text\n"
     "  -V, --version the version\n"
     "Settings: $XDG_CONFIG_HOME/Brevon/Kinetra.reg; working files and, when installed, the\n"

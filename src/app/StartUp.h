@@ -10,8 +10,8 @@
 // the first in lower case (key names ignore case, so "kinetra" names the "Kinetra" key).
 QString InitialRootKey(const QString& programPath);
 
-// The splash pause is skipped for automated runs: the option "--no-splash" or the
-// environment variable KINETRA_NO_SPLASH=1.
+// The splash and its pause are skipped for automated runs and the kiosk start: the option
+// "--no-splash" or the environment variable KINETRA_NO_SPLASH=1.
 bool SkipSplashPause(const QStringList& arguments, const QString& noSplashVariable);
 
 inline constexpr unsigned long kSplashPauseMs = 2500;

@@ -1,8 +1,9 @@
 // The start-up order of the desktop program: signal handlers and the single-instance lock
 // (a second start hands over to the running one and ends), settings store, application object
-// and title, splash with its pause, main window, splash gone, message loop; then the windows
-// go, and last the store, which saves the changed settings. SIGTERM, SIGINT and SIGHUP close
-// the main window in order without its question, so the same saving follows.
+// and title, splash with its pause (neither for scripted runs), main window, splash gone,
+// message loop; then the windows go, and last the store, which saves the changed settings. SIGTERM,
+// SIGINT and SIGHUP close the main window in order without its question, so the same saving
+// follows.
 #include "app/ArtNetSettings.h"
 #include "app/MainWnd.h"
 #include "app/SecondStart.h"
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -62,11 +64,15 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
 
     std::unique_ptr<TwndMain> wndMain;
     try {
-        // Destroyed when this block ends, also when creating the main window throws.
-        TfrmSplash splash;
-        splash.ShowPainted();
-        if (!SkipSplashPause(QApplication::arguments(), qEnvironmentVariable("KINETRA_NO_SPLASH")))
+        // Destroyed when this block ends, also when creating the main window throws. A run
+        // without the pause has no splash either: it would only flash.
+        std::optional<TfrmSplash> splash;
+        if (!SkipSplashPause(QApplication::arguments(),
+                             qEnvironmentVariable("KINETRA_NO_SPLASH"))) {
+            splash.emplace();
+            splash->ShowPainted();
             QThread::msleep(kSplashPauseMs);
+        }
         TMainWindowSetup setup = DefaultMainWindowSetup();
         logFileName = setup.logFileName;
         wndMain = std::make_unique<TwndMain>(store, std::move(setup));
