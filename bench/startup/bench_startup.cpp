@@ -47,14 +47,15 @@ void report(benchmark::State& state, const std::string& name, const std::vector<
 }
 
 // A private home, runtime folder and program copy for the desktop program, which logs beside
-// itself and keeps one instance per runtime folder.
+// itself and keeps one instance per runtime folder. The runtime folder is in memory, as a
+// session's is (/run/user/UID): what the program writes there costs it no disk flush.
 struct TDesktopHome
 {
     TDesktopHome()
     {
-        for (const char* sub : {"home", "config", "data", "run", "bin"})
+        for (const char* sub : {"home", "config", "data", "bin"})
             QDir(dir.path()).mkpath(QString::fromLatin1(sub));
-        QFile::setPermissions(dir.filePath(QStringLiteral("run")),
+        QFile::setPermissions(runtime.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::copy(QStringLiteral(KINETRA_PROGRAM), program());
     }
@@ -65,10 +66,13 @@ struct TDesktopHome
         return ChangedEnvironment({"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY",
                                    "HOME=" + root + "/home", "XDG_CONFIG_HOME=" + root + "/config",
                                    "XDG_DATA_HOME=" + root + "/data",
-                                   "XDG_RUNTIME_DIR=" + root + "/run",
+                                   "XDG_RUNTIME_DIR=" + runtime.path().toStdString(),
                                    "KINETRA_PROGRAM_DIR=" KINETRA_FACTORY_DATA});
     }
     QTemporaryDir dir;
+    QTemporaryDir runtime{QDir(QStringLiteral("/dev/shm")).exists()
+                              ? QStringLiteral("/dev/shm/kinetra-bench-XXXXXX")
+                              : QString()};
 };
 
 // ms from the start to the wide window mapped, -1 when it never was; the shared objects then.

@@ -161,9 +161,11 @@ protected:
         ASSERT_TRUE(process.waitForStarted(5000));
     }
 
-    // Started, and its log written: the window is being made.
+    // Started, and its log written: the window is being made. The log of an earlier run
+    // goes first, so its line is not taken for this one's.
     void startAndWait(QProcess& process, const QStringList& extra = {})
     {
+        QFile::remove(logFile());
         start(process, extra);
         ASSERT_TRUE(
             WaitFor([&] { return readFile(logFile()).contains("Application started"); }, 15'000));
