@@ -3,6 +3,7 @@
 #include "widgets/StandardDialogs.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 QWidget* DialogOwner(QObject* owner)
@@ -14,6 +15,24 @@ QWidget* DialogOwner(QObject* owner)
         window = window->parentWidget()->window();
     return window;
 }
+
+namespace {
+
+// Runs the dialog to its end. Its owner window may be destroyed meanwhile (a shutdown signal
+// closes the windows while the dialog runs), and the dialog with it: then it is not deleted
+// again, and the result is 0, no button.
+template <typename TDialog> int execOwned(std::unique_ptr<TDialog>& dialog)
+{
+    const QPointer<TDialog> alive(dialog.get());
+    const int result = dialog->exec();
+    if (!alive) {
+        [[maybe_unused]] TDialog* gone = dialog.release();
+        return 0;
+    }
+    return result;
+}
+
+} // namespace
 
 TQtMessagePresenter::TQtMessagePresenter() = default;
 TQtMessagePresenter::~TQtMessagePresenter() = default;
@@ -29,18 +48,21 @@ void TQtMessagePresenter::ShowNotice(const QString& title, const QString& text)
 
 void TQtMessagePresenter::ShowMessageDialog(const QString& title, const QString& text)
 {
-    CreateMessageDialog(DialogOwner(nullptr), title, text)->exec();
+    auto dialog = CreateMessageDialog(DialogOwner(nullptr), title, text);
+    execOwned(dialog);
 }
 
 bool TQtMessagePresenter::AskYesNo(const QString& title, const QString& text)
 {
-    return CreateYesNoDialog(DialogOwner(nullptr), title, text)->exec() == drYes;
+    auto dialog = CreateYesNoDialog(DialogOwner(nullptr), title, text);
+    return execOwned(dialog) == drYes;
 }
 
 int TQtMessagePresenter::ShowErrorDialog(QObject* owner, const QString& instruction,
                                          const QString& content, const QString& details)
 {
-    return CreateErrorDialog(DialogOwner(owner), instruction, content, details)->exec();
+    auto dialog = CreateErrorDialog(DialogOwner(owner), instruction, content, details);
+    return execOwned(dialog);
 }
 
 int TQtMessagePresenter::AskWithCheckBox(QObject* owner, const QString& title,
@@ -50,12 +72,13 @@ int TQtMessagePresenter::AskWithCheckBox(QObject* owner, const QString& title,
 {
     auto dialog = CreateCheckBoxQuestion(DialogOwner(owner), title, instruction, content, details,
                                          checkBoxText, footer);
-    const int result = dialog->exec();
-    ticked = dialog->IsChecked();
+    const int result = execOwned(dialog);
+    ticked = dialog && dialog->IsChecked();
     return result;
 }
 
 int TQtMessagePresenter::ShowMessageBox(const QString& caption, const QString& text, int flags)
 {
-    return CreateMessageBox(DialogOwner(nullptr), caption, text, flags)->exec();
+    auto dialog = CreateMessageBox(DialogOwner(nullptr), caption, text, flags);
+    return execOwned(dialog);
 }

@@ -212,6 +212,24 @@ TEST_F(PresenterTest, AskYesNoBoxOffersYesAndNo)
     EXPECT_EQ(AskYesNoBox(QStringLiteral("Usunąć?")), drNo);
 }
 
+// A shutdown signal closes the windows while a dialog they own runs: the dialog goes with its
+// owner, and the question ends as unanswered instead of deleting it a second time.
+TEST_F(PresenterTest, ADialogWhoseOwnerIsDestroyedEndsWithoutAnAnswer)
+{
+    auto* owner = new QWidget;
+    owner->show();
+    WhenModalShown([owner](QWidget*) { delete owner; });
+    EXPECT_EQ(ShowErrorDialog(owner, QStringLiteral("Błąd"), QStringLiteral("treść")), 0);
+    bool ticked = true;
+    auto* second = new QWidget;
+    second->show();
+    WhenModalShown([second](QWidget*) { delete second; });
+    EXPECT_EQ(AskWithCheckBox(second, QStringLiteral("Pytanie"), QStringLiteral("Usunąć?"),
+                              QString(), QString(), QStringLiteral("Nie pytaj"), QString(), ticked),
+              0);
+    EXPECT_FALSE(ticked);
+}
+
 TEST_F(PresenterTest, NoticesStackAtTheScreenCentre)
 {
     ShowNotice(QStringLiteral("Bez treści"), QString());
