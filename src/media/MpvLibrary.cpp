@@ -3,6 +3,8 @@
 #include "core/Messages.h"
 #include "media/MpvApi.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <dlfcn.h>
 
 namespace {
@@ -94,11 +96,16 @@ QString MpvUnavailableReason()
 void ReportMpvUnavailable()
 {
     static bool reported = false; // main thread only, as every message
-    if (reported || MpvAvailable())
+    QCoreApplication* app = QCoreApplication::instance();
+    if (reported || !app || MpvAvailable())
         return;
     reported = true;
-    ShowErrorDialog(nullptr, QStringLiteral("Filmów nie można odtwarzać"),
-                    EscapedText(MpvUnavailableReason()));
+    // From the event loop: the caller is making a player in the middle of opening a show, and
+    // a dialog's own loop must not run under it (a shutdown there would close the show away).
+    QTimer::singleShot(0, app, [] {
+        ShowErrorDialog(nullptr, QStringLiteral("Filmów nie można odtwarzać"),
+                        EscapedText(MpvUnavailableReason()));
+    });
 }
 
 QString MpvLibraryProblem(const char* fileName)

@@ -17,8 +17,9 @@ bool MpvAvailable();
 // Why it is not: "Nie można załadować biblioteki odtwarzacza libmpv: " and the loader's
 // reason. Empty when it is.
 QString MpvUnavailableReason();
-// Tells the operator through the message functions that films cannot be played, the first
-// time it is called in a run without libmpv; otherwise does nothing. Main thread.
+// Tells the operator through the message functions, from the event loop once the caller has
+// returned, that films cannot be played: the first time it is called in a run without libmpv;
+// otherwise does nothing. Main thread.
 void ReportMpvUnavailable();
 
 // Whether fileName would serve as libmpv: empty when it loads with every function we call,

@@ -335,6 +335,36 @@ TEST_F(DesktopProgramTest, TheVideoLibraryIsLoadedForTheFirstShowOnly)
     ASSERT_TRUE(desktop.waitForFinished(15'000));
 }
 
+// Without a usable libmpv (one lacking its functions, found first on the library path) a show
+// opens without its film and the reason reaches the log (and a dialog, most likely open when
+// the signal comes); a shutdown then still closes the program in order.
+TEST_F(DesktopProgramTest, WithoutAUsableLibmpvTheShowSaysWhyAndTheProgramClosesInOrder)
+{
+    writeSettings("\"Enabled\"=dword:00000000\n");
+    const QString scenario = m_dir.filePath("film.scr");
+    {
+        QFile file(scenario);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?><Scenario><LeftFileName>" KINETRA_E2E_FILM
+                   "</LeftFileName></Scenario>");
+    }
+    qputenv("LD_LIBRARY_PATH", KINETRA_INCOMPLETE_MPV_DIR);
+    QProcess desktop;
+    startAndWait(desktop, {scenario});
+    qunsetenv("LD_LIBRARY_PATH");
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return readFile(logFile()).contains(
+                "Nie można załadować biblioteki odtwarzacza libmpv: " KINETRA_INCOMPLETE_MPV_DIR
+                "/libmpv.so.2: undefined symbol: mpv_create");
+        },
+        15'000));
+    kill(pid_t(desktop.processId()), SIGTERM);
+    ASSERT_TRUE(desktop.waitForFinished(15'000));
+    EXPECT_EQ(desktop.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(desktop.exitCode(), 0);
+}
+
 TEST_F(DesktopProgramTest, CliPlayKeepsOutOfTheDesktopShowUnlessForced)
 {
     writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
