@@ -3,6 +3,7 @@
 // keeps out of its show unless forced. Frames are received on 127.0.0.2, on the program's
 // port, and told apart by a universe nobody else uses.
 
+#include "support/FileWriting.h"
 #include "support/TempHome.h"
 #include "support/WaitFor.h"
 
@@ -171,6 +172,15 @@ protected:
             WaitFor([&] { return readFile(logFile()).contains("Application started"); }, 15'000));
     }
 
+    // A scenario of the test film and nothing else.
+    QString writeFilmScenario(const QString& name) const
+    {
+        const QString scenario = m_dir.filePath(name);
+        WriteFile(scenario, "<?xml version=\"1.0\"?><Scenario><LeftFileName>" KINETRA_E2E_FILM
+                            "</LeftFileName></Scenario>");
+        return scenario;
+    }
+
     QTemporaryDir m_dir;
     QString settingsFile;
 };
@@ -308,13 +318,7 @@ TEST_F(DesktopProgramTest, ACommandLineScenarioWhoseNameIsNotUtf8OpensForProject
 TEST_F(DesktopProgramTest, TheVideoLibraryIsLoadedForTheFirstShowOnly)
 {
     writeSettings("\"Enabled\"=dword:00000000\n");
-    const QString scenario = m_dir.filePath("film.scr");
-    {
-        QFile file(scenario);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\"?><Scenario><LeftFileName>" KINETRA_E2E_FILM
-                   "</LeftFileName></Scenario>");
-    }
+    const QString scenario = writeFilmScenario("film.scr");
     {
         QProcess desktop;
         startAndWait(desktop);
@@ -341,13 +345,7 @@ TEST_F(DesktopProgramTest, TheVideoLibraryIsLoadedForTheFirstShowOnly)
 TEST_F(DesktopProgramTest, WithoutAUsableLibmpvTheShowSaysWhyAndTheProgramClosesInOrder)
 {
     writeSettings("\"Enabled\"=dword:00000000\n");
-    const QString scenario = m_dir.filePath("film.scr");
-    {
-        QFile file(scenario);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\"?><Scenario><LeftFileName>" KINETRA_E2E_FILM
-                   "</LeftFileName></Scenario>");
-    }
+    const QString scenario = writeFilmScenario("film.scr");
     qputenv("LD_LIBRARY_PATH", KINETRA_INCOMPLETE_MPV_DIR);
     QProcess desktop;
     startAndWait(desktop, {scenario});
@@ -369,13 +367,7 @@ TEST_F(DesktopProgramTest, CliPlayKeepsOutOfTheDesktopShowUnlessForced)
 {
     writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
                   "\"Universe\"=dword:0000004d\n");
-    const QString scenario = m_dir.filePath("pokaz.scr");
-    {
-        QFile file(scenario);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\"?><Scenario><LeftFileName>" KINETRA_E2E_FILM
-                   "</LeftFileName></Scenario>");
-    }
+    const QString scenario = writeFilmScenario("pokaz.scr");
     QProcess desktop;
     startAndWait(desktop);
     // The program tells its output once its window is made; an earlier run's may be there.

@@ -2,9 +2,9 @@
 // and the message say why, and the wait for a name server is bounded.
 
 #include "ArtDmxCapture.h"
+#include "support/FileWriting.h"
 #include "support/FreePort.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
@@ -50,10 +50,7 @@ TEST_P(PlayFaults, OutputThatCannotWorkIsAnErrorBeforeTheShow)
 {
     QTemporaryDir dir;
     const QString scenario = dir.filePath("czas.scr");
-    QFile file(scenario);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(FilmTimeScenario(QStringLiteral(KINETRA_E2E_FILM), 4000));
-    file.close();
+    WriteFile(scenario, FilmTimeScenario(QStringLiteral(KINETRA_E2E_FILM), 4000));
 
     const uint16_t port = FreeUdpPort();
     THeldPort held(port);
@@ -91,10 +88,7 @@ TEST(PlayerLibrary, AnUnusableLibmpvStopsPlayButNotTheOtherCommands)
 {
     QTemporaryDir dir;
     const QString scenario = dir.filePath("czas.scr");
-    QFile file(scenario);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(FilmTimeScenario(QStringLiteral(KINETRA_E2E_FILM), 4000));
-    file.close();
+    WriteFile(scenario, FilmTimeScenario(QStringLiteral(KINETRA_E2E_FILM), 4000));
     const uint16_t port = FreeUdpPort();
     TArtDmxCapture capture("127.0.0.2", port);
     ASSERT_TRUE(capture.Bound());

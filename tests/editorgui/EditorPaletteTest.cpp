@@ -84,14 +84,7 @@ protected:
 
     void open(const TScenario& scenario = TwoTrackScenario())
     {
-        environment.CreatePreview = [this](QWidget* parent) {
-            TEditorPreview preview;
-            auto scripted = std::make_unique<TScriptedPlayer>();
-            player = scripted.get();
-            preview.Player = std::move(scripted);
-            preview.View = new QWidget(parent);
-            return preview;
-        };
+        environment.CreatePreview = ScriptedPreview(player);
         editor = std::make_unique<TwndEditor>(environment);
         fileName = WriteEditorScenario(scenario);
         editor->LoadScenario(fileName);

@@ -25,14 +25,7 @@ protected:
     void SetUp() override
     {
         environment.Output = &output;
-        environment.CreatePreview = [this](QWidget* parent) {
-            TEditorPreview preview;
-            auto scripted = std::make_unique<TScriptedPlayer>();
-            player = scripted.get();
-            preview.Player = std::move(scripted);
-            preview.View = new QWidget(parent);
-            return preview;
-        };
+        environment.CreatePreview = ScriptedPreview(player);
         editor = std::make_unique<TwndEditor>(environment);
         fileName = WriteEditorScenario(TwoTrackScenario());
         editor->LoadScenario(fileName);
