@@ -4,6 +4,7 @@
 // port, and told apart by a universe nobody else uses.
 
 #include "support/FileWriting.h"
+#include "support/ProcessSignal.h"
 #include "support/TempHome.h"
 #include "support/WaitFor.h"
 
@@ -208,7 +209,7 @@ TEST_F(DesktopProgramTest, ASecondStartHandsOverAndTouchesNoLogOrSetting)
     EXPECT_EQ(readFile(settingsFile), settings);
     EXPECT_EQ(first.state(), QProcess::Running);
 
-    kill(pid_t(first.processId()), SIGTERM);
+    ASSERT_TRUE(SignalProcess(first, SIGTERM)) << "the program has ended already";
     ASSERT_TRUE(first.waitForFinished(15'000));
 }
 
@@ -232,7 +233,7 @@ TEST_F(DesktopProgramTest, ShutdownSignalsCloseInOrderWithZerosAndSavedSettings)
             },
             15'000));
 
-        kill(pid_t(desktop.processId()), signal);
+        ASSERT_TRUE(SignalProcess(desktop, signal)) << "the program has ended already";
         ASSERT_TRUE(desktop.waitForFinished(15'000));
         EXPECT_EQ(desktop.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(desktop.exitCode(), 0);
@@ -273,7 +274,7 @@ TEST_F(DesktopProgramTest, AShutdownDuringAShowLeavesTheDevicesAtZero)
         20'000))
         << "the show's values never came";
 
-    kill(pid_t(desktop.processId()), SIGTERM);
+    ASSERT_TRUE(SignalProcess(desktop, SIGTERM)) << "the program has ended already";
     ASSERT_TRUE(desktop.waitForFinished(15'000));
     EXPECT_EQ(desktop.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(desktop.exitCode(), 0);
@@ -307,7 +308,7 @@ TEST_F(DesktopProgramTest, ACommandLineScenarioWhoseNameIsNotUtf8OpensForProject
             return !receiver.Frames.empty() && receiver.Frames.back()[0] == 200;
         },
         20'000);
-    kill(pid_t(desktop.processId()), SIGTERM);
+    ASSERT_TRUE(SignalProcess(desktop, SIGTERM)) << "the program has ended already";
     EXPECT_TRUE(desktop.waitForFinished(15'000));
     std::filesystem::remove_all(folder.toStdString()); // beyond what QTemporaryDir can name
     EXPECT_TRUE(shown) << "the show's values never came: " << readFile(logFile()).constData();
@@ -329,13 +330,13 @@ TEST_F(DesktopProgramTest, TheVideoLibraryIsLoadedForTheFirstShowOnly)
         ASSERT_TRUE(WaitFor(
             [&] { return readFile(logFile()).contains("window brought to the front"); }, 5000));
         EXPECT_FALSE(mapsLibmpv(desktop)) << "libmpv loaded without a show";
-        kill(pid_t(desktop.processId()), SIGTERM);
+        ASSERT_TRUE(SignalProcess(desktop, SIGTERM)) << "the program has ended already";
         ASSERT_TRUE(desktop.waitForFinished(15'000));
     }
     QProcess desktop;
     startAndWait(desktop, {scenario});
     EXPECT_TRUE(WaitFor([&] { return mapsLibmpv(desktop); }, 15'000)) << "the show has no player";
-    kill(pid_t(desktop.processId()), SIGTERM);
+    ASSERT_TRUE(SignalProcess(desktop, SIGTERM)) << "the program has ended already";
     ASSERT_TRUE(desktop.waitForFinished(15'000));
 }
 
@@ -357,7 +358,7 @@ TEST_F(DesktopProgramTest, WithoutAUsableLibmpvTheShowSaysWhyAndTheProgramCloses
                 "/libmpv.so.2: undefined symbol: mpv_create");
         },
         15'000));
-    kill(pid_t(desktop.processId()), SIGTERM);
+    ASSERT_TRUE(SignalProcess(desktop, SIGTERM)) << "the program has ended already";
     ASSERT_TRUE(desktop.waitForFinished(15'000));
     EXPECT_EQ(desktop.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(desktop.exitCode(), 0);
@@ -393,7 +394,7 @@ TEST_F(DesktopProgramTest, CliPlayKeepsOutOfTheDesktopShowUnlessForced)
     EXPECT_EQ(play({"--force"}, "127.0.0.2").first, 0);
     EXPECT_EQ(play({}, "127.0.0.3").first, 0) << "another destination is not the desktop's";
 
-    kill(pid_t(desktop.processId()), SIGTERM);
+    ASSERT_TRUE(SignalProcess(desktop, SIGTERM)) << "the program has ended already";
     ASSERT_TRUE(desktop.waitForFinished(15'000));
 }
 

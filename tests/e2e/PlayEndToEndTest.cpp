@@ -2,6 +2,7 @@
 // on 127.0.0.2 as the effect devices would receive it.
 
 #include "ArtDmxCapture.h"
+#include "support/ProcessSignal.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -90,7 +91,7 @@ protected:
             receive();
             if (interruptAfterMs >= 0 && SteadyMs() - start > interruptAfterMs &&
                 (!readyToInterrupt || readyToInterrupt())) {
-                kill(static_cast<pid_t>(cli.processId()), signal);
+                EXPECT_TRUE(SignalProcess(cli, signal)) << "the CLI has ended already";
                 interruptAfterMs = -1;
             }
             if (endedAt < 0 && cli.waitForFinished(0))
