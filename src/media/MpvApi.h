@@ -19,6 +19,7 @@ struct TMpvApi
     decltype(&::mpv_set_property_string) set_property_string;
     decltype(&::mpv_get_property) get_property;
     decltype(&::mpv_get_property_string) get_property_string;
+    decltype(&::mpv_get_property_async) get_property_async;
     decltype(&::mpv_observe_property) observe_property;
     decltype(&::mpv_request_log_messages) request_log_messages;
     decltype(&::mpv_set_wakeup_callback) set_wakeup_callback;

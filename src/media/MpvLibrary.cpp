@@ -56,6 +56,7 @@ TMpvLoadResult LoadMpvLibrary(const char* fileName)
         resolve(library, "mpv_set_property_string", api->set_property_string, error) &&
         resolve(library, "mpv_get_property", api->get_property, error) &&
         resolve(library, "mpv_get_property_string", api->get_property_string, error) &&
+        resolve(library, "mpv_get_property_async", api->get_property_async, error) &&
         resolve(library, "mpv_observe_property", api->observe_property, error) &&
         resolve(library, "mpv_request_log_messages", api->request_log_messages, error) &&
         resolve(library, "mpv_set_wakeup_callback", api->set_wakeup_callback, error) &&

@@ -19,24 +19,22 @@ enum TObserved : uint64_t
     obEofReached = 2
 };
 
-QString mpvString(const TMpvApi& api, mpv_handle* mpv, const char* name)
+// What the film's values are read for. A synchronous read from this (the render) thread could
+// wait on the core while the core waits on the video output, which waits for this thread to
+// render — a deadlock seen at a film's opening — so values are asked for and come as replies,
+// each tagged with its opening so a late one of an earlier film is passed over.
+enum TRequest : uint64_t
 {
-    char* text = api.get_property_string(mpv, name);
-    QString result = text ? QString::fromUtf8(text) : QString();
-    api.free(text);
-    return result;
-}
+    rqDuration = 1,
+    rqFrameCount = 2,
+    rqDecoder = 3,
+    rqFrameNumber = 4,
+};
+constexpr int kRequestBits = 4;
 
-int64_t mpvInt(const TMpvApi& api, mpv_handle* mpv, const char* name, int64_t fallback)
+uint64_t requestTag(uint64_t opening, TRequest request)
 {
-    int64_t value = 0;
-    return api.get_property(mpv, name, MPV_FORMAT_INT64, &value) >= 0 ? value : fallback;
-}
-
-double mpvDouble(const TMpvApi& api, mpv_handle* mpv, const char* name, double fallback)
-{
-    double value = 0;
-    return api.get_property(mpv, name, MPV_FORMAT_DOUBLE, &value) >= 0 ? value : fallback;
+    return (opening << kRequestBits) | request;
 }
 
 int64_t toPosition(double seconds)
@@ -157,6 +155,10 @@ void TMpvPlayer::handleEvent(const mpv_event& event)
         fileEnded(end->reason, end->error);
         break;
     }
+    case MPV_EVENT_GET_PROPERTY_REPLY:
+        propertyReply(event.reply_userdata, event.error,
+                      *static_cast<const mpv_event_property*>(event.data));
+        break;
     case MPV_EVENT_PROPERTY_CHANGE: {
         const auto* property = static_cast<const mpv_event_property*>(event.data);
         if (event.reply_userdata == obTimePos && property->format == MPV_FORMAT_DOUBLE)
@@ -214,6 +216,8 @@ bool TMpvPlayer::OpenPlayer()
     });
     m_ended = false;
     m_frameId = 0;
+    m_framePositions.clear(); // replies of an earlier opening are passed over by their tag
+    m_staleReplies = 0;
     return true;
 }
 
@@ -221,10 +225,59 @@ void TMpvPlayer::fileLoaded()
 {
     if (!m_loading)
         return;
+    // Still loading until both values are in.
+    m_duration = -1;
+    m_frameCount = -1;
+    check(m_api->get_property_async(m_mpv, requestTag(m_openings, rqDuration), "duration",
+                                    MPV_FORMAT_DOUBLE),
+          "duration");
+    check(m_api->get_property_async(m_mpv, requestTag(m_openings, rqFrameCount),
+                                    "estimated-frame-count", MPV_FORMAT_INT64),
+          "estimated-frame-count");
+    // A forced decoder that is not the one used is logged before the film counts as open.
+    m_decoderPending = !PlayerForcedCodec.isEmpty();
+    if (m_decoderPending)
+        check(m_api->get_property_async(m_mpv, requestTag(m_openings, rqDecoder),
+                                        "current-tracks/video/decoder-desc", MPV_FORMAT_STRING),
+              "decoder");
+}
+
+void TMpvPlayer::propertyReply(uint64_t tag, int error, const mpv_event_property& property)
+{
+    if ((tag >> kRequestBits) != m_openings)
+        return;
+    const auto request = static_cast<TRequest>(tag & ((1u << kRequestBits) - 1));
+    const bool isDouble = error >= 0 && property.format == MPV_FORMAT_DOUBLE;
+    const bool isInt = error >= 0 && property.format == MPV_FORMAT_INT64;
+    const int64_t integer = isInt ? *static_cast<const int64_t*>(property.data) : 0;
+    switch (request) {
+    case rqDuration:
+        if (m_loading)
+            m_duration = isDouble ? toPosition(*static_cast<const double*>(property.data)) : 0;
+        break;
+    case rqFrameCount:
+        if (m_loading)
+            m_frameCount = integer;
+        break;
+    case rqDecoder:
+        if (!m_loading)
+            return;
+        m_decoderPending = false;
+        logDecoder(error >= 0 && property.format == MPV_FORMAT_STRING
+                       ? QString::fromUtf8(*static_cast<const char* const*>(property.data))
+                       : QString());
+        break;
+    case rqFrameNumber:
+        frameNumberReply(integer);
+        return;
+    }
+    if (m_loading && m_duration >= 0 && m_frameCount >= 0 && !m_decoderPending)
+        opened();
+}
+
+void TMpvPlayer::opened()
+{
     m_loading = false;
-    m_duration = toPosition(mpvDouble(*m_api, m_mpv, "duration", 0));
-    m_frameCount = mpvInt(*m_api, m_mpv, "estimated-frame-count", 0);
-    logDecoder();
     if (OnPlayerOpened)
         OnPlayerOpened(*this);
     setState(m_runOnLoad ? ps_Playing : ps_Stopped);
@@ -247,11 +300,28 @@ void TMpvPlayer::timePosChanged(double seconds)
 {
     if (m_state == ps_Closed || m_loading)
         return;
-    // The frame number is not worth observing: it is announced once only.
-    const int64_t frame = mpvInt(*m_api, m_mpv, "estimated-frame-number", 0);
+    // The frame number is not worth observing: it is announced once only. It is asked for,
+    // and the replies come in the order asked.
+    m_framePositions.push_back(toPosition(seconds));
+    check(m_api->get_property_async(m_mpv, requestTag(m_openings, rqFrameNumber),
+                                    "estimated-frame-number", MPV_FORMAT_INT64),
+          "estimated-frame-number");
+}
+
+void TMpvPlayer::frameNumberReply(int64_t frame)
+{
+    if (m_staleReplies > 0) { // asked for before a seek or a stop
+        --m_staleReplies;
+        return;
+    }
+    if (m_framePositions.empty())
+        return;
+    const int64_t position = m_framePositions.front();
+    m_framePositions.pop_front();
+    if (m_state == ps_Closed || m_loading)
+        return;
     if (OnFrameProgress)
-        OnFrameProgress(*this, static_cast<uint32_t>(frame < 0 ? 0 : frame), toPosition(seconds),
-                        ++m_frameId);
+        OnFrameProgress(*this, static_cast<uint32_t>(frame < 0 ? 0 : frame), position, ++m_frameId);
 }
 
 void TMpvPlayer::eofReached()
@@ -264,13 +334,12 @@ void TMpvPlayer::eofReached()
         OnPlayerEndOfStream(*this);
 }
 
-void TMpvPlayer::logDecoder()
+void TMpvPlayer::logDecoder(const QString& used)
 {
     if (PlayerForcedCodec.isEmpty())
         return;
     // "h264 (H.264 / AVC ...)": the decoder's name comes first. A forced name may carry a
     // family ("lavc:h264").
-    const QString used = mpvString(*m_api, m_mpv, "current-tracks/video/decoder-desc");
     const QString usedName = used.section(QLatin1Char(' '), 0, 0);
     const QString forcedName = PlayerForcedCodec.section(QLatin1Char(':'), -1).trimmed();
     if (usedName.compare(forcedName, Qt::CaseInsensitive) != 0)
@@ -329,6 +398,7 @@ void TMpvPlayer::StopComponent()
     m_loading = false;
     m_duration = 0;
     m_frameCount = 0;
+    dropPendingFrames();
     if (m_surface && m_output == TVideoOutput::RenderApi)
         m_surface->HideDisplay();
     setState(ps_Closed);
@@ -342,6 +412,14 @@ void TMpvPlayer::SeekPlayer(int64_t position)
         QByteArray::number(static_cast<double>(position) / kPositionUnitsPerSecond, 'f', 7);
     const char* command[] = {"seek", seconds.constData(), "absolute+exact", nullptr};
     check(m_api->command(m_mpv, command), "seek");
+    dropPendingFrames();
+}
+
+// Frame numbers still to come for positions before a seek or a stop are not reported.
+void TMpvPlayer::dropPendingFrames()
+{
+    m_staleReplies += m_framePositions.size();
+    m_framePositions.clear();
 }
 
 void TMpvPlayer::setPause(bool pause)

@@ -16,11 +16,13 @@
 
 #include <QString>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 
 struct mpv_handle;
 struct mpv_event;
+struct mpv_event_property;
 struct TMpvApi;
 class QObject;
 class IVideoSurface;
@@ -79,10 +81,14 @@ private:
     void drainEvents();
     void handleEvent(const mpv_event& event);
     void fileLoaded();
+    void propertyReply(uint64_t tag, int error, const mpv_event_property& property);
+    void opened();
+    void frameNumberReply(int64_t frame);
+    void dropPendingFrames();
     void fileEnded(int reason, int error);
     void timePosChanged(double seconds);
     void eofReached();
-    void logDecoder();
+    void logDecoder(const QString& used);
     void setState(TPlayerState state);
     void setPause(bool pause);
     void log(const QString& line) const;
@@ -99,11 +105,14 @@ private:
     TVideoOutput m_output;
 
     TPlayerState m_state = ps_Closed;
-    bool m_loading = false;   // loadfile sent, file-loaded not yet seen
-    bool m_runOnLoad = false; // the state to report when it is: playing or stopped
-    bool m_ended = false;     // end of stream already reported for this film
+    bool m_loading = false;        // loadfile sent, file-loaded not yet seen
+    bool m_runOnLoad = false;      // the state to report when it is: playing or stopped
+    bool m_ended = false;          // end of stream already reported for this film
+    bool m_decoderPending = false; // the film opens once the decoder in use is known
     int64_t m_duration = 0;
     int64_t m_frameCount = 0;
     int64_t m_frameId = 0;
-    uint64_t m_openings = 0; // tells the opening a time-out belongs to
+    std::deque<int64_t> m_framePositions; // of the frame numbers asked for, in order
+    size_t m_staleReplies = 0;            // replies still to come for dropped positions
+    uint64_t m_openings = 0;              // tells the opening a time-out belongs to
 };
