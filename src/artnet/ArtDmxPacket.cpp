@@ -8,7 +8,6 @@ namespace {
 constexpr char kArtNetId[] = "Art-Net";
 constexpr int kIdSize = 8;
 constexpr uint16_t kOpDmx = 0x5000;
-constexpr uint8_t kProtocolVersion = 14;
 
 } // namespace
 
@@ -34,7 +33,7 @@ TArtDmxBytes BuildArtDmxFrame(uint16_t universe, const TDmxFrame& channels, uint
     frame[8] = kOpDmx & 0xFF;
     frame[9] = kOpDmx >> 8;
     frame[10] = 0;
-    frame[11] = kProtocolVersion;
+    frame[11] = kArtNetProtocolVersion;
     frame[12] = sequence;
     frame[13] = 1; // Physical
     frame[14] = universe & 0xFF;

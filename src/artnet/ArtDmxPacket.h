@@ -10,6 +10,7 @@
 #include <span>
 
 inline constexpr uint16_t kArtNetPort = 6454;
+inline constexpr uint8_t kArtNetProtocolVersion = 14;
 inline constexpr int kArtDmxHeaderSize = 18;
 inline constexpr int kArtDmxFrameSize = kArtDmxHeaderSize + kDmxChannelCount; // 530
 using TArtDmxBytes = std::array<uint8_t, kArtDmxFrameSize>;

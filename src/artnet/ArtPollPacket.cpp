@@ -9,7 +9,6 @@ namespace {
 
 constexpr uint16_t kOpPoll = 0x2000;
 constexpr uint16_t kOpPollReply = 0x2100;
-constexpr uint8_t kProtocolVersion = 14;
 constexpr uint8_t kDiagPriorityLow = 0x10;
 constexpr int kReplyMinimumSize = 194; // through SwOut: what a node list needs
 
@@ -63,7 +62,7 @@ TArtPollBytes BuildArtPoll()
     TArtPollBytes poll{};
     WriteHeader(poll, kOpPoll);
     poll[10] = 0;
-    poll[11] = kProtocolVersion;
+    poll[11] = kArtNetProtocolVersion;
     poll[12] = 0; // Flags
     poll[13] = kDiagPriorityLow;
     return poll;

@@ -1,7 +1,7 @@
 #include "artnet/SacnStream.h"
 
 namespace {
-constexpr int kRepeatsAfterChange = 2;
+constexpr int kSacnRepeatsAfterChange = 2;
 constexpr int kEndPackets = 3;
 constexpr auto kKeepAlive = std::chrono::milliseconds(1000);
 } // namespace
@@ -46,7 +46,7 @@ std::vector<TSacnBytes> TSacnStream::Cycle(bool live, uint16_t universe, const T
     const bool fresh = !m_universe || channels != m_last;
     if (fresh) {
         m_repeats = 0;
-    } else if (m_repeats < kRepeatsAfterChange) {
+    } else if (m_repeats < kSacnRepeatsAfterChange) {
         ++m_repeats;
     } else if (now - m_lastSend + interval <= kKeepAlive) {
         return packets; // the next cycle still comes within the second

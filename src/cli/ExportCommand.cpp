@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const kUsage =
+const char* const kExportUsage =
     "usage: kinetra-cli export FILE.scr [--from TIME] [--to TIME] [--step TIME]\n"
     "                          [--channels LIST]\n"
     "Writes CSV: a header time,ch1,... and one row per step from --from to --to (both\n"
@@ -109,7 +109,7 @@ void writeCsv(const TDmxComposer& composer, const TExportRange& range,
 int runExport(const QStringList& args)
 {
     const TCliArguments arguments(args, {"from", "to", "step", "channels"});
-    const QString usage = QString::fromUtf8(kUsage);
+    const QString usage = QString::fromUtf8(kExportUsage);
     if (const std::optional<int> exitCode = EndEarly(arguments, usage, QStringLiteral("export")))
         return *exitCode;
     TExportRange range;

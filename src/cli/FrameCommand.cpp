@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kUsage =
+const char* const kFrameUsage =
     "usage: kinetra-cli frame FILE.scr --at TIME [--format text|csv|json]\n"
     "Prints the 512 DMX channel values the show sends at film time TIME (the sections of the\n"
     "unmuted tracks); TIME is milliseconds or [hh:]mm:ss[.mmm], such as 1:23.5. text: the\n"
@@ -41,7 +41,7 @@ void print(const TDmxFrame& frame, int64_t time, const QString& format)
 int runFrame(const QStringList& args)
 {
     const TCliArguments arguments(args, {QStringLiteral("at"), QStringLiteral("format")});
-    const QString usage = QString::fromUtf8(kUsage);
+    const QString usage = QString::fromUtf8(kFrameUsage);
     if (const std::optional<int> exitCode = EndEarly(arguments, usage, QStringLiteral("frame")))
         return *exitCode;
     if (!arguments.has(QStringLiteral("at")))

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char kUsage[] =
+const char kMonitorUsage[] =
     "usage: kinetra-cli monitor [--bind ADDR] [--port P] [--universe U] [--channels 1-24]\n"
     "                           [--json] [--triggers] [--count N] [--seconds S]\n"
     "\n"
@@ -37,9 +37,9 @@ const char kUsage[] =
     "  --seconds S     stop after S seconds\n"
     "Exit codes: 0 done, 1 the port could not be opened, 2 bad arguments.\n";
 
-QString usage()
+QString monitorUsage()
 {
-    return QString::fromUtf8(kUsage);
+    return QString::fromUtf8(kMonitorUsage);
 }
 
 // Shuts the endpoint down after the given time unless cancelled first.
@@ -81,7 +81,7 @@ int runMonitor(const QStringList& args)
 {
     const TCliArguments a(args, {"bind", "port", "universe", "channels", "count", "seconds"},
                           {"json", "triggers"});
-    if (const std::optional<int> exitCode = EndEarly(a, usage()))
+    if (const std::optional<int> exitCode = EndEarly(a, monitorUsage()))
         return *exitCode;
     TMonitorOptions view;
     view.Json = a.flag("json");
@@ -96,18 +96,18 @@ int runMonitor(const QStringList& args)
     const auto seconds =
         a.has("seconds") ? ParseNumber(a.value("seconds"), 1, 1L << 30) : std::optional<long>(-1);
     if (!port)
-        return UsageError(QStringLiteral("--port wants 1..65535"), usage());
+        return UsageError(QStringLiteral("--port wants 1..65535"), monitorUsage());
     if (!universe)
         return UsageError(QStringLiteral("--universe wants 0..32767 (Art-Net's 15-bit port "
                                          "address)"),
-                          usage());
+                          monitorUsage());
     if (!count || !seconds)
-        return UsageError(QStringLiteral("--count and --seconds want 1 or more"), usage());
+        return UsageError(QStringLiteral("--count and --seconds want 1 or more"), monitorUsage());
     if (a.has("channels")) {
         const auto channels = ParseChannelList(a.value("channels"));
         if (!channels)
             return UsageError(QStringLiteral("--channels wants channels 1..512 such as 1-24,100"),
-                              usage());
+                              monitorUsage());
         view.Channels = *channels;
     }
     view.Live = !view.Json && TerminalCanMoveCursor();

@@ -17,7 +17,7 @@
 
 namespace {
 
-const char kUsage[] =
+const char kNodesUsage[] =
     "usage: kinetra-cli nodes [--bind ADDR] [--seconds S] [--json] [--to ADDR] [--port P]\n"
     "\n"
     "Sends ArtPoll and lists the Art-Net nodes (and controllers) that answer within the\n"
@@ -30,9 +30,9 @@ const char kUsage[] =
     "Exit codes: 0 done (also when no node answered), 1 the port could not be opened,\n"
     "2 bad arguments.\n";
 
-QString usage()
+QString nodesUsage()
 {
-    return QString::fromUtf8(kUsage);
+    return QString::fromUtf8(kNodesUsage);
 }
 
 // Sends the polls until the time is up, then shuts the endpoint down.
@@ -91,18 +91,18 @@ void printError(const QString& text)
 int runNodes(const QStringList& args)
 {
     const TCliArguments a(args, {"bind", "seconds", "to", "port"}, {"json"});
-    if (const std::optional<int> exitCode = EndEarly(a, usage()))
+    if (const std::optional<int> exitCode = EndEarly(a, nodesUsage()))
         return *exitCode;
     const auto seconds = ParseNumber(a.has("seconds") ? a.value("seconds") : "3", 1, 3600);
     const auto port =
         ParseNumber(a.has("port") ? a.value("port") : QString::number(kArtNetPort), 1, 65535);
     const QString to = a.has("to") ? a.value("to").trimmed() : QStringLiteral("255.255.255.255");
     if (!seconds)
-        return UsageError(QStringLiteral("--seconds wants 1..3600"), usage());
+        return UsageError(QStringLiteral("--seconds wants 1..3600"), nodesUsage());
     if (!port)
-        return UsageError(QStringLiteral("--port wants 1..65535"), usage());
+        return UsageError(QStringLiteral("--port wants 1..65535"), nodesUsage());
     if (to.isEmpty())
-        return UsageError(QStringLiteral("--to wants an address"), usage());
+        return UsageError(QStringLiteral("--to wants an address"), nodesUsage());
 
     std::optional<TUdpEndpoint> endpoint;
     try {

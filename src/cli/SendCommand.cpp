@@ -13,7 +13,7 @@
 
 namespace {
 
-const char kUsage[] =
+const char kSendUsage[] =
     "usage: kinetra-cli send --to ADDR --universe U [--set 5=200,6=0] [--port P]\n"
     "                        [--bind ADDR] [--from-port P] [--count N] [--interval MS]\n"
     "\n"
@@ -31,9 +31,9 @@ const char kUsage[] =
     "  --interval MS   pause between two frames (100)\n"
     "Exit codes: 0 sent, 1 the socket could not be opened or a send failed, 2 bad arguments.\n";
 
-QString usage()
+QString sendUsage()
 {
-    return QString::fromUtf8(kUsage);
+    return QString::fromUtf8(kSendUsage);
 }
 
 std::optional<TDmxFrame> parseSetList(const QString& text)
@@ -59,12 +59,12 @@ int runSend(const QStringList& args)
 {
     const TCliArguments a(
         args, {"to", "universe", "set", "port", "bind", "from-port", "count", "interval"});
-    if (const std::optional<int> exitCode = EndEarly(a, usage()))
+    if (const std::optional<int> exitCode = EndEarly(a, sendUsage()))
         return *exitCode;
     if (a.value("to").trimmed().isEmpty())
-        return UsageError(QStringLiteral("--to ADDR is required"), usage());
+        return UsageError(QStringLiteral("--to ADDR is required"), sendUsage());
     if (!a.has("universe"))
-        return UsageError(QStringLiteral("--universe U is required"), usage());
+        return UsageError(QStringLiteral("--universe U is required"), sendUsage());
     const auto universe = ParseNumber(a.value("universe"), 0, kArtNetPortAddressMax);
     const auto port =
         ParseNumber(a.has("port") ? a.value("port") : QString::number(kArtNetPort), 1, 65535);
@@ -76,16 +76,17 @@ int runSend(const QStringList& args)
     if (!universe)
         return UsageError(QStringLiteral("--universe wants 0..32767 (Art-Net's 15-bit port "
                                          "address: Net 0..127, Sub-Net and universe 0..15)"),
-                          usage());
+                          sendUsage());
     if (!port || !fromPort)
-        return UsageError(QStringLiteral("a port wants 1..65535 (--from-port also 0)"), usage());
+        return UsageError(QStringLiteral("a port wants 1..65535 (--from-port also 0)"),
+                          sendUsage());
     if (!count || !interval)
         return UsageError(QStringLiteral("--count wants 1 or more, --interval milliseconds"),
-                          usage());
+                          sendUsage());
     if (!channels)
         return UsageError(QStringLiteral("--set wants channel=value pairs, channels 1..512 and "
                                          "values 0..255"),
-                          usage());
+                          sendUsage());
 
     const TArtDmxBytes frame = BuildArtDmxFrame(static_cast<uint16_t>(*universe), *channels);
     const QString to = a.value("to").trimmed();

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* const kUsage =
+const char* const kValidateUsage =
     "usage: kinetra-cli validate FILE.scr [--strict] [--json]\n"
     "Reads the scenario as the program does and prints its title, videos, counts of tracks,\n"
     "sections, points and indicators, and a warning for each thing that will not play as\n"
@@ -84,7 +84,7 @@ void printJson(const QString& file, const TScenario& s, const QStringList& warni
 int runValidate(const QStringList& args)
 {
     const TCliArguments arguments(args, {}, {QStringLiteral("strict"), QStringLiteral("json")});
-    const QString usage = QString::fromUtf8(kUsage);
+    const QString usage = QString::fromUtf8(kValidateUsage);
     if (const std::optional<int> exitCode = EndEarly(arguments, usage, QStringLiteral("validate")))
         return *exitCode;
 

@@ -3,14 +3,13 @@
 #include "artnet/ArtNetOutputSettings.h"
 #include "core/MemRegistry.h"
 #include "core/RegFileBackend.h"
+#include "support/SettingsRoot.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString kRoot = "Software\\Brevon\\Kinetra";
 
 class ArtNetOutputSettingsTest : public ::testing::Test
 {
@@ -26,7 +25,7 @@ protected:
     }
     TArtNetOptions Read(bool save = false)
     {
-        TMemRegistry store(kRoot, std::make_shared<TRegFileBackend>(FileName()));
+        TMemRegistry store(kSettingsRoot, std::make_shared<TRegFileBackend>(FileName()));
         TArtNetOptions options;
         ReadArtNetOutputSettings(store, options);
         if (save) {

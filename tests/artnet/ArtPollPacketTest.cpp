@@ -9,7 +9,7 @@
 
 namespace {
 
-struct TField
+struct TPollField
 {
     const char* name;
     int offset;
@@ -17,9 +17,9 @@ struct TField
 };
 
 template <size_t N>
-void ExpectFields(const std::array<uint8_t, N>& packet, const std::vector<TField>& fields)
+void ExpectFields(const std::array<uint8_t, N>& packet, const std::vector<TPollField>& fields)
 {
-    for (const TField& f : fields) {
+    for (const TPollField& f : fields) {
         for (size_t i = 0; i < f.bytes.size(); ++i)
             EXPECT_EQ(packet[f.offset + i], f.bytes[i]) << f.name << " byte " << i;
     }

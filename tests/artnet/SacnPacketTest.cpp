@@ -12,7 +12,7 @@
 
 namespace {
 
-struct TField
+struct TSacnField
 {
     const char* name;
     int offset;
@@ -37,7 +37,7 @@ TEST(SacnPacket, DataPacketFollowsTheLayerTables)
     ASSERT_EQ(p.size(), 638u);
     std::vector<uint8_t> name(64, 0);
     std::memcpy(name.data(), "Kinetra", 7);
-    const std::vector<TField> fields = {
+    const std::vector<TSacnField> fields = {
         // root layer
         {"Preamble Size", 0, {0x00, 0x10}},
         {"Post-amble Size", 2, {0x00, 0x00}},
@@ -67,7 +67,7 @@ TEST(SacnPacket, DataPacketFollowsTheLayerTables)
         {"first channel", 126, {0xAA}},
         {"channel 512", 637, {0x55}},
     };
-    for (const TField& f : fields) {
+    for (const TSacnField& f : fields) {
         for (size_t i = 0; i < f.bytes.size(); ++i)
             EXPECT_EQ(p[f.offset + i], f.bytes[i]) << f.name << " byte " << i;
     }

@@ -11,11 +11,6 @@
 
 namespace {
 
-std::string Text(const QString& s)
-{
-    return s.toStdString();
-}
-
 struct TFullOutputCase
 {
     const char* name;

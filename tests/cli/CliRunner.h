@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 class QProcess;
 
@@ -21,3 +22,9 @@ QString CliFixture(const QString& name);
 // Runs kinetra-cli with arguments given as raw bytes (a file name need not be UTF-8, which
 // QProcess's QString arguments cannot carry), in the folder given by its bytes when not empty.
 TCliResult RunCliWithBytes(const QList<QByteArray>& args, const QByteArray& folder = {});
+
+// For failure messages: gtest prints std::string, not QString.
+inline std::string Text(const QString& s)
+{
+    return s.toStdString();
+}

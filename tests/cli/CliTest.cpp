@@ -12,11 +12,6 @@
 
 namespace {
 
-std::string Text(const QString& s)
-{
-    return s.toStdString();
-}
-
 TEST(Cli, HelpListsTheSubcommands)
 {
     const TCliResult r = RunCli({"--help"});

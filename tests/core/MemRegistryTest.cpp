@@ -1,12 +1,11 @@
 #include "core/MemRegistry.h"
 
 #include "FakeRegistryBackend.h"
+#include "support/SettingsRoot.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString kRoot = "Software\\Brevon\\Kinetra";
 
 class MemRegistryFixture : public testing::Test
 {
@@ -16,7 +15,7 @@ protected:
 
 TEST_F(MemRegistryFixture, NamesMatchWithAsciiCaseOnly)
 {
-    TMemRegistry store(kRoot, m_backend);
+    TMemRegistry store(kSettingsRoot, m_backend);
     store.WriteInteger("Universe", 3, "ArtNet");
     EXPECT_EQ(store.ReadInteger("UNIVERSE", 0, "artnet"), 3);
     store.WriteInteger("universe", 4, "ARTNET");
@@ -28,41 +27,43 @@ TEST_F(MemRegistryFixture, NamesMatchWithAsciiCaseOnly)
 
     ASSERT_TRUE(store.Save());
     // One section, written under the spelling first used.
-    const QStringList expected = {"open " + kRoot + "\\ArtNet",
-                                  "dword " + kRoot + "\\ArtNet|Universe 4", "open " + kRoot,
-                                  "string " + kRoot + "|Łąka a", "commit"};
+    const QStringList expected = {
+        "open " + kSettingsRoot + "\\ArtNet", "dword " + kSettingsRoot + "\\ArtNet|Universe 4",
+        "open " + kSettingsRoot, "string " + kSettingsRoot + "|Łąka a", "commit"};
     EXPECT_EQ(m_backend->calls, expected);
 }
 
 TEST_F(MemRegistryFixture, EachValueIsFetchedOnceAndDefaultsAreNotCached)
 {
-    m_backend->stored[kRoot + "\\ArtNet|Frequency"] = 40u;
-    TMemRegistry store(kRoot + "\\", m_backend); // trailing backslash dropped
-    EXPECT_EQ(store.RootKey(), kRoot);
+    m_backend->stored[kSettingsRoot + "\\ArtNet|Frequency"] = 40u;
+    TMemRegistry store(kSettingsRoot + "\\", m_backend); // trailing backslash dropped
+    EXPECT_EQ(store.RootKey(), kSettingsRoot);
     EXPECT_FALSE(store.Modified());
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(store.ReadInteger("Frequency", 100, "ArtNet"), 40);
         EXPECT_EQ(store.ReadInteger("frequency", 100, "artnet"), 40);
     }
-    EXPECT_EQ(m_backend->fetches[kRoot + "\\ArtNet|Frequency"], 1);
+    EXPECT_EQ(m_backend->fetches[kSettingsRoot + "\\ArtNet|Frequency"], 1);
     EXPECT_TRUE(store.Modified()); // a fetched value counts as written
 
     EXPECT_EQ(store.ReadString("Mask", "255.255.255.255", "ArtNet"), "255.255.255.255");
     store.WriteString("Mask", "127.0.0.1", "ArtNet");
     EXPECT_EQ(store.ReadString("Mask", "x", "ArtNet"), "127.0.0.1");
-    EXPECT_EQ(m_backend->fetches[kRoot + "\\ArtNet|Mask"], 1); // the write answers later reads
+    EXPECT_EQ(m_backend->fetches[kSettingsRoot + "\\ArtNet|Mask"],
+              1); // the write answers later reads
 
     ASSERT_TRUE(store.Save());
     EXPECT_FALSE(store.Modified());
     EXPECT_EQ(m_backend->calls,
-              QStringList({"open " + kRoot + "\\ArtNet", "dword " + kRoot + "\\ArtNet|Frequency 40",
-                           "string " + kRoot + "\\ArtNet|Mask 127.0.0.1", "commit"}));
+              QStringList({"open " + kSettingsRoot + "\\ArtNet",
+                           "dword " + kSettingsRoot + "\\ArtNet|Frequency 40",
+                           "string " + kSettingsRoot + "\\ArtNet|Mask 127.0.0.1", "commit"}));
 }
 
 TEST_F(MemRegistryFixture, MissingValueIsNeitherCachedNorSaved)
 {
     {
-        TMemRegistry store(kRoot, m_backend);
+        TMemRegistry store(kSettingsRoot, m_backend);
         EXPECT_TRUE(store.ReadBool("HideCloseButton", true, ""));
         EXPECT_FALSE(store.Modified());
     }
@@ -71,25 +72,25 @@ TEST_F(MemRegistryFixture, MissingValueIsNeitherCachedNorSaved)
 
 TEST_F(MemRegistryFixture, StoredKindsConvertAsTheRegistryDoes)
 {
-    m_backend->stored[kRoot + "|Flag"] = 5u;
-    m_backend->stored[kRoot + "|Negative"] = 0xFFFFFFFEu;
-    m_backend->stored[kRoot + "|Text"] = QString("12");
+    m_backend->stored[kSettingsRoot + "|Flag"] = 5u;
+    m_backend->stored[kSettingsRoot + "|Negative"] = 0xFFFFFFFEu;
+    m_backend->stored[kSettingsRoot + "|Text"] = QString("12");
     {
-        TMemRegistry store(kRoot, m_backend);
+        TMemRegistry store(kSettingsRoot, m_backend);
         EXPECT_TRUE(store.ReadBool("Flag", false, ""));
         EXPECT_EQ(store.ReadInteger("Negative", 0, ""), -2);
         EXPECT_EQ(store.ReadInteger("Text", 7, ""), 7);       // a text is not a DWORD
         EXPECT_EQ(store.ReadString("Flag", "none", ""), "1"); // cached as a bool
     }
     // The destructor saved: the bool goes back as 1, the integer unchanged.
-    EXPECT_EQ(std::get<uint32_t>(m_backend->stored[kRoot + "|Flag"]), 1u);
-    EXPECT_EQ(std::get<uint32_t>(m_backend->stored[kRoot + "|Negative"]), 0xFFFFFFFEu);
+    EXPECT_EQ(std::get<uint32_t>(m_backend->stored[kSettingsRoot + "|Flag"]), 1u);
+    EXPECT_EQ(std::get<uint32_t>(m_backend->stored[kSettingsRoot + "|Negative"]), 0xFFFFFFFEu);
     EXPECT_EQ(m_backend->calls.last(), "commit");
 }
 
 TEST_F(MemRegistryFixture, CachedValuesReadAsOtherKinds)
 {
-    TMemRegistry store(kRoot, m_backend);
+    TMemRegistry store(kSettingsRoot, m_backend);
     store.WriteString("Number", " 42 ", "");
     store.WriteString("Word", "abc", "");
     store.WriteInteger("Count", 0, "");
@@ -104,31 +105,32 @@ TEST_F(MemRegistryFixture, CachedValuesReadAsOtherKinds)
 
 TEST_F(MemRegistryFixture, FailedSaveStopsAndStaysModified)
 {
-    TMemRegistry store(kRoot, m_backend);
+    TMemRegistry store(kSettingsRoot, m_backend);
     store.WriteInteger("LeftScreenMonitor", 1, "");
     store.WriteBool("Enabled", true, "ArtNet");
     store.WriteInteger("Universe", 2, "ArtNet");
     store.WriteInteger("pnlVideoHeight", 300, "Layout");
-    m_backend->failingKey = kRoot + "\\ArtNet";
+    m_backend->failingKey = kSettingsRoot + "\\ArtNet";
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(store.Modified());
-    EXPECT_EQ(m_backend->calls,
-              QStringList({"open " + kRoot, "dword " + kRoot + "|LeftScreenMonitor 1",
-                           "open " + kRoot + "\\ArtNet"}));
+    EXPECT_EQ(m_backend->calls, QStringList({"open " + kSettingsRoot,
+                                             "dword " + kSettingsRoot + "|LeftScreenMonitor 1",
+                                             "open " + kSettingsRoot + "\\ArtNet"}));
 
     m_backend->failingKey.clear();
     m_backend->calls.clear();
     EXPECT_TRUE(store.Save());
     EXPECT_FALSE(store.Modified());
     EXPECT_EQ(m_backend->calls.size(), 8); // three opens, four values, the commit
-    EXPECT_EQ(std::get<uint32_t>(m_backend->stored[kRoot + "\\Layout|pnlVideoHeight"]), 300u);
+    EXPECT_EQ(std::get<uint32_t>(m_backend->stored[kSettingsRoot + "\\Layout|pnlVideoHeight"]),
+              300u);
 }
 
 TEST(MemRegistryStatic, KeyPathAndGlobal)
 {
     EXPECT_EQ(TMemRegistry::GetKeyPath(""), "Software\\Brevon\\Kinetra");
     EXPECT_EQ(TMemRegistry::GetKeyPath("RecentFiles"), "Software\\Brevon\\Kinetra\\RecentFiles");
-    TMemRegistry store(kRoot, std::make_shared<TFakeRegistryBackend>());
+    TMemRegistry store(kSettingsRoot, std::make_shared<TFakeRegistryBackend>());
     SetMemRegistry(&store);
     EXPECT_EQ(GetMemRegistry(), &store);
     SetMemRegistry(nullptr);
@@ -151,10 +153,10 @@ public:
 
 TEST_F(MemRegistryFixture, FormPlacementUsesTheViewSection)
 {
-    const QString section = kRoot + "\\View\\wndSectionEditwndSectionEdit";
+    const QString section = kSettingsRoot + "\\View\\wndSectionEditwndSectionEdit";
     m_backend->stored[section + "|Left"] = 111u;
     m_backend->stored[section + "|Height"] = 444u;
-    TMemRegistry store(kRoot, m_backend);
+    TMemRegistry store(kSettingsRoot, m_backend);
     TFakeForm form;
     ReadFormPlacement(form, store, form.FormName());
     EXPECT_EQ(form.left, 111);

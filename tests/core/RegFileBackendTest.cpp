@@ -1,5 +1,6 @@
 #include "core/RegFileBackend.h"
 #include "core/MemRegistry.h"
+#include "support/SettingsRoot.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 
 namespace {
 
-const QString kRoot = "Software\\Brevon\\Kinetra";
 const QByteArray kSample = "Windows Registry Editor Version 5.00\r\n"
                            "\r\n"
                            "[HKEY_CURRENT_USER\\Software\\Brevon\\Kinetra]\r\n"
@@ -43,23 +43,23 @@ TEST_F(RegFileFixture, ReadsExportFormWithCaseBlindNames)
 {
     writeFile(kSample);
     TRegFileBackend backend(fileName());
-    EXPECT_EQ(backend.ReadString(kRoot, "password"), QString("secret\\path \"q\""));
-    EXPECT_EQ(backend.ReadDword(kRoot.toUpper() + "\\artnet", "ENABLED"), 1u);
-    EXPECT_EQ(backend.ReadString(kRoot + "\\ArtNet", "Mask"), QString("255.255.255.255"));
-    EXPECT_EQ(backend.ReadDword(kRoot + "\\ArtNet", "Mask"), std::nullopt); // other kind
-    EXPECT_EQ(backend.ReadString(kRoot + "\\ArtNet", "Enabled"), std::nullopt);
-    EXPECT_EQ(backend.ReadDword(kRoot + "\\Layout", "pnlVideoHeight"), std::nullopt);
+    EXPECT_EQ(backend.ReadString(kSettingsRoot, "password"), QString("secret\\path \"q\""));
+    EXPECT_EQ(backend.ReadDword(kSettingsRoot.toUpper() + "\\artnet", "ENABLED"), 1u);
+    EXPECT_EQ(backend.ReadString(kSettingsRoot + "\\ArtNet", "Mask"), QString("255.255.255.255"));
+    EXPECT_EQ(backend.ReadDword(kSettingsRoot + "\\ArtNet", "Mask"), std::nullopt); // other kind
+    EXPECT_EQ(backend.ReadString(kSettingsRoot + "\\ArtNet", "Enabled"), std::nullopt);
+    EXPECT_EQ(backend.ReadDword(kSettingsRoot + "\\Layout", "pnlVideoHeight"), std::nullopt);
 }
 
 TEST_F(RegFileFixture, WritesTheExactFormWithOwnerOnlyMode)
 {
     TRegFileBackend backend(fileName()); // neither file nor folder exists yet
-    ASSERT_TRUE(backend.OpenKey(kRoot + "\\ArtNet"));
-    ASSERT_TRUE(backend.WriteDword(kRoot + "\\ArtNet", "Enabled", 1));
-    ASSERT_TRUE(backend.WriteDword(kRoot + "\\ArtNet", "Universe", 0xABCDEF12u));
-    ASSERT_TRUE(backend.WriteString(kRoot + "\\ArtNet", "Mask", "255.255.255.255"));
-    ASSERT_TRUE(backend.OpenKey(kRoot));
-    ASSERT_TRUE(backend.WriteString(kRoot, "Password", QString::fromUtf8("a\\b\"c\nŻ")));
+    ASSERT_TRUE(backend.OpenKey(kSettingsRoot + "\\ArtNet"));
+    ASSERT_TRUE(backend.WriteDword(kSettingsRoot + "\\ArtNet", "Enabled", 1));
+    ASSERT_TRUE(backend.WriteDword(kSettingsRoot + "\\ArtNet", "Universe", 0xABCDEF12u));
+    ASSERT_TRUE(backend.WriteString(kSettingsRoot + "\\ArtNet", "Mask", "255.255.255.255"));
+    ASSERT_TRUE(backend.OpenKey(kSettingsRoot));
+    ASSERT_TRUE(backend.WriteString(kSettingsRoot, "Password", QString::fromUtf8("a\\b\"c\nŻ")));
     ASSERT_TRUE(backend.Commit());
 
     const QByteArray expected = "Windows Registry Editor Version 5.00\n"
@@ -78,32 +78,32 @@ TEST_F(RegFileFixture, WritesTheExactFormWithOwnerOnlyMode)
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
     TRegFileBackend reread(fileName());
-    EXPECT_EQ(reread.ReadString(kRoot, "Password"), QString::fromUtf8("a\\b\"c\nŻ"));
-    EXPECT_EQ(reread.ReadDword(kRoot + "\\ArtNet", "Universe"), 0xABCDEF12u);
+    EXPECT_EQ(reread.ReadString(kSettingsRoot, "Password"), QString::fromUtf8("a\\b\"c\nŻ"));
+    EXPECT_EQ(reread.ReadDword(kSettingsRoot + "\\ArtNet", "Universe"), 0xABCDEF12u);
 }
 
 TEST_F(RegFileFixture, CommitMergesOverWhatTheFileHoldsNow)
 {
     writeFile(kSample);
     TRegFileBackend mine(fileName());
-    EXPECT_EQ(mine.ReadDword(kRoot + "\\ArtNet", "Enabled"), 1u);
+    EXPECT_EQ(mine.ReadDword(kSettingsRoot + "\\ArtNet", "Enabled"), 1u);
 
     // Another run saves in between: a new key and a changed value.
     TRegFileBackend other(fileName());
-    ASSERT_TRUE(other.OpenKey(kRoot + "\\RecentFiles"));
-    ASSERT_TRUE(other.WriteString(kRoot + "\\RecentFiles", "File0", "/films/a.scr"));
-    ASSERT_TRUE(other.WriteString(kRoot + "\\ArtNet", "Mask", "127.0.0.1"));
+    ASSERT_TRUE(other.OpenKey(kSettingsRoot + "\\RecentFiles"));
+    ASSERT_TRUE(other.WriteString(kSettingsRoot + "\\RecentFiles", "File0", "/films/a.scr"));
+    ASSERT_TRUE(other.WriteString(kSettingsRoot + "\\ArtNet", "Mask", "127.0.0.1"));
     ASSERT_TRUE(other.Commit());
 
-    ASSERT_TRUE(mine.OpenKey(kRoot + "\\ARTNET"));
-    ASSERT_TRUE(mine.WriteDword(kRoot + "\\ARTNET", "ENABLED", 0));
+    ASSERT_TRUE(mine.OpenKey(kSettingsRoot + "\\ARTNET"));
+    ASSERT_TRUE(mine.WriteDword(kSettingsRoot + "\\ARTNET", "ENABLED", 0));
     ASSERT_TRUE(mine.Commit());
 
     TRegFileBackend check(fileName());
-    EXPECT_EQ(check.ReadDword(kRoot + "\\ArtNet", "Enabled"), 0u);
-    EXPECT_EQ(check.ReadString(kRoot + "\\ArtNet", "Mask"), QString("127.0.0.1"));
-    EXPECT_EQ(check.ReadString(kRoot + "\\RecentFiles", "File0"), QString("/films/a.scr"));
-    EXPECT_EQ(check.ReadDword(kRoot, "Untouched"), 42u);
+    EXPECT_EQ(check.ReadDword(kSettingsRoot + "\\ArtNet", "Enabled"), 0u);
+    EXPECT_EQ(check.ReadString(kSettingsRoot + "\\ArtNet", "Mask"), QString("127.0.0.1"));
+    EXPECT_EQ(check.ReadString(kSettingsRoot + "\\RecentFiles", "File0"), QString("/films/a.scr"));
+    EXPECT_EQ(check.ReadDword(kSettingsRoot, "Untouched"), 42u);
     const QByteArray text = readFile(fileName());
     EXPECT_TRUE(text.contains("[HKEY_CURRENT_USER\\Software\\Brevon\\Kinetra\\ArtNet]\n"
                               "\"Enabled\"=dword:00000000\n"));
@@ -138,11 +138,11 @@ TEST_F(RegFileFixture, DamagedFileIsCopiedAsideBeforeItIsOverwritten)
 TEST_F(RegFileFixture, DamageFoundAtCommitIsCopiedAsideToo)
 {
     TRegFileBackend backend(fileName());
-    ASSERT_TRUE(backend.WriteString(kRoot, "Password", "x"));
+    ASSERT_TRUE(backend.WriteString(kSettingsRoot, "Password", "x"));
     writeFile("garbage");
     ASSERT_TRUE(backend.Commit());
     EXPECT_EQ(readFile(fileName() + ".bad"), QByteArray("garbage"));
-    EXPECT_EQ(TRegFileBackend(fileName()).ReadString(kRoot, "Password"), QString("x"));
+    EXPECT_EQ(TRegFileBackend(fileName()).ReadString(kSettingsRoot, "Password"), QString("x"));
 }
 
 TEST_F(RegFileFixture, KeysTheFileCannotHoldAreRefused)
@@ -163,24 +163,24 @@ TEST_F(RegFileFixture, CommitFailsWhenTheFolderCannotBeMade)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     TRegFileBackend backend(fileName());
-    ASSERT_TRUE(backend.WriteDword(kRoot, "A", 1));
+    ASSERT_TRUE(backend.WriteDword(kSettingsRoot, "A", 1));
     EXPECT_FALSE(backend.Commit());
 
     // The pending write survives the failure and goes out with the next commit.
     ASSERT_TRUE(QFile::remove(m_dir.filePath("Brevon")));
     EXPECT_TRUE(backend.Commit());
-    EXPECT_EQ(TRegFileBackend(fileName()).ReadDword(kRoot, "A"), 1u);
+    EXPECT_EQ(TRegFileBackend(fileName()).ReadDword(kSettingsRoot, "A"), 1u);
 }
 
 TEST_F(RegFileFixture, StoreRoundTripThroughTheFile)
 {
     {
-        TMemRegistry store(kRoot, std::make_shared<TRegFileBackend>(fileName()));
+        TMemRegistry store(kSettingsRoot, std::make_shared<TRegFileBackend>(fileName()));
         store.WriteBool("Enabled", true, "ArtNet");
         store.WriteInteger("Universe", -1, "ArtNet");
         store.WriteString("Password", QString::fromUtf8("zażółć \"\\"), "");
     }
-    TMemRegistry store(kRoot, std::make_shared<TRegFileBackend>(fileName()));
+    TMemRegistry store(kSettingsRoot, std::make_shared<TRegFileBackend>(fileName()));
     EXPECT_TRUE(store.ReadBool("enabled", false, "artnet"));
     EXPECT_EQ(store.ReadInteger("Universe", 0, "ArtNet"), -1);
     EXPECT_EQ(store.ReadString("Password", "", ""), QString::fromUtf8("zażółć \"\\"));

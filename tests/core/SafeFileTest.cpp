@@ -7,6 +7,7 @@
 #include "core/XmlFile.h"
 #include "core/XmlValue.h"
 #include "support/FileWriting.h"
+#include "support/SettingsRoot.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -18,8 +19,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-const QString kRoot = "Software\\Brevon\\Kinetra";
 
 // Files may grow to `bytes` while the object lives (the real limit, as a full disk acts).
 class TFileSizeLimit
@@ -87,8 +86,8 @@ TEST_F(SafeFileTest, SettingsFileThatIsAFifoIsNeitherReadNorReplaced)
     QDir().mkpath(path("Brevon"));
     const QString fifo = makeFifo("Brevon/Kinetra.reg");
     TRegFileBackend backend(fifo);
-    EXPECT_FALSE(backend.ReadString(kRoot, "Mask"));
-    ASSERT_TRUE(backend.WriteDword(kRoot, "Enabled", 1));
+    EXPECT_FALSE(backend.ReadString(kSettingsRoot, "Mask"));
+    ASSERT_TRUE(backend.WriteDword(kSettingsRoot, "Enabled", 1));
     EXPECT_FALSE(backend.Commit());
     struct stat info
     {
@@ -115,7 +114,7 @@ TEST_F(SafeFileTest, SettingsSaveThatRunsOutOfRoomIsReportedWithTheReason)
     const QString fileName = path("Brevon/Kinetra.reg");
     QString reported;
     {
-        TMemRegistry store(kRoot, std::make_shared<TRegFileBackend>(fileName));
+        TMemRegistry store(kSettingsRoot, std::make_shared<TRegFileBackend>(fileName));
         store.OnSaveFailed = [&](const QString& reason) { reported = reason; };
         store.WriteString("Mask", QString(20000, QLatin1Char('1')), "ArtNet");
         TFileSizeLimit limit(4096);

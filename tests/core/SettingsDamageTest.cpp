@@ -4,6 +4,7 @@
 #include "core/FileLock.h"
 #include "core/FileLogMsg.h"
 #include "core/RegFileBackend.h"
+#include "support/SettingsRoot.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QString kRoot = "Software\\Brevon\\Kinetra";
 const QString kArtNet = "Software\\Brevon\\Kinetra\\ArtNet";
 
 // A file cut in the middle of one value, with intact values above and below.
@@ -57,7 +57,7 @@ TEST_F(SettingsDamageFixture, IntactValuesAroundADamagedLineAreKept)
         EXPECT_EQ(backend.ReadDword(kArtNet, "Enabled"), 1u);
         EXPECT_EQ(backend.ReadDword(kArtNet, "Universe"), 3u);
         EXPECT_EQ(backend.ReadString(kArtNet, "Mask"), std::nullopt);
-        EXPECT_EQ(backend.ReadDword(kRoot, "LeftScreenMonitor"), 0u);
+        EXPECT_EQ(backend.ReadDword(kSettingsRoot, "LeftScreenMonitor"), 0u);
         EXPECT_EQ(backend.ReadDword("Software", "Stray"), std::nullopt);
 
         const std::optional<TRegFileDamage> damage = backend.Damage();
@@ -78,7 +78,7 @@ TEST_F(SettingsDamageFixture, IntactValuesAroundADamagedLineAreKept)
     EXPECT_EQ(saved.ReadDword(kArtNet, "Enabled"), 1u);
     EXPECT_EQ(saved.ReadDword(kArtNet, "Universe"), 3u);
     EXPECT_EQ(saved.ReadString(kArtNet, "Mask"), QString("127.0.0.2"));
-    EXPECT_EQ(saved.ReadDword(kRoot, "LeftScreenMonitor"), 0u);
+    EXPECT_EQ(saved.ReadDword(kSettingsRoot, "LeftScreenMonitor"), 0u);
     EXPECT_EQ(readFile(fileName() + ".bad"), kCut);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QSize kPanel(1000, 600);
+const QSize kFilePanel(1000, 600);
 
 class ScreenLayoutFileTest : public ::testing::Test
 {
@@ -45,17 +45,17 @@ const QByteArray kFactory = "<Screen><TLabel><Caption>fabryka</Caption></TLabel>
 
 TEST_F(ScreenLayoutFileTest, TheDataFolderFirstThenTheProgramFolderThenNothing)
 {
-    TScreenLayoutRead read = file().Load(kPanel, nullptr);
+    TScreenLayoutRead read = file().Load(kFilePanel, nullptr);
     EXPECT_FALSE(read.HadContent);
     EXPECT_TRUE(read.Elements.empty());
 
     write(programFolder() + "layout.xml", kFactory);
-    read = file().Load(kPanel, nullptr);
+    read = file().Load(kFilePanel, nullptr);
     ASSERT_EQ(read.Elements.size(), 1u);
     EXPECT_EQ(read.Elements[0].Caption, QStringLiteral("fabryka"));
 
     write(dataFolder() + "layout.xml", kOneText);
-    read = file().Load(kPanel, nullptr);
+    read = file().Load(kFilePanel, nullptr);
     ASSERT_EQ(read.Elements.size(), 1u);
     EXPECT_EQ(read.Elements[0].Caption, QStringLiteral("dane"));
     EXPECT_TRUE(m_presenter.calls.isEmpty());
@@ -78,7 +78,7 @@ TEST_F(ScreenLayoutFileTest, ContentIsAnyChildElementOfTheDocumentElement)
     };
     for (const auto& c : cases) {
         write(dataFolder() + "layout.xml", c.xml);
-        EXPECT_EQ(file().Load(kPanel, nullptr).HadContent, c.expected) << c.xml;
+        EXPECT_EQ(file().Load(kFilePanel, nullptr).HadContent, c.expected) << c.xml;
     }
 }
 
@@ -86,13 +86,13 @@ TEST_F(ScreenLayoutFileTest, SavingWritesTheDataFolderFileThatReadsBackEqual)
 {
     write(programFolder() + "layout.xml", kFactory);
     TScreenLayoutFile layout = file();
-    const TScreenLayoutRead read = layout.Load(kPanel, nullptr);
-    ASSERT_TRUE(layout.Save(read.Elements, kPanel, nullptr));
+    const TScreenLayoutRead read = layout.Load(kFilePanel, nullptr);
+    ASSERT_TRUE(layout.Save(read.Elements, kFilePanel, nullptr));
     EXPECT_EQ(contents(programFolder() + "layout.xml"), kFactory); // the factory copy stays
     const QByteArray saved = contents(dataFolder() + "layout.xml");
     EXPECT_TRUE(saved.startsWith("<?xml version=\"1.0\"?>")) << saved.constData();
     EXPECT_TRUE(saved.contains("<ClientWidth>1000</ClientWidth>"));
-    EXPECT_TRUE(file().Load(kPanel, nullptr).Elements == read.Elements);
+    EXPECT_TRUE(file().Load(kFilePanel, nullptr).Elements == read.Elements);
     EXPECT_TRUE(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden) ==
                 QStringList({"layout.xml"})); // no temporary file left behind
 }
@@ -103,7 +103,7 @@ TEST_F(ScreenLayoutFileTest, ADamagedDataFileIsMovedAsideBeforeTheCloseWritesANe
     write(dataFolder() + "layout.xml", damaged);
     write(dataFolder() + "layout.xml.bad", "an older damaged copy");
     TScreenLayoutFile layout = file();
-    const TScreenLayoutRead read = layout.Load(kPanel, nullptr);
+    const TScreenLayoutRead read = layout.Load(kFilePanel, nullptr);
     EXPECT_FALSE(read.HadContent);
     ASSERT_EQ(m_presenter.calls.size(), 1);
     EXPECT_TRUE(
@@ -113,7 +113,7 @@ TEST_F(ScreenLayoutFileTest, ADamagedDataFileIsMovedAsideBeforeTheCloseWritesANe
     EXPECT_EQ(contents(dataFolder() + "layout.xml.bad"), damaged);
     EXPECT_FALSE(QFileInfo::exists(dataFolder() + "layout.xml"));
 
-    EXPECT_TRUE(layout.Save({}, kPanel, nullptr));
+    EXPECT_TRUE(layout.Save({}, kFilePanel, nullptr));
     EXPECT_EQ(contents(dataFolder() + "layout.xml.bad"), damaged);
 }
 
@@ -123,11 +123,11 @@ TEST_F(ScreenLayoutFileTest, ADamagedFileThatCannotBeMovedIsNeverWrittenOver)
     write(dataFolder() + "layout.xml", damaged);
     ASSERT_TRUE(QDir().mkpath(dataFolder() + "layout.xml.bad/inside")); // blocks the move
     TScreenLayoutFile layout = file();
-    layout.Load(kPanel, nullptr);
+    layout.Load(kFilePanel, nullptr);
     ASSERT_EQ(m_presenter.calls.size(), 1);
     EXPECT_TRUE(m_presenter.calls[0].contains("nie zostanie zapisany"));
 
-    EXPECT_FALSE(layout.Save({NewScreenElement(TScreenElementKind::Text)}, kPanel, nullptr));
+    EXPECT_FALSE(layout.Save({NewScreenElement(TScreenElementKind::Text)}, kFilePanel, nullptr));
     EXPECT_EQ(contents(dataFolder() + "layout.xml"), damaged);
     ASSERT_EQ(m_presenter.calls.size(), 2);
     EXPECT_TRUE(m_presenter.calls[1].startsWith("error|Błąd zapisu elementów ekranu|"));
@@ -136,7 +136,7 @@ TEST_F(ScreenLayoutFileTest, ADamagedFileThatCannotBeMovedIsNeverWrittenOver)
 TEST_F(ScreenLayoutFileTest, ADamagedFactoryCopyIsReportedAndLeftWhereItIs)
 {
     write(programFolder() + "layout.xml", "<Screen");
-    file().Load(kPanel, nullptr);
+    file().Load(kFilePanel, nullptr);
     ASSERT_EQ(m_presenter.calls.size(), 1);
     EXPECT_FALSE(m_presenter.calls[0].contains("odłożono"));
     EXPECT_TRUE(QFileInfo::exists(programFolder() + "layout.xml"));
@@ -145,7 +145,7 @@ TEST_F(ScreenLayoutFileTest, ADamagedFactoryCopyIsReportedAndLeftWhereItIs)
 TEST_F(ScreenLayoutFileTest, AFailedWriteIsReported)
 {
     TScreenLayoutFile layout(m_root.filePath("missing/folder") + '/', programFolder());
-    EXPECT_FALSE(layout.Save({}, kPanel, nullptr));
+    EXPECT_FALSE(layout.Save({}, kFilePanel, nullptr));
     ASSERT_EQ(m_presenter.calls.size(), 1);
     EXPECT_TRUE(
         m_presenter.calls[0].startsWith("error|Błąd zapisu elementów ekranu|Cannot write "));

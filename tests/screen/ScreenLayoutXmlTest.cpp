@@ -10,7 +10,7 @@
 
 namespace {
 
-const QSize kPanel(1280, 663);
+const QSize kXmlPanel(1280, 663);
 
 pugi::xml_document parse(const char* text)
 {
@@ -95,7 +95,7 @@ std::vector<TScreenElement> everyKindExpected()
 
 TEST(ScreenLayoutXml, EveryKindWithEveryChildReadsWritesAndReadsBackEqual)
 {
-    const TScreenLayoutRead read = ReadScreenLayout(parse(kEveryKind), kPanel);
+    const TScreenLayoutRead read = ReadScreenLayout(parse(kEveryKind), kXmlPanel);
     EXPECT_TRUE(read.HadContent);
     const std::vector<TScreenElement> expected = everyKindExpected();
     ASSERT_EQ(read.Elements.size(), expected.size());
@@ -103,8 +103,8 @@ TEST(ScreenLayoutXml, EveryKindWithEveryChildReadsWritesAndReadsBackEqual)
         EXPECT_TRUE(read.Elements[i] == expected[i]) << "element " << i;
 
     pugi::xml_document written;
-    WriteScreenLayout(written, read.Elements, kPanel);
-    const TScreenLayoutRead again = ReadScreenLayout(parse(toText(written).c_str()), kPanel);
+    WriteScreenLayout(written, read.Elements, kXmlPanel);
+    const TScreenLayoutRead again = ReadScreenLayout(parse(toText(written).c_str()), kXmlPanel);
     EXPECT_TRUE(again.Elements == read.Elements);
 }
 
@@ -146,7 +146,7 @@ TEST(ScreenLayoutXml, WriterKeepsTheElementAndChildOrder)
 TEST(ScreenLayoutXml, MissingChildrenTakeTheNewElementsValues)
 {
     const TScreenLayoutRead read = ReadScreenLayout(
-        parse("<Screen><TAdvGlowButton/><TImage/><TLabel/><TDateLabel/></Screen>"), kPanel);
+        parse("<Screen><TAdvGlowButton/><TImage/><TLabel/><TDateLabel/></Screen>"), kXmlPanel);
     ASSERT_EQ(read.Elements.size(), 4u);
     for (const TScreenElement& e : read.Elements)
         EXPECT_TRUE(e == NewScreenElement(e.Kind)) << ScreenElementKindName(e.Kind);
@@ -165,7 +165,7 @@ TEST(ScreenLayoutXml, OddValuesFallBackAsTheValueRulesSay)
               "<FontSize>x</FontSize></tadvglowbutton><TLABEL><Caption>mała</Caption></TLABEL>"
               "<TAdvGlowButton><IconLayout>-1</IconLayout><Caption><![CDATA[  ]]></Caption>"
               "</TAdvGlowButton></Screen>"),
-        kPanel);
+        kXmlPanel);
     ASSERT_EQ(read.Elements.size(), 3u);
     const TScreenElement& button = read.Elements[0];
     EXPECT_EQ(button.Kind, TScreenElementKind::Button); // names match without regard to case
@@ -180,8 +180,8 @@ TEST(ScreenLayoutXml, OddValuesFallBackAsTheValueRulesSay)
 
     // A caption of blanks only survives a write and a read.
     pugi::xml_document doc;
-    WriteScreenLayout(doc, read.Elements, kPanel);
-    EXPECT_EQ(ReadScreenLayout(parse(toText(doc).c_str()), kPanel).Elements[2].Caption,
+    WriteScreenLayout(doc, read.Elements, kXmlPanel);
+    EXPECT_EQ(ReadScreenLayout(parse(toText(doc).c_str()), kXmlPanel).Elements[2].Caption,
               QStringLiteral("  "));
 }
 
@@ -190,24 +190,24 @@ TEST(ScreenLayoutXml, LineBreaksReadAsNewlinesSoThatTheySurviveASave)
     const TScreenLayoutRead read = ReadScreenLayout(
         parse("<Screen><TLabel><Caption>jeden&#13;dwa&#13;&#10;trzy&#13;</Caption></TLabel>"
               "</Screen>"),
-        kPanel);
+        kXmlPanel);
     ASSERT_EQ(read.Elements.size(), 1u);
     EXPECT_EQ(read.Elements[0].Caption, QStringLiteral("jeden\ndwa\ntrzy\n"));
     pugi::xml_document doc;
-    WriteScreenLayout(doc, read.Elements, kPanel);
-    EXPECT_TRUE(ReadScreenLayout(parse(toText(doc).c_str()), kPanel).Elements == read.Elements);
+    WriteScreenLayout(doc, read.Elements, kXmlPanel);
+    EXPECT_TRUE(ReadScreenLayout(parse(toText(doc).c_str()), kXmlPanel).Elements == read.Elements);
 }
 
 TEST(ScreenLayoutXml, ContentMeansAnyChildOfTheDocumentElement)
 {
-    EXPECT_FALSE(ReadScreenLayout(parse("<Screen/>"), kPanel).HadContent);
-    EXPECT_FALSE(ReadScreenLayout(parse("<Screen> <!-- c --> </Screen>"), kPanel).HadContent);
+    EXPECT_FALSE(ReadScreenLayout(parse("<Screen/>"), kXmlPanel).HadContent);
+    EXPECT_FALSE(ReadScreenLayout(parse("<Screen> <!-- c --> </Screen>"), kXmlPanel).HadContent);
     const TScreenLayoutRead sizes = ReadScreenLayout(
         parse("<Screen><ClientWidth>800</ClientWidth><ClientHeight>600</ClientHeight></Screen>"),
-        kPanel);
+        kXmlPanel);
     EXPECT_TRUE(sizes.HadContent);
     EXPECT_TRUE(sizes.Elements.empty());
-    EXPECT_FALSE(ReadScreenLayout(pugi::xml_document(), kPanel).HadContent);
+    EXPECT_FALSE(ReadScreenLayout(pugi::xml_document(), kXmlPanel).HadContent);
 }
 
 TEST(ScreenLayoutXml, ReadingRescalesToThePanelAndBringsIntoView)
