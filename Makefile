@@ -2,10 +2,12 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 KINETRA_WERROR ?= OFF
+# Batched sources build a clean tree several times faster; OFF suits small incremental edits.
+KINETRA_UNITY ?= ON
 JOBS ?= $(shell nproc)
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	-DKINETRA_WERROR=$(KINETRA_WERROR)
+	-DKINETRA_WERROR=$(KINETRA_WERROR) -DKINETRA_UNITY_BUILD=$(KINETRA_UNITY)
 # What `make run` starts: the program, the CLI, the factory data with the demo film.
 RUN_TARGETS = kinetra kinetra-cli kinetra_data
 
@@ -36,7 +38,7 @@ test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
 
 sanitize: deps
-	@JOBS=$(JOBS) KINETRA_WERROR=$(KINETRA_WERROR) bash scripts/sanitize.sh
+	@JOBS=$(JOBS) KINETRA_WERROR=$(KINETRA_WERROR) KINETRA_UNITY=$(KINETRA_UNITY) bash scripts/sanitize.sh
 
 fuzz: deps
 	@JOBS=$(JOBS) bash scripts/fuzz.sh

@@ -6,13 +6,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
 werror=${KINETRA_WERROR:-OFF}
+unity=${KINETRA_UNITY:-ON}
 asan=${ASAN_BUILD_DIR:-build-asan}
 tsan=${TSAN_BUILD_DIR:-build-tsan}
 supp=$PWD/scripts/sanitizers
 
 configure() { # folder sanitizer
   cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINETRA_SANITIZE="$2" \
-    -DKINETRA_BUILD_BENCH=OFF -DKINETRA_WERROR="$werror" > /dev/null
+    -DKINETRA_BUILD_BENCH=OFF -DKINETRA_WERROR="$werror" \
+    -DKINETRA_UNITY_BUILD="$unity" > /dev/null
 }
 
 echo "sanitize: AddressSanitizer + UndefinedBehaviorSanitizer, every test"

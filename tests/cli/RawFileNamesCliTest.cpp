@@ -19,11 +19,6 @@
 
 namespace {
 
-std::string Text(const QString& s)
-{
-    return s.toStdString();
-}
-
 void writeBytes(const QByteArray& path, const QByteArray& content)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
