@@ -25,15 +25,15 @@ export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 # The formatting, layering and install checks compile nothing of ours: the plain build runs them.
 ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0" \
   ctest --test-dir "$asan" -j "$jobs" --output-on-failure --timeout 1200 \
-    -E '^(format|layering|install|test_video_windows|test_screen_e2e|test_editor_e2e)$'
-# The windows tests (the projection windows, the screen's trigger that opens a show, the editor's
-# preview) render
-# through the system's GL driver, which Qt's GLX integration loads and unloads again: what the
-# driver keeps can no longer be named by its library, so leaks are not checked there. Memory
-# errors still are.
+    -E '^(format|layering|install|test_video_windows|test_screen_e2e|test_editor_e2e|test_desktop)$'
+# The windows tests (the projection windows, the screen's trigger that opens a show, the
+# editor's preview, the desktop program's shows) render through the system's GL driver, which
+# Qt's GLX integration loads and unloads again, and play through audio plugins loaded and
+# unloaded the same way: what those keep can no longer be named by its library, so leaks are
+# not checked there. Memory errors still are.
 ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:detect_stack_use_after_return=0" \
   ctest --test-dir "$asan" --output-on-failure --timeout 1200 \
-    -R '^(test_video_windows|test_screen_e2e|test_editor_e2e)$'
+    -R '^(test_video_windows|test_screen_e2e|test_editor_e2e|test_desktop)$'
 
 echo "sanitize: ThreadSanitizer, the engine, the show and the end-to-end tests"
 configure "$tsan" thread
