@@ -62,6 +62,9 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
     TQtMessagePresenter presenter;
     SetMessagePresenter(&presenter);
 
+    // Announced before the window is made: a CLI show started meanwhile must see it.
+    const TArtNetSettings output = ReadArtNetSettings(store);
+    guard.AnnounceOutput({output.Enabled, output.Destination, kArtNetPort});
     std::unique_ptr<TwndMain> wndMain;
     try {
         // Destroyed when this block ends, also when creating the main window throws. A run
@@ -82,8 +85,6 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
         SetMessagePresenter(nullptr);
         return 1;
     }
-    const TArtNetSettings output = ReadArtNetSettings(store);
-    guard.AnnounceOutput({output.Enabled, output.Destination, kArtNetPort});
     TSignalWatcher watcher;
     watcher.OnShutdown = [&wndMain](int) { wndMain->CloseWithoutQuestion(); };
     watcher.OnBringToFront = [&wndMain] { BringToFront(*wndMain); };

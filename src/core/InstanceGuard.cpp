@@ -48,6 +48,8 @@ bool TInstanceGuard::Acquire()
     if (!m_lock.TryLock())
         return false;
     g_held = this;
+    // What an earlier holder announced is not ours: until we announce, nothing is believed.
+    QFile::remove(m_folder + kOutputName);
     return true;
 }
 

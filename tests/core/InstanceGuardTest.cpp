@@ -30,6 +30,8 @@ TEST(InstanceGuard, OneHolderAtATimeAndItsOutputIsReadWhileItRuns)
     TInstanceGuard next;
     EXPECT_TRUE(next.Acquire());
     EXPECT_EQ(next.RunningInstance(), 0);
+    // The earlier holder's announcement is not taken for the new holder's.
+    EXPECT_FALSE(RunningDesktopOutput());
 }
 
 TEST(InstanceGuard, RuntimeFolderFollowsXdgRuntimeDir)

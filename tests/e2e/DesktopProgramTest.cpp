@@ -371,7 +371,7 @@ TEST_F(DesktopProgramTest, CliPlayKeepsOutOfTheDesktopShowUnlessForced)
     const QString scenario = writeFilmScenario("pokaz.scr");
     QProcess desktop;
     startAndWait(desktop);
-    // The program tells its output once its window is made; an earlier run's may be there.
+    // Told once the program holds its lock, before its window is made.
     ASSERT_TRUE(WaitFor(
         [&] { return readFile(TestHomeFolder() + "/Kinetra.output").startsWith("1\n127.0.0.2\n"); },
         15'000));
