@@ -9,7 +9,7 @@
 #include "app/OptionsAction.h"
 #include "app/PasswordDialog.h"
 #include "screen/gui/SizeCtrl.h"
-#include "widgets/FileDialogLocale.h"
+#include "widgets/FileDialog.h"
 #include "widgets/Glyphs.h"
 #include "widgets/Theme.h"
 #include "widgets/TitleBar.h"
@@ -22,7 +22,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
@@ -194,27 +193,26 @@ IPasswordPrompt& TwndMain::passwordPrompt()
     return *m_dlgPassword;
 }
 
-QFileDialog& TwndMain::OpenDialog()
+TFileDialog& TwndMain::OpenDialog()
 {
-    // Made at the first use: building it (its widgets, the file model, the icons) would cost
-    // the start of the program a third of its time.
+    // Made at the first use: building it (its widgets, the listing, the icons) would cost the
+    // start of the program. Kept afterwards, so it opens again in the folder last shown.
     if (!m_openDialog) {
-        m_openDialog = new QFileDialog(this);
-        m_openDialog->setDefaultSuffix(QStringLiteral("scr"));
-        m_openDialog->setNameFilter(QStringLiteral("*.scr (*.scr)"));
-        m_openDialog->setFileMode(QFileDialog::ExistingFile);
-        UseProgramLocale(*m_openDialog);
-        m_openDialog->setDirectory(m_openFolder);
+        m_openDialog = new TFileDialog(this, QStringLiteral("Otwórz"), TFileDialogMode::Open);
+        m_openDialog->setObjectName(QStringLiteral("OpenDialog1"));
+        m_openDialog->SetDefaultSuffix(QStringLiteral("scr"));
+        m_openDialog->SetNameFilters(QStringLiteral("*.scr (*.scr)"));
+        m_openDialog->SetFolder(m_openFolder);
     }
     return *m_openDialog;
 }
 
 std::optional<QString> TwndMain::ExecuteOpenDialog()
 {
-    QFileDialog& dialog = OpenDialog();
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    TFileDialog& dialog = OpenDialog();
+    if (dialog.exec() != QDialog::Accepted || dialog.SelectedFile().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return dialog.SelectedFile();
 }
 
 void TwndMain::showEvent(QShowEvent* event)

@@ -19,11 +19,11 @@
 #include <memory>
 
 class QAction;
-class QFileDialog;
 class QLabel;
 class QShortcut;
 class QTimer;
 class TAppMenu;
+class TFileDialog;
 class TFileLogMsg;
 class TMainScreen;
 class TMemRegistry;
@@ -71,7 +71,7 @@ public:
     std::optional<QString> ExecuteOpenDialog();
     // OpenDialog1, made when first asked for; it starts in the folder of the newest recent
     // file that still exists at the program's start (else the data folder).
-    QFileDialog& OpenDialog();
+    TFileDialog& OpenDialog();
 
     QAction* Action(int entry) const { return m_actions[size_t(entry)]; }
     TAppMenu* Menu() const { return m_menu; }
@@ -136,7 +136,7 @@ private:
     TAppMenu* m_menu = nullptr;
     TPasswordDialog* m_dlgPassword = nullptr; // made at the first question
     IPasswordPrompt* m_prompt = nullptr;      // nullptr: dlgPassword
-    QFileDialog* m_openDialog = nullptr;      // see OpenDialog
+    TFileDialog* m_openDialog = nullptr;      // see OpenDialog
     QString m_openFolder;
     QTimer* m_tmrStart = nullptr;
     std::array<QAction*, 6> m_actions{};

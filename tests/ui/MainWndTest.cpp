@@ -7,24 +7,28 @@
 
 #include "app/AppMenu.h"
 #include "app/MainWnd.h"
+#include "core/FileName.h"
 #include "core/MemRegistry.h"
 #include "core/PasswordHash.h"
+#include "widgets/FileDialog.h"
 #include "widgets/TitleBar.h"
 
 #include <QAbstractButton>
-#include <QAbstractProxyModel>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileSystemModel>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -212,7 +216,8 @@ TEST_F(MainWndTest, ClosingWithoutTheQuestionStopsTheEngine)
     }
 }
 
-// The open dialog gives sizes and dates in the program's locale, not the machine's.
+// The open dialog is made when first needed and gives sizes and dates in the program's locale,
+// not the machine's.
 TEST_F(MainWndTest, TheOpenDialogSpeaksThePolishLocale)
 {
     const QLocale previous;
@@ -220,22 +225,59 @@ TEST_F(MainWndTest, TheOpenDialogSpeaksThePolishLocale)
     QTemporaryDir folder;
     WriteFile(folder.filePath("pokaz.scr"), QByteArray(1500, 'x'));
     auto window = createWindow();
-    EXPECT_EQ(window->findChild<QFileDialog*>(), nullptr) << "made before it was needed";
-    QFileDialog* dialog = &window->OpenDialog();
-    dialog->setDirectory(folder.path());
-    QAbstractProxyModel* shown = dialog->proxyModel();
-    ASSERT_NE(shown, nullptr) << "sizes and dates come from the machine's locale";
-    auto* files = qobject_cast<QFileSystemModel*>(shown->sourceModel());
-    ASSERT_NE(files, nullptr);
-    const QModelIndex file = files->index(folder.filePath("pokaz.scr"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return files->size(file) == 1500; }, 5000));
+    EXPECT_EQ(window->findChild<TFileDialog*>(), nullptr) << "made before it was needed";
+    TFileDialog* dialog = &window->OpenDialog();
+    EXPECT_EQ(window->findChild<TFileDialog*>(), dialog);
+    dialog->SetFolder(folder.path());
+    const QAbstractItemModel* rows = dialog->findChild<QTreeView*>("treeView")->model();
+    ASSERT_EQ(rows->rowCount(), 1);
     const QLocale polish(QLocale::Polish, QLocale::Poland);
-    const QModelIndex row = shown->mapFromSource(file);
-    EXPECT_EQ(row.siblingAtColumn(1).data().toString(), polish.formattedDataSize(1500));
-    EXPECT_TRUE(row.siblingAtColumn(1).data().toString().contains(',')); // 1,46 KiB
-    EXPECT_EQ(row.siblingAtColumn(3).data().toString(),
-              polish.toString(files->lastModified(file), QLocale::ShortFormat));
+    EXPECT_EQ(rows->index(0, 1).data().toString(), polish.formattedDataSize(1500));
+    EXPECT_TRUE(rows->index(0, 1).data().toString().contains(',')); // 1,46 KiB
+    EXPECT_EQ(rows->index(0, 3).data().toString(),
+              polish.toString(QFileInfo(folder.filePath("pokaz.scr")).lastModified(),
+                              QLocale::ShortFormat));
     QLocale::setDefault(previous);
+}
+
+// "Odtwórz" through the open dialog reaches a scenario whose name is not UTF-8: it is read and
+// remembered by its exact name.
+TEST_F(MainWndTest, TheOpenDialogOpensARawNamedScenario)
+{
+    const QByteArray bytes = QFile::encodeName(m_data.path()) + "/\xff-pokaz.scr";
+    const QString scenario = DecodeFileName(bytes);
+    WriteFile(m_data.filePath("plain.scr"), "<?xml version=\"1.0\"?><Scenario/>");
+    {
+        const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        const QByteArray text = "<?xml version=\"1.0\"?><Scenario><Title>Rejs</Title></Scenario>";
+        ASSERT_EQ(::write(fd, text.constData(), size_t(text.size())), text.size());
+        ::close(fd);
+    }
+    auto window = createWindow();
+    showAndStart(*window);
+    window->OpenDialog().SetFolder(m_data.path());
+    QStringList listed;
+    WhenModalShown([&](QWidget* dialog) {
+        auto* tree = dialog->findChild<QTreeView*>("treeView");
+        for (int row = 0; row < tree->model()->rowCount(); ++row)
+            listed << tree->model()->index(row, 0).data().toString();
+        const QModelIndexList raw =
+            tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole,
+                                 QString(QChar::ReplacementCharacter) + "-pokaz.scr");
+        if (!raw.isEmpty())
+            tree->setCurrentIndex(raw.first());
+        dialog->findChild<QDialogButtonBox*>("buttonBox")->buttons().constFirst()->click();
+    });
+    window->findChild<QAbstractButton*>("AdvShapeButton1")->click();
+    window->Menu()->EntryButton(miOdtworz)->click();
+    ::unlink(bytes.constData());
+
+    EXPECT_TRUE(listed.contains(QString(QChar::ReplacementCharacter) + "-pokaz.scr"))
+        << listed.join(' ').toStdString();
+    EXPECT_EQ(window->RecentFiles().Items().value(0), scenario);
+    EXPECT_EQ(EncodeFileName(window->RecentFiles().Items().value(0)), bytes);
+    EXPECT_TRUE(m_presenter.messages.isEmpty()) << m_presenter.messages.join('\n').toStdString();
 }
 
 TEST_F(MainWndTest, EmptyPasswordOpensTheMenuAtOnce)

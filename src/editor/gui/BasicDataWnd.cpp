@@ -1,10 +1,10 @@
 #include "editor/gui/BasicDataWnd.h"
 
+#include "core/FileName.h"
 #include "media/MpvDecoders.h"
+#include "widgets/FileDialog.h"
 
 #include <QComboBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,17 +76,13 @@ QLineEdit* TwndDanePodstawowe::addFileRow(QGridLayout* grid, int row, const QStr
 
 void TwndDanePodstawowe::browse(QLineEdit* field)
 {
-    QFileDialog dialog(this, QStringLiteral("Plik wideo"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(VideoFileFilter());
-    // Without QDir::CaseSensitive the patterns match whatever the letters' case.
-    dialog.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
-    const QFileInfo current(field->text().trimmed());
-    if (!field->text().trimmed().isEmpty())
-        dialog.setDirectory(current.absolutePath());
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        field->setText(dialog.selectedFiles().constFirst());
+    TFileDialog dialog(this, QStringLiteral("Plik wideo"), TFileDialogMode::Open);
+    dialog.SetNameFilters(VideoFileFilter());
+    const QString current = field->text().trimmed();
+    if (!current.isEmpty())
+        dialog.SetFolder(FolderOfFile(current));
+    if (dialog.exec() == QDialog::Accepted)
+        field->setText(dialog.SelectedFile());
 }
 
 void TwndDanePodstawowe::SetTexts(const TBasicDataTexts& texts)

@@ -6,9 +6,9 @@
 #include "core/Messages.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLineTimer.h"
+#include "widgets/FileDialog.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -96,15 +96,11 @@ void TwndEditor::FormCreate()
 
     TEditorDialogs dialogs;
     dialogs.AskSaveFileName = [this] {
-        QFileDialog dialog(this, QStringLiteral("Zapisz scenariusz"));
+        TFileDialog dialog(this, QStringLiteral("Zapisz scenariusz"), TFileDialogMode::Save);
         dialog.setObjectName(QStringLiteral("SaveDialog1"));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("scr"));
-        dialog.setNameFilter(QStringLiteral("*.scr"));
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                   ? dialog.selectedFiles().constFirst()
-                   : QString();
+        dialog.SetDefaultSuffix(QStringLiteral("scr"));
+        dialog.SetNameFilters(QStringLiteral("*.scr"));
+        return dialog.exec() == QDialog::Accepted ? dialog.SelectedFile() : QString();
     };
     dialogs.AskSaveChanges = [] {
         const int answer = ShowMessageBox(QStringLiteral("Czy chcesz zapisać zmiany?"),

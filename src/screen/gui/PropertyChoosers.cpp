@@ -1,11 +1,10 @@
 #include "screen/gui/PropertyChoosers.h"
 
+#include "core/FileSystem.h"
 #include "screen/gui/ScreenElementStyle.h"
-#include "widgets/FileDialogLocale.h"
+#include "widgets/FileDialog.h"
 
 #include <QColorDialog>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDialog>
 
 TPropertyChoosers TPropertyChoosers::Standard()
@@ -13,18 +12,14 @@ TPropertyChoosers TPropertyChoosers::Standard()
     TPropertyChoosers choosers;
     choosers.ChooseFile = [](QWidget* parent, const QString& title, const QString& current,
                              const QString& filter) -> std::optional<QString> {
-        const QFileInfo info(current);
-        QFileDialog dialog(parent, title, info.isFile() ? info.absolutePath() : QString(), filter);
+        TFileDialog dialog(parent, title, TFileDialogMode::Open);
         dialog.setObjectName(QStringLiteral("dlgPropertyFile"));
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        // Without QDir::CaseSensitive the patterns match whatever the letters' case.
-        dialog.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
-        UseProgramLocale(dialog);
-        if (info.isFile())
-            dialog.selectFile(info.absoluteFilePath());
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        dialog.SetNameFilters(filter);
+        if (IsRegularFile(current))
+            dialog.SelectFile(current);
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return dialog.selectedFiles().first();
+        return dialog.SelectedFile();
     };
     choosers.ChooseFont = [](QWidget* parent,
                              const TScreenFont& current) -> std::optional<TScreenFont> {
