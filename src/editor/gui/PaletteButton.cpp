@@ -1,8 +1,8 @@
 #include "editor/gui/PaletteButton.h"
 
+#include "widgets/PictureFile.h"
+
 #include <QDrag>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -37,8 +37,8 @@ TPaletteButton::TPaletteButton(int index, const TTimeLineSection& effect, QWidge
     layout->setContentsMargins(3, 3, 3, 3);
     layout->addWidget(m_caption);
 
-    if (!effect.ImageFileName.isEmpty() && QFileInfo::exists(effect.ImageFileName)) {
-        const QImage picture = QImageReader(effect.ImageFileName).read();
+    if (!effect.ImageFileName.isEmpty()) {
+        const QImage picture = ReadPictureFile(effect.ImageFileName);
         if (!picture.isNull()) {
             setIcon(QIcon(QPixmap::fromImage(picture)));
             setIconSize(QSize(kPictureSize, kPictureSize));

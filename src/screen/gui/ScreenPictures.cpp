@@ -3,12 +3,12 @@
 #include "screen/gui/ScreenButton.h"
 #include "screen/gui/ScreenImage.h"
 
+#include "core/FileSystem.h"
 #include "core/Messages.h"
 #include "screen/ScreenElement.h"
+#include "widgets/PictureFile.h"
 #include "widgets/Theme.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -24,11 +24,9 @@ enum class TLoad
 TLoad loadPicture(const QString& fileName, QPixmap& picture)
 {
     const QString file = fileName.trimmed();
-    if (file.isEmpty() || !QFileInfo(file).isFile())
+    if (file.isEmpty() || !IsRegularFile(file))
         return TLoad::Missing;
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    const QImage image = ReadPictureFile(file, true);
     if (image.isNull())
         return TLoad::Failed;
     picture = QPixmap::fromImage(image);

@@ -9,8 +9,8 @@
 #include "timeline/gui/TimeLineGlyphs.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLineTimer.h"
+#include "widgets/PictureFile.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QResizeEvent>
@@ -347,8 +347,7 @@ const QImage& TTimeLinePanel::pictureFor(const TTimeLineSection& section)
         return *it;
     QImage image;
     if (!section.ImageFileName.isEmpty()) {
-        QImageReader reader(section.ImageFileName);
-        image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        image = ReadPictureFile(section.ImageFileName).convertToFormat(QImage::Format_ARGB32);
         if (!image.isNull()) {
             const QRgb key = image.pixel(0, 0);
             for (int y = 0; y < image.height(); ++y) {
