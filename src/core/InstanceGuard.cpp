@@ -1,9 +1,11 @@
 #include "core/InstanceGuard.h"
 
+#include "core/FileName.h"
+#include "core/FileSystem.h"
+#include "core/SafeFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <arpa/inet.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,12 +28,18 @@ bool isBroadcast(const QString& address)
 QString GetRuntimeFolder()
 {
     // Relative values are invalid for the XDG variables and are ignored, as the standard says.
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || QDir::isRelativePath(folder))
-        folder = QDir::tempPath() + QStringLiteral("/kinetra-%1").arg(::getuid());
+    // The folder's name is taken as bytes (core/FileName.h): Qt's lossy conversion would name
+    // a different folder when it holds bytes that are not UTF-8.
+    QString folder = DecodeFileName(qgetenv("XDG_RUNTIME_DIR"));
+    if (!folder.startsWith(u'/')) {
+        QString temporary = DecodeFileName(qgetenv("TMPDIR"));
+        if (!temporary.startsWith(u'/'))
+            temporary = QStringLiteral("/tmp");
+        folder = temporary + QStringLiteral("/kinetra-%1").arg(::getuid());
+    }
     folder = QDir::cleanPath(folder) + QLatin1Char('/');
-    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
-        ::chmod(QFile::encodeName(folder).constData(), S_IRWXU);
+    if (!FileExists(folder) && MakeFolders(folder))
+        ::chmod(EncodeFileName(folder).constData(), S_IRWXU);
     return folder;
 }
 
@@ -66,15 +74,16 @@ pid_t TInstanceGuard::RunningInstance() const
 
 bool TInstanceGuard::AnnounceOutput(const TDesktopOutput& output) const
 {
-    QSaveFile file(m_folder + kOutputName);
-    if (!m_lock.IsLocked() || !file.open(QIODevice::WriteOnly))
+    TAtomicFile file(m_folder + kOutputName);
+    if (!m_lock.IsLocked() || !file.Open(nullptr))
         return false;
-    file.write(QStringLiteral("%1\n%2\n%3\n")
-                   .arg(output.Enabled ? 1 : 0)
-                   .arg(output.Destination.trimmed())
-                   .arg(output.Port)
-                   .toUtf8());
-    return file.commit();
+    const QByteArray text = QStringLiteral("%1\n%2\n%3\n")
+                                .arg(output.Enabled ? 1 : 0)
+                                .arg(output.Destination.trimmed())
+                                .arg(output.Port)
+                                .toUtf8();
+    return WriteWhole(file.Device(), text.constData(), text.size(), nullptr) &&
+           file.Commit(nullptr);
 }
 
 std::optional<TDesktopOutput> RunningDesktopOutput()
@@ -82,8 +91,8 @@ std::optional<TDesktopOutput> RunningDesktopOutput()
     const QString folder = GetRuntimeFolder();
     if (TFileLock::Holder(folder + kLockName) == 0)
         return std::nullopt;
-    QFile file(folder + kOutputName);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, folder + kOutputName, nullptr))
         return std::nullopt;
     const QList<QByteArray> lines = file.readAll().split('\n');
     if (lines.size() < 3)

@@ -1,8 +1,11 @@
 #include "core/InstanceGuard.h"
+#include "core/FileName.h"
+#include "core/FileSystem.h"
 #include "support/TempHome.h"
 
 #include <QDir>
 #include <QFile>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,6 +53,40 @@ TEST(InstanceGuard, RuntimeFolderFollowsXdgRuntimeDir)
     qputenv("XDG_RUNTIME_DIR", old);
     qputenv("TMPDIR", oldTemporary);
     EXPECT_EQ(GetRuntimeFolder(), QDir::cleanPath(QString::fromLocal8Bit(old)) + "/");
+}
+
+// A runtime folder whose name is not UTF-8 is the one used: the lock and the announced output
+// are there, and no twin folder under a replaced name appears beside it.
+TEST(InstanceGuard, ARuntimeFolderWithRawBytesIsUsedAsItIs)
+{
+    const QByteArray old = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray parent = QFile::encodeName(TestHomeFolder()) + "/raw-runtime";
+    const QByteArray folder = parent + "/\xff\xfe-run";
+    ASSERT_EQ(::mkdir(parent.constData(), 0700), 0);
+    qputenv("XDG_RUNTIME_DIR", folder);
+    EXPECT_EQ(EncodeFileName(GetRuntimeFolder()), folder + '/');
+    struct stat info
+    {
+    };
+    EXPECT_EQ(::stat(folder.constData(), &info), 0) << "made on its own bytes";
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    {
+        TInstanceGuard guard;
+        ASSERT_TRUE(guard.Acquire());
+        ASSERT_TRUE(guard.AnnounceOutput({true, QStringLiteral("127.0.0.3"), 6455}));
+        EXPECT_EQ(::stat((folder + "/Kinetra.lock").constData(), &info), 0);
+        EXPECT_EQ(::stat((folder + "/Kinetra.output").constData(), &info), 0);
+        TInstanceGuard second;
+        EXPECT_FALSE(second.Acquire());
+        const std::optional<TDesktopOutput> output = RunningDesktopOutput();
+        ASSERT_TRUE(output);
+        EXPECT_EQ(output->Destination, "127.0.0.3");
+        EXPECT_EQ(output->Port, 6455);
+    }
+    const QStringList names = FolderEntries(DecodeFileName(parent));
+    EXPECT_EQ(names, QStringList{DecodeFileName(QByteArray("\xff\xfe-run"))});
+    qputenv("XDG_RUNTIME_DIR", old);
+    std::filesystem::remove_all(parent.toStdString());
 }
 
 TEST(InstanceGuard, WhichFramesLandInTheDesktopShow)
