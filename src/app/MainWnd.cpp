@@ -16,6 +16,8 @@
 
 #include "artnet/ArtNetOutputSettings.h"
 #include "core/FileLogMsg.h"
+#include "core/FileName.h"
+#include "core/FileSystem.h"
 #include "core/MemRegistry.h"
 #include "core/Paths.h"
 
@@ -54,9 +56,9 @@ TMainWindowSetup DefaultMainWindowSetup()
 QString InitialOpenFolder(const QStringList& recentFiles, const QString& dataFolder)
 {
     for (const QString& file : recentFiles) {
-        const QFileInfo info(file);
-        if (info.dir().exists())
-            return info.absolutePath();
+        const QString folder = FolderOfFile(file);
+        if (IsFolder(folder))
+            return folder;
     }
     return dataFolder;
 }

@@ -81,8 +81,10 @@ void TFileDialog::buildLayout(const QString& acceptText)
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tree->header()->setSectionResizeMode(TFolderModel::NameColumn, QHeaderView::Stretch);
+    // The name takes the room the size, type and date leave; those are never cut short.
     m_tree->header()->setStretchLastSection(false);
+    m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tree->header()->setSectionResizeMode(TFolderModel::NameColumn, QHeaderView::Stretch);
     m_tree->installEventFilter(this);
     connect(m_tree, &QTreeView::doubleClicked, this, &TFileDialog::rowChosen);
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -131,7 +133,7 @@ void TFileDialog::buildLayout(const QString& acceptText)
     root->addWidget(m_tree, 1);
     root->addLayout(bottom);
     SetNameFilters(QString());
-    resize(640, 420);
+    resize(700, 440);
 }
 
 void TFileDialog::SetNameFilters(const QString& filters)

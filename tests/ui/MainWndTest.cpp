@@ -28,6 +28,7 @@
 #include <QTreeView>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -451,6 +452,11 @@ TEST(InitialOpenFolder, NewestRecentFolderThatExistsElseTheDataFolder)
     EXPECT_EQ(InitialOpenFolder({dir.filePath("gone/a.scr"), shows + "/b.scr"}, "/data/"), shows);
     EXPECT_EQ(InitialOpenFolder({dir.filePath("gone/a.scr")}, "/data/"), QStringLiteral("/data/"));
     EXPECT_EQ(InitialOpenFolder({}, "/data/"), QStringLiteral("/data/"));
+    // A folder whose name is not UTF-8 is found by its bytes.
+    const QByteArray raw = QFile::encodeName(dir.path()) + "/\xff-pokazy";
+    ASSERT_EQ(::mkdir(raw.constData(), 0700), 0);
+    EXPECT_EQ(EncodeFileName(InitialOpenFolder({DecodeFileName(raw + "/c.scr")}, "/data/")), raw);
+    ::rmdir(raw.constData());
 }
 
 struct FirstRunCase
