@@ -57,7 +57,7 @@ bool TInstanceGuard::Acquire()
         return false;
     g_held = this;
     // What an earlier holder announced is not ours: until we announce, nothing is believed.
-    QFile::remove(m_folder + kOutputName);
+    RemoveFile(m_folder + kOutputName);
     return true;
 }
 

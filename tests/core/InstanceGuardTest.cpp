@@ -83,6 +83,10 @@ TEST(InstanceGuard, ARuntimeFolderWithRawBytesIsUsedAsItIs)
         EXPECT_EQ(output->Destination, "127.0.0.3");
         EXPECT_EQ(output->Port, 6455);
     }
+    TInstanceGuard next;
+    ASSERT_TRUE(next.Acquire());
+    EXPECT_NE(::stat((folder + "/Kinetra.output").constData(), &info), 0)
+        << "the earlier holder's announcement is removed";
     const QStringList names = FolderEntries(DecodeFileName(parent));
     EXPECT_EQ(names, QStringList{DecodeFileName(QByteArray("\xff\xfe-run"))});
     qputenv("XDG_RUNTIME_DIR", old);
