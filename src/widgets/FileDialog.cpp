@@ -56,6 +56,9 @@ void TFileDialog::buildLayout(const QString& acceptText)
     m_lookIn->setAccessibleName(QStringLiteral("Szukaj w:"));
     m_lookIn->setEditable(true);
     m_lookIn->setInsertPolicy(QComboBox::NoInsert);
+    // Long paths and filter texts must not widen the dialog past the screen.
+    m_lookIn->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_lookIn->setMinimumContentsLength(20);
     m_lookIn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_lookIn->lineEdit()->installEventFilter(this);
     lookInLabel->setBuddy(m_lookIn);
@@ -100,6 +103,8 @@ void TFileDialog::buildLayout(const QString& acceptText)
     m_fileType = new QComboBox(this);
     m_fileType->setObjectName(QStringLiteral("fileTypeCombo"));
     m_fileType->setAccessibleName(QStringLiteral("Pliki typu:"));
+    m_fileType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_fileType->setMinimumContentsLength(20);
     fileTypeLabel->setBuddy(m_fileType);
     connect(m_fileType, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_patterns = index >= 0 ? m_fileType->itemData(index).toStringList()
