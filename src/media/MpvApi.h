@@ -17,6 +17,7 @@ struct TMpvApi
     decltype(&::mpv_set_option_string) set_option_string;
     decltype(&::mpv_set_property) set_property;
     decltype(&::mpv_set_property_string) set_property_string;
+    decltype(&::mpv_set_property_async) set_property_async;
     decltype(&::mpv_get_property) get_property;
     decltype(&::mpv_get_property_string) get_property_string;
     decltype(&::mpv_get_property_async) get_property_async;
@@ -25,6 +26,7 @@ struct TMpvApi
     decltype(&::mpv_set_wakeup_callback) set_wakeup_callback;
     decltype(&::mpv_wait_event) wait_event;
     decltype(&::mpv_command) command;
+    decltype(&::mpv_command_async) command_async;
     decltype(&::mpv_error_string) error_string;
     decltype(&::mpv_free) free;
     decltype(&::mpv_free_node_contents) free_node_contents;
