@@ -8,24 +8,23 @@
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
 
-// Named as in libmpv, without the "mpv_" prefix.
+// Named as in libmpv, without the "mpv_" prefix. A player's film is rendered on the thread
+// that drives it: while its core has a render context, that core is only called through what
+// libmpv declares safe from a render thread (the *_async requests, wait_event without a
+// timeout), never through a call that waits for the core.
 struct TMpvApi
 {
     decltype(&::mpv_create) create;
     decltype(&::mpv_initialize) initialize;
     decltype(&::mpv_terminate_destroy) terminate_destroy;
     decltype(&::mpv_set_option_string) set_option_string;
-    decltype(&::mpv_set_property) set_property;
-    decltype(&::mpv_set_property_string) set_property_string;
     decltype(&::mpv_set_property_async) set_property_async;
-    decltype(&::mpv_get_property) get_property;
-    decltype(&::mpv_get_property_string) get_property_string;
+    decltype(&::mpv_get_property) get_property; // only on a core without a render context
     decltype(&::mpv_get_property_async) get_property_async;
     decltype(&::mpv_observe_property) observe_property;
     decltype(&::mpv_request_log_messages) request_log_messages;
     decltype(&::mpv_set_wakeup_callback) set_wakeup_callback;
     decltype(&::mpv_wait_event) wait_event;
-    decltype(&::mpv_command) command;
     decltype(&::mpv_command_async) command_async;
     decltype(&::mpv_error_string) error_string;
     decltype(&::mpv_free) free;

@@ -52,17 +52,13 @@ TMpvLoadResult LoadMpvLibrary(const char* fileName)
         resolve(library, "mpv_initialize", api->initialize, error) &&
         resolve(library, "mpv_terminate_destroy", api->terminate_destroy, error) &&
         resolve(library, "mpv_set_option_string", api->set_option_string, error) &&
-        resolve(library, "mpv_set_property", api->set_property, error) &&
-        resolve(library, "mpv_set_property_string", api->set_property_string, error) &&
         resolve(library, "mpv_set_property_async", api->set_property_async, error) &&
         resolve(library, "mpv_get_property", api->get_property, error) &&
-        resolve(library, "mpv_get_property_string", api->get_property_string, error) &&
         resolve(library, "mpv_get_property_async", api->get_property_async, error) &&
         resolve(library, "mpv_observe_property", api->observe_property, error) &&
         resolve(library, "mpv_request_log_messages", api->request_log_messages, error) &&
         resolve(library, "mpv_set_wakeup_callback", api->set_wakeup_callback, error) &&
         resolve(library, "mpv_wait_event", api->wait_event, error) &&
-        resolve(library, "mpv_command", api->command, error) &&
         resolve(library, "mpv_command_async", api->command_async, error) &&
         resolve(library, "mpv_error_string", api->error_string, error) &&
         resolve(library, "mpv_free", api->free, error) &&

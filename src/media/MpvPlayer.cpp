@@ -19,18 +19,43 @@ enum TObserved : uint64_t
     obEofReached = 2
 };
 
-// What the film's values are read for. A synchronous read from this (the render) thread could
-// wait on the core while the core waits on the video output, which waits for this thread to
-// render — a deadlock seen at a film's opening — so values are asked for and come as replies,
-// each tagged with its opening so a late one of an earlier film is passed over.
+// What is asked of libmpv. A synchronous call from this (the render) thread could wait on the
+// core while the core waits on the video output, which waits for this thread to render — a
+// deadlock seen at a film's opening — so values are asked for and commands sent as requests,
+// each tagged with its opening so a late reply of an earlier film is passed over.
 enum TRequest : uint64_t
 {
     rqDuration = 1,
     rqFrameCount = 2,
     rqDecoder = 3,
     rqFrameNumber = 4,
+    rqCodec = 5,
+    rqPause = 6,
+    rqLoadFile = 7,
+    rqStop = 8,
+    rqSeek = 9,
 };
 constexpr int kRequestBits = 4;
+constexpr uint64_t kRequestMask = (uint64_t{1} << kRequestBits) - 1;
+
+// As libmpv's refusals are logged.
+const char* requestName(TRequest request)
+{
+    switch (request) {
+    case rqCodec:
+        return "vd";
+    case rqPause:
+        return "pause";
+    case rqLoadFile:
+        return "loadfile";
+    case rqStop:
+        return "stop";
+    case rqSeek:
+        return "seek";
+    default:
+        return "?";
+    }
+}
 
 uint64_t requestTag(uint64_t opening, TRequest request)
 {
@@ -73,6 +98,8 @@ TMpvPlayer::TMpvPlayer(TMpvPlayerOptions options, TLogSink log)
     check(m_api->observe_property(m_mpv, obEofReached, "eof-reached", MPV_FORMAT_FLAG),
           "eof-reached");
     check(m_api->request_log_messages(m_mpv, "error"), "log messages");
+    m_requests = std::make_unique<TMpvRequests>(
+        *m_api, m_mpv, [this](uint64_t tag, int error) { requestDone(tag, error); });
     m_api->set_wakeup_callback(
         m_mpv, [](void* self) { static_cast<TMpvPlayer*>(self)->postDrain(); }, this);
 }
@@ -155,6 +182,10 @@ void TMpvPlayer::handleEvent(const mpv_event& event)
         fileEnded(end->reason, end->error);
         break;
     }
+    case MPV_EVENT_COMMAND_REPLY:
+    case MPV_EVENT_SET_PROPERTY_REPLY:
+        m_requests->Replied(event.reply_userdata, event.error);
+        break;
     case MPV_EVENT_GET_PROPERTY_REPLY:
         propertyReply(event.reply_userdata, event.error,
                       *static_cast<const mpv_event_property*>(event.data));
@@ -190,22 +221,26 @@ bool TMpvPlayer::OpenPlayer()
         fail(QStringLiteral("Nie podano pliku filmu"));
         return false;
     }
-    check(m_api->set_property_string(m_mpv, "vd", PlayerForcedCodec.toUtf8().constData()), "vd");
+    // Replies of an earlier opening are passed over by their tag from here on.
+    const uint64_t opening = ++m_openings;
+    m_requests->SetString(requestTag(opening, rqCodec), "vd", PlayerForcedCodec.toUtf8());
     setPause(!AutoStartPlayer);
     if (m_surface && m_output == TVideoOutput::RenderApi)
         m_surface->ShowDisplay(*this);
 
-    // The file's own bytes: its name need not be UTF-8 (core/FileName.h).
-    const QByteArray file = EncodeFileName(PlayerFileName);
-    const char* command[] = {"loadfile", file.constData(), "replace", nullptr};
-    if (!check(m_api->command(m_mpv, command), "loadfile")) {
-        fail(QStringLiteral("Nie można otworzyć filmu: %1").arg(ReadableText(PlayerFileName)));
-        return false;
-    }
     m_loading = true;
     m_runOnLoad = AutoStartPlayer;
+    m_ended = false;
+    m_frameId = 0;
+    m_framePositions.clear();
+    m_staleReplies = 0;
+    // The file's own bytes: its name need not be UTF-8 (core/FileName.h). Requests run in
+    // the order made: the decoder and the pause are set when the file loads.
+    m_requests->Command(requestTag(opening, rqLoadFile),
+                        {"loadfile", EncodeFileName(PlayerFileName), "replace"});
+    if (!m_loading) // refused at once, and reported
+        return false;
     // libmpv may wait for ever on a picture output it cannot open: give up after a while.
-    const uint64_t opening = ++m_openings;
     QTimer::singleShot(kOpenTimeoutMs, m_context.get(), [this, opening] {
         if (!m_loading || opening != m_openings)
             return;
@@ -214,11 +249,28 @@ bool TMpvPlayer::OpenPlayer()
                  .arg(kOpenTimeoutMs / 1000)
                  .arg(PlayerFileName));
     });
-    m_ended = false;
-    m_frameId = 0;
-    m_framePositions.clear(); // replies of an earlier opening are passed over by their tag
-    m_staleReplies = 0;
     return true;
+}
+
+void TMpvPlayer::requestDone(uint64_t tag, int error)
+{
+    const auto request = static_cast<TRequest>(tag & kRequestMask);
+    if (request == rqLoadFile)
+        loadFailed(tag >> kRequestBits, error);
+    else
+        check(error, requestName(request));
+}
+
+// A file libmpv cannot even start to load. One that it starts and cannot open ends with an
+// error instead (fileEnded); whichever comes first is reported.
+void TMpvPlayer::loadFailed(uint64_t opening, int error)
+{
+    if (check(error, "loadfile") || opening != m_openings || !m_loading)
+        return;
+    m_loading = false;
+    if (m_surface && m_output == TVideoOutput::RenderApi)
+        m_surface->HideDisplay();
+    fail(QStringLiteral("Nie można otworzyć filmu: %1").arg(ReadableText(PlayerFileName)));
 }
 
 void TMpvPlayer::fileLoaded()
@@ -246,7 +298,7 @@ void TMpvPlayer::propertyReply(uint64_t tag, int error, const mpv_event_property
 {
     if ((tag >> kRequestBits) != m_openings)
         return;
-    const auto request = static_cast<TRequest>(tag & ((1u << kRequestBits) - 1));
+    const auto request = static_cast<TRequest>(tag & kRequestMask);
     const bool isDouble = error >= 0 && property.format == MPV_FORMAT_DOUBLE;
     const bool isInt = error >= 0 && property.format == MPV_FORMAT_INT64;
     const int64_t integer = isInt ? *static_cast<const int64_t*>(property.data) : 0;
@@ -269,6 +321,8 @@ void TMpvPlayer::propertyReply(uint64_t tag, int error, const mpv_event_property
         break;
     case rqFrameNumber:
         frameNumberReply(integer);
+        return;
+    default: // the replies to commands come as their own events
         return;
     }
     if (m_loading && m_duration >= 0 && m_frameCount >= 0 && !m_decoderPending)
@@ -393,8 +447,7 @@ void TMpvPlayer::StopComponent()
 {
     if (!m_mpv)
         return;
-    const char* command[] = {"stop", nullptr};
-    check(m_api->command(m_mpv, command), "stop");
+    m_requests->Command(requestTag(m_openings, rqStop), {"stop"});
     m_loading = false;
     m_duration = 0;
     m_frameCount = 0;
@@ -410,8 +463,9 @@ void TMpvPlayer::SeekPlayer(int64_t position)
         return;
     const QByteArray seconds =
         QByteArray::number(static_cast<double>(position) / kPositionUnitsPerSecond, 'f', 7);
-    const char* command[] = {"seek", seconds.constData(), "absolute+exact", nullptr};
-    check(m_api->command(m_mpv, command), "seek");
+    // Only where the last of several waiting seeks lands is seen.
+    m_requests->Command(requestTag(m_openings, rqSeek), {"seek", seconds, "absolute+exact"},
+                        TMpvRequests::wt_Supersede);
     dropPendingFrames();
 }
 
@@ -424,8 +478,8 @@ void TMpvPlayer::dropPendingFrames()
 
 void TMpvPlayer::setPause(bool pause)
 {
-    int flag = pause ? 1 : 0;
-    check(m_api->set_property(m_mpv, "pause", MPV_FORMAT_FLAG, &flag), "pause");
+    m_requests->SetFlag(requestTag(m_openings, rqPause), "pause", pause,
+                        TMpvRequests::wt_Supersede);
 }
 
 void TMpvPlayer::setState(TPlayerState state)

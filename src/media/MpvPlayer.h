@@ -8,10 +8,13 @@
 // logs why and stays invalid.
 //
 // libmpv's wakeup callback only posts one queued call to the main thread, which then drains
-// every pending event; all events are raised from there. LC_NUMERIC must be "C" for libmpv:
+// every pending event; all events are raised from there. The film may be rendered on the main
+// thread, so nothing there waits for libmpv's core: commands and settings go as requests
+// (MpvRequests.h) and values are asked for and come as replies. LC_NUMERIC must be "C" for libmpv:
 // the constructor sets it, as the process may have changed it since start-up.
 
 #include "media/MpvRender.h"
+#include "media/MpvRequests.h"
 #include "media/VideoPlayer.h"
 
 #include <QString>
@@ -82,6 +85,8 @@ private:
     void handleEvent(const mpv_event& event);
     void fileLoaded();
     void propertyReply(uint64_t tag, int error, const mpv_event_property& property);
+    void requestDone(uint64_t tag, int error);
+    void loadFailed(uint64_t opening, int error);
     void opened();
     void frameNumberReply(int64_t frame);
     void dropPendingFrames();
@@ -98,6 +103,7 @@ private:
 
     const TMpvApi* m_api = nullptr;
     mpv_handle* m_mpv = nullptr;
+    std::unique_ptr<TMpvRequests> m_requests;
     std::unique_ptr<QObject> m_context; // receiver of the queued drains
     std::atomic<bool> m_drainPosted{false};
     IVideoSurface* m_surface = nullptr;

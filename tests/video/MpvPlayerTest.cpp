@@ -179,6 +179,7 @@ TEST_F(MpvPlayerTest, FilmsThatCannotBePlayedAreReportedNotOpened)
         ASSERT_TRUE(WaitFor([this] { return errors > 0; }, 5000));
         RunEventsFor(100);
         EXPECT_EQ(opened, 0);
+        EXPECT_EQ(errors, 1);
         EXPECT_EQ(player->PlayerState(), ps_Closed);
         EXPECT_TRUE(logLines.join('\n').contains(file));
     }
