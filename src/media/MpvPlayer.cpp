@@ -174,6 +174,9 @@ void TMpvPlayer::drainEvents()
 void TMpvPlayer::handleEvent(const mpv_event& event)
 {
     switch (event.event_id) {
+    case MPV_EVENT_START_FILE:
+        m_fileStarted = m_loading && m_loadTaken;
+        break;
     case MPV_EVENT_FILE_LOADED:
         fileLoaded();
         break;
@@ -229,6 +232,8 @@ bool TMpvPlayer::OpenPlayer()
         m_surface->ShowDisplay(*this);
 
     m_loading = true;
+    m_loadTaken = false;
+    m_fileStarted = false;
     m_runOnLoad = AutoStartPlayer;
     m_ended = false;
     m_frameId = 0;
@@ -256,16 +261,23 @@ void TMpvPlayer::requestDone(uint64_t tag, int error)
 {
     const auto request = static_cast<TRequest>(tag & kRequestMask);
     if (request == rqLoadFile)
-        loadFailed(tag >> kRequestBits, error);
+        loadAnswered(tag >> kRequestBits, error);
     else
         check(error, requestName(request));
 }
 
-// A file libmpv cannot even start to load. One that it starts and cannot open ends with an
-// error instead (fileEnded); whichever comes first is reported.
-void TMpvPlayer::loadFailed(uint64_t opening, int error)
+// libmpv answers a loadfile before it stops the film playing and starts the new one: the
+// file events that come before the answer, and until the new file starts, are the earlier
+// film's. A file libmpv refuses to load is reported here; one that it starts and cannot open
+// ends with an error instead (fileEnded).
+void TMpvPlayer::loadAnswered(uint64_t opening, int error)
 {
-    if (check(error, "loadfile") || opening != m_openings || !m_loading)
+    const bool current = opening == m_openings && m_loading;
+    if (check(error, "loadfile")) {
+        m_loadTaken = m_loadTaken || current;
+        return;
+    }
+    if (!current)
         return;
     m_loading = false;
     if (m_surface && m_output == TVideoOutput::RenderApi)
@@ -275,7 +287,7 @@ void TMpvPlayer::loadFailed(uint64_t opening, int error)
 
 void TMpvPlayer::fileLoaded()
 {
-    if (!m_loading)
+    if (!m_loading || !m_fileStarted)
         return;
     // Still loading until both values are in.
     m_duration = -1;
@@ -339,7 +351,7 @@ void TMpvPlayer::opened()
 
 void TMpvPlayer::fileEnded(int reason, int error)
 {
-    if (reason == MPV_END_FILE_REASON_ERROR && m_loading) {
+    if (reason == MPV_END_FILE_REASON_ERROR && m_loading && m_fileStarted) {
         m_loading = false;
         if (m_surface && m_output == TVideoOutput::RenderApi)
             m_surface->HideDisplay();

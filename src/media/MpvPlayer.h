@@ -86,7 +86,7 @@ private:
     void fileLoaded();
     void propertyReply(uint64_t tag, int error, const mpv_event_property& property);
     void requestDone(uint64_t tag, int error);
-    void loadFailed(uint64_t opening, int error);
+    void loadAnswered(uint64_t opening, int error);
     void opened();
     void frameNumberReply(int64_t frame);
     void dropPendingFrames();
@@ -112,6 +112,8 @@ private:
 
     TPlayerState m_state = ps_Closed;
     bool m_loading = false;        // loadfile sent, file-loaded not yet seen
+    bool m_loadTaken = false;      // libmpv has answered this opening's loadfile...
+    bool m_fileStarted = false;    // ...and started the file since: its events are this film's
     bool m_runOnLoad = false;      // the state to report when it is: playing or stopped
     bool m_ended = false;          // end of stream already reported for this film
     bool m_decoderPending = false; // the film opens once the decoder in use is known

@@ -201,6 +201,36 @@ TEST_F(MpvPlayerTest, AForcedDecoderThatIsNotUsedIsLogged)
     EXPECT_FALSE(logLines.join('\n').contains(QStringLiteral("zamiast")));
 }
 
+// The film reported open is the one that replaced another still opening, wherever in its
+// opening the first one was: what libmpv still says of that one is not taken for it.
+TEST_F(MpvPlayerTest, AFilmReplacingOneStillOpeningIsTheOneReported)
+{
+    for (int delay : {0, 1, 3, 6, 10, 20, 40}) {
+        SCOPED_TRACE(delay);
+        logLines.clear();
+        errors = 0;
+        player->AutoStartPlayer = false;
+        player->PlayerFileName = QStringLiteral(KINETRA_TEST_FILM);
+        ASSERT_TRUE(player->OpenPlayer());
+        RunEventsFor(delay); // not a wait: the second film comes at some point of the first's
+        player->PlayerFileName = QStringLiteral(KINETRA_SHORT_FILM);
+        ASSERT_TRUE(player->OpenPlayer());
+        opened = 0;
+        ASSERT_TRUE(WaitFor([this] { return opened > 0; }, 5000));
+        EXPECT_EQ(player->FrameCount(), 50);
+        EXPECT_NEAR(player->Duration(), 2 * kPositionUnitsPerSecond, kFrame);
+
+        frames.clear();
+        player->SeekPlayer(kPositionUnitsPerSecond);
+        ASSERT_TRUE(WaitFor([&] { return !frames.empty(); }, 3000));
+        EXPECT_EQ(frames.back().time, kPositionUnitsPerSecond);
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(errors, 0);
+        EXPECT_FALSE(logLines.join('\n').contains(QStringLiteral("odrzucił")))
+            << logLines.join('\n').toStdString();
+    }
+}
+
 TEST_F(MpvPlayerTest, ReopeningClosesThePreviousFilm)
 {
     openFilm();
