@@ -239,8 +239,8 @@ bool TMpvPlayer::OpenPlayer()
     m_frameId = 0;
     m_framePositions.clear();
     m_staleReplies = 0;
-    // The file's own bytes: its name need not be UTF-8 (core/FileName.h). Requests run in
-    // the order made: the decoder and the pause are set when the file loads.
+    // The file's own bytes: its name need not be UTF-8 (core/FileName.h). Requests take
+    // effect in the order made: the decoder and the pause are set before the file loads.
     m_requests->Command(requestTag(opening, rqLoadFile),
                         {"loadfile", EncodeFileName(PlayerFileName), "replace"});
     if (!m_loading) // refused at once, and reported
@@ -274,7 +274,8 @@ void TMpvPlayer::loadAnswered(uint64_t opening, int error)
 {
     const bool current = opening == m_openings && m_loading;
     if (check(error, "loadfile")) {
-        m_loadTaken = m_loadTaken || current;
+        if (current)
+            m_loadTaken = true;
         return;
     }
     if (!current)

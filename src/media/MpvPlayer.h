@@ -10,8 +10,10 @@
 // libmpv's wakeup callback only posts one queued call to the main thread, which then drains
 // every pending event; all events are raised from there. The film may be rendered on the main
 // thread, so nothing there waits for libmpv's core: commands and settings go as requests
-// (MpvRequests.h) and values are asked for and come as replies. LC_NUMERIC must be "C" for libmpv:
-// the constructor sets it, as the process may have changed it since start-up.
+// (MpvRequests.h), values are asked for and come as replies.
+//
+// LC_NUMERIC must be "C" for libmpv: the constructor sets it, as the process may have changed
+// it since start-up.
 
 #include "media/MpvRender.h"
 #include "media/MpvRequests.h"
