@@ -17,12 +17,10 @@
 
 TScreenDesigner::TScreenDesigner(TWorkScreen& screen)
     : QObject(screen.Panel()), m_screen(screen), m_panel(screen.Panel()),
-      m_editor(new TScreenEditorPanel(m_panel)), m_sizeCtrl(new TSizeCtrl(m_panel))
+      m_sizeCtrl(new TSizeCtrl(m_panel))
 {
     m_panel->setAcceptDrops(true);
     m_panel->installEventFilter(this);
-    connect(m_editor, &TScreenEditorPanel::CloseRequested, this,
-            &TScreenDesigner::CloseScreenEditor);
     connect(m_sizeCtrl->PropertiesAction(), &QAction::triggered, this,
             &TScreenDesigner::PropertiesClick);
     connect(m_sizeCtrl->DeleteAction(), &QAction::triggered, this, &TScreenDesigner::DeleteClick);
@@ -37,8 +35,21 @@ TScreenDesigner::~TScreenDesigner()
     m_panel->removeEventFilter(this);
 }
 
+TScreenEditorPanel* TScreenDesigner::EditorPanel()
+{
+    // Made when first needed: its samples and help text cost the program's start, and most
+    // runs never edit the screen.
+    if (!m_editor) {
+        m_editor = new TScreenEditorPanel(m_panel);
+        connect(m_editor, &TScreenEditorPanel::CloseRequested, this,
+                &TScreenDesigner::CloseScreenEditor);
+    }
+    return m_editor;
+}
+
 void TScreenDesigner::OpenScreenEditor()
 {
+    EditorPanel();
     m_editor->move(m_panel->width() - m_editor->width() - 20, 20);
     m_editor->show();
     m_editor->raise();
@@ -52,14 +63,15 @@ void TScreenDesigner::OpenScreenEditor()
 void TScreenDesigner::CloseScreenEditor()
 {
     m_sizeCtrl->SetOn(false);
-    m_editor->hide();
+    if (m_editor)
+        m_editor->hide();
     if (OnEditorClosed)
         OnEditorClosed();
 }
 
 bool TScreenDesigner::IsEditing() const
 {
-    return !m_editor->isHidden();
+    return m_editor && !m_editor->isHidden();
 }
 
 QWidget* TScreenDesigner::DropSample(const QMimeData* data, QPoint at)
@@ -118,7 +130,7 @@ void TScreenDesigner::editProperties(QWidget* widget)
 
 bool TScreenDesigner::overEditorPanel(QPoint at) const
 {
-    return m_editor->isVisible() && m_editor->geometry().contains(at);
+    return m_editor && m_editor->isVisible() && m_editor->geometry().contains(at);
 }
 
 // The screen panel takes any dragged object; a sample dropped on it becomes an element.

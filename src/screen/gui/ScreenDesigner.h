@@ -44,7 +44,8 @@ public:
     void PropertiesClick();
     void DeleteClick();
 
-    TScreenEditorPanel* EditorPanel() const { return m_editor; }
+    // pnlEditor, made when first opened or asked for.
+    TScreenEditorPanel* EditorPanel();
     TSizeCtrl* SizeCtrl() const { return m_sizeCtrl; }
 
 protected:
@@ -56,6 +57,6 @@ private:
 
     TWorkScreen& m_screen;
     QWidget* m_panel;
-    TScreenEditorPanel* m_editor;
+    TScreenEditorPanel* m_editor = nullptr; // see EditorPanel
     TSizeCtrl* m_sizeCtrl;
 };
