@@ -1,7 +1,6 @@
 #include "app/MainWnd.h"
 #include "screen/gui/TwndPropertyEditor.h"
 
-#include "app/AppMenu.h"
 #include "app/ArtNetSettings.h"
 #include "app/DataFolderSeed.h"
 #include "app/FrameRules.h"
@@ -159,7 +158,6 @@ void TwndMain::buildWindow()
     layout->addWidget(m_titleBar);
     layout->addWidget(m_pnlScreen, 1);
 
-    m_menu = new TAppMenu(this);
     m_tmrStart = new QTimer(this);
     m_tmrStart->setObjectName(QStringLiteral("tmrStart"));
     m_tmrStart->setInterval(20);

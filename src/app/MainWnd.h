@@ -74,6 +74,7 @@ public:
     TFileDialog& OpenDialog();
 
     QAction* Action(int entry) const { return m_actions[size_t(entry)]; }
+    // The application menu, nullptr until it was first opened.
     TAppMenu* Menu() const { return m_menu; }
     TRecentFiles& RecentFiles() { return m_recentFiles; }
     TArtNetThread* ArtNet() const { return m_engine.get(); }
@@ -96,6 +97,8 @@ private:
     IPasswordPrompt& passwordPrompt();
     void buildWindow();
     void buildActions();
+    // AdvPreviewMenu1, made when first opened and bound to the actions then.
+    TAppMenu& appMenu();
     void startArtNet();
     void startProjection();
     void startScreen();
@@ -124,7 +127,8 @@ private:
     std::unique_ptr<TProjectionWndSet> m_projection; // uses the engine: goes first
     TRecentFiles m_recentFiles;
     std::unique_ptr<TMainScreen> m_screen; // the work screen's elements, actions and triggers
-    // "Właściwości": one window for the whole run, reused for every element.
+    // "Właściwości": made at its first use, then one window for the rest of the run, reused
+    // for every element.
     std::unique_ptr<TwndPropertyEditor> m_propertyEditor;
     bool m_layoutHadElements = false;
     bool m_shownOnce = false;
@@ -133,7 +137,7 @@ private:
     TTitleBar* m_titleBar = nullptr;
     QWidget* m_pnlScreen = nullptr;
     QLabel* m_image1 = nullptr;
-    TAppMenu* m_menu = nullptr;
+    TAppMenu* m_menu = nullptr;               // see appMenu
     TPasswordDialog* m_dlgPassword = nullptr; // made at the first question
     IPasswordPrompt* m_prompt = nullptr;      // nullptr: dlgPassword
     TFileDialog* m_openDialog = nullptr;      // see OpenDialog

@@ -30,7 +30,6 @@ void TwndMain::buildActions()
         // An entry stays disabled until the window it opens exists in the program.
         action->setEnabled(false);
         m_actions[size_t(i)] = action;
-        m_menu->SetAction(i, action);
         if (!entry.shortcut.isEmpty()) {
             auto* shortcut = new QShortcut(QKeySequence(entry.shortcut), this);
             connect(shortcut, &QShortcut::activated, this, [this, i] { runShortcut(i); });
@@ -47,7 +46,20 @@ void TwndMain::buildActions()
             [this] { m_screen->OpenScreenEditor(); });
     Action(miZakoncz)->setEnabled(true);
     connect(Action(miZakoncz), &QAction::triggered, this, &QWidget::close);
-    connect(m_menu, &TAppMenu::SubItemClicked, this, &TwndMain::AdvPreviewMenu1SubMenuItemClick);
+}
+
+TAppMenu& TwndMain::appMenu()
+{
+    // Made at its first opening: its buttons and pictures cost the start, and the shortcuts
+    // belong to the window, so they work before the menu exists.
+    if (!m_menu) {
+        m_menu = new TAppMenu(this);
+        for (int i = 0; i < miCount; ++i)
+            m_menu->SetAction(i, Action(i));
+        connect(m_menu, &TAppMenu::SubItemClicked, this,
+                &TwndMain::AdvPreviewMenu1SubMenuItemClick);
+    }
+    return *m_menu;
 }
 
 void TwndMain::actOdtworzExecute()
@@ -69,8 +81,9 @@ void TwndMain::AdvShapeButton1Click()
     if (!PassSettingsLock(m_store.ReadString(QStringLiteral("Password"), QString(), QString()),
                           passwordPrompt()))
         return;
-    m_menu->SetRecentItems(BuildRecentMenuItems(m_recentFiles.Items(), &ReadScenarioTitle));
-    m_menu->PopupAt(QPoint(20, 20));
+    TAppMenu& menu = appMenu();
+    menu.SetRecentItems(BuildRecentMenuItems(m_recentFiles.Items(), &ReadScenarioTitle));
+    menu.PopupAt(QPoint(20, 20));
 }
 
 void TwndMain::runShortcut(int entry)

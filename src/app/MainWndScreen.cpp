@@ -25,8 +25,11 @@ void TwndMain::startScreen()
     m_screen = std::make_unique<TMainScreen>(
         this, m_pnlScreen, TScreenLayoutFile(GetAppDataFolder(false), m_setup.programFolder),
         std::move(hooks));
-    m_propertyEditor = std::make_unique<TwndPropertyEditor>(&m_store);
     m_screen->Designer().EditProperties = [this](TScreenElement& element) {
+        // Made at the first use, one window for the rest of the run; it restores its
+        // remembered place as it is made.
+        if (!m_propertyEditor)
+            m_propertyEditor = std::make_unique<TwndPropertyEditor>(&m_store);
         return EditElementProperties(*m_propertyEditor, element, this);
     };
 }

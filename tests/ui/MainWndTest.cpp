@@ -6,10 +6,12 @@
 #include "support/QtTestApp.h"
 
 #include "app/AppMenu.h"
+#include "app/MainScreen.h"
 #include "app/MainWnd.h"
 #include "core/FileName.h"
 #include "core/MemRegistry.h"
 #include "core/PasswordHash.h"
+#include "screen/gui/ScreenDesigner.h"
 #include "widgets/FileDialog.h"
 #include "widgets/TitleBar.h"
 
@@ -300,6 +302,73 @@ TEST_F(MainWndTest, EmptyPasswordOpensTheMenuAtOnce)
     EXPECT_EQ(m_presenter.questions.size(), 1);
 }
 
+TEST_F(MainWndTest, TheMenuIsMadeAtItsFirstOpeningWithTheActionsEnabledStates)
+{
+    auto window = createWindow();
+    showAndStart(*window);
+    EXPECT_EQ(window->Menu(), nullptr);
+
+    // A state changed before the menu exists shows on its first opening, and changes after
+    // it follow; the second opening shows the same menu.
+    window->Action(miOpcje)->setEnabled(false);
+    window->findChild<QAbstractButton*>("AdvShapeButton1")->click();
+    TAppMenu* menu = window->Menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_FALSE(menu->EntryButton(miOpcje)->isEnabled());
+    EXPECT_TRUE(menu->EntryButton(miOdtworz)->isEnabled());
+    window->Action(miOpcje)->setEnabled(true);
+    EXPECT_TRUE(menu->EntryButton(miOpcje)->isEnabled());
+    menu->hide();
+    window->findChild<QAbstractButton*>("AdvShapeButton1")->click();
+    EXPECT_EQ(window->Menu(), menu);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(window->findChildren<TAppMenu*>().size(), 1);
+}
+
+TEST_F(MainWndTest, TheScreenEditorPanelAndThePropertyWindowAreMadeAtTheirFirstUse)
+{
+    const QString section = QStringLiteral("View\\wndPropertyEditor");
+    m_store->WriteInteger("Left", 120, section);
+    m_store->WriteInteger("Top", 70, section);
+    m_store->WriteInteger("Width", 600, section);
+    m_store->WriteInteger("Height", 500, section);
+    auto window = createWindow();
+    showAndStart(*window);
+    auto propertyWindows = [] {
+        int count = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            count += top->objectName() == QStringLiteral("wndPropertyEditor");
+        return count;
+    };
+    EXPECT_EQ(propertyWindows(), 0);
+    EXPECT_EQ(window->findChild<QWidget*>("pnlEditor"), nullptr);
+    window->Action(miEdytorEkranu)->trigger();
+    QWidget* editorPanel = window->findChild<QWidget*>("pnlEditor");
+    ASSERT_NE(editorPanel, nullptr);
+    EXPECT_TRUE(editorPanel->isVisible());
+
+    // The property window reopens where it was last closed, also on its first use.
+
+    QList<QWidget*> shown;
+    QList<QRect> places;
+    for (int use = 0; use < 2; ++use) {
+        WhenModalShown([&](QWidget* dialog) {
+            shown.append(dialog);
+            places.append(QRect(dialog->pos(), dialog->size()));
+            dialog->findChild<QAbstractButton*>("btCancel")->click();
+        });
+        TScreenElement element;
+        element.Kind = TScreenElementKind::Text;
+        EXPECT_FALSE(window->Screen().Designer().EditProperties(element));
+    }
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0]->objectName(), QStringLiteral("wndPropertyEditor"));
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_EQ(places[0], QRect(120, 70, 600, 500));
+    EXPECT_EQ(propertyWindows(), 1);
+}
+
 struct PasswordCase
 {
     const char* typed; // nullptr: cancelled
@@ -320,7 +389,8 @@ TEST_P(MenuPasswordTest, TheMenuOpensOnlyForTheRightPassword)
         m_presenter.typedPassword = QString::fromUtf8(GetParam().typed);
     window->findChild<QAbstractButton*>("AdvShapeButton1")->click();
     EXPECT_EQ(m_presenter.passwordPrompts, 1);
-    EXPECT_EQ(window->Menu()->isVisible(), GetParam().opens);
+    // A refused password leaves the menu unmade or hidden.
+    EXPECT_EQ(window->Menu() && window->Menu()->isVisible(), GetParam().opens);
     EXPECT_EQ(m_presenter.notices.size(), GetParam().notice ? 1 : 0);
 }
 
@@ -352,6 +422,7 @@ TEST_F(MainWndTest, CtrlXPassesThePasswordCheckBeforeQuitting)
     EXPECT_EQ(m_presenter.passwordPrompts, 3);
     EXPECT_EQ(m_presenter.questions.size(), 1);
     EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->Menu(), nullptr) << "the shortcuts work before the menu was ever made";
 }
 
 TEST_F(MainWndTest, RecentSubListsShowExistingFilesWithTheirTitles)
