@@ -11,7 +11,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins qt6-translations-l10n
   libmpv-dev ffmpeg
-  libpugixml-dev libsodium-dev
+  libpugixml-dev libsodium-dev libfontconfig-dev
   imagemagick fonts-dejavu-core
 )
 # Testing adds: GoogleTest and Google Benchmark, the clang tools (formatting, tidy, the

@@ -1,10 +1,11 @@
 // The start-up order of the desktop program: signal handlers and the single-instance lock
 // (a second start hands over to the running one and ends), settings store, application object
-// and title, splash with its pause (neither for scripted runs), main window, splash gone,
-// message loop; then the windows go, and last the store, which saves the changed settings. SIGTERM,
-// SIGINT and SIGHUP close the main window in order without its question, so the same saving
-// follows.
+// (the font configuration loading beside it on a thread) and title, splash with its pause (neither
+// for scripted runs), main window, splash gone, message loop; then the windows go, and last the
+// store, which saves the changed settings. SIGTERM, SIGINT and SIGHUP close the main window in
+// order without its question, so the same saving follows.
 #include "app/ArtNetSettings.h"
+#include "app/FontConfigWarmUp.h"
 #include "app/MainWnd.h"
 #include "app/SecondStart.h"
 #include "app/SignalWatcher.h"
@@ -47,6 +48,7 @@ void reportSettingsNotSaved(const QString& reason, const QString& logFileName)
 int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFileName,
                    const TInstanceGuard& guard)
 {
+    TFontConfigWarmUp fonts; // beside the display connection made now
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C"); // the video library refuses any other numeric locale
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
@@ -65,6 +67,7 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
     // Announced before the window is made: a CLI show started meanwhile must see it.
     const TArtNetSettings output = ReadArtNetSettings(store);
     guard.AnnounceOutput({output.Enabled, output.Destination, kArtNetPort});
+    fonts.Wait(); // before the first text is laid out
     std::unique_ptr<TwndMain> wndMain;
     try {
         // Destroyed when this block ends, also when creating the main window throws. A run
