@@ -1,6 +1,7 @@
 #pragma once
 // Console output of Google Benchmark plus a summary of ratios between benchmarks of the
-// same run: "ratio <name>: <baseline> / <candidate> = <x>".
+// same run: "ratio <name>: <baseline> / <candidate> = <x>", from the medians of a benchmark
+// run with repetitions.
 
 #include <benchmark/benchmark.h>
 
@@ -19,12 +20,21 @@ public:
         std::string candidate;
     };
 
+    // With repetitions the median of them counts, else the (last) run.
     void ReportRuns(const std::vector<Run>& reports) override
     {
         for (const Run& run : reports) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.error_occurred)
+                continue;
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            benchmark::BenchmarkName plain = run.run_name; // without "/repeats:7"
+            plain.repetitions.clear();
+            const std::string name = plain.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_medians[name] = seconds;
+            else if (run.run_type == Run::RT_Iteration)
+                m_times[name] = seconds;
         }
         ConsoleReporter::ReportRuns(reports);
     }
@@ -34,17 +44,28 @@ public:
     {
         std::printf("\nsummary\n");
         for (const TRatio& r : ratios) {
-            const auto base = m_times.find(r.baseline);
-            const auto cand = m_times.find(r.candidate);
-            if (base == m_times.end() || cand == m_times.end())
+            const double* base = timeOf(r.baseline);
+            const double* cand = timeOf(r.candidate);
+            if (!base || !cand)
                 continue;
-            std::printf("ratio %-32s %10.2f us / %10.2f us = %8.2fx\n", r.name.c_str(),
-                        base->second * 1e6, cand->second * 1e6, base->second / cand->second);
+            std::printf("ratio %-32s %10.2f us / %10.2f us = %8.2fx\n", r.name.c_str(), *base * 1e6,
+                        *cand * 1e6, *base / *cand);
         }
     }
 
 private:
-    std::map<std::string, double> m_times; // seconds per iteration
+    const double* timeOf(const std::string& name) const
+    {
+        for (const auto* times : {&m_medians, &m_times}) {
+            const auto found = times->find(name);
+            if (found != times->end())
+                return &found->second;
+        }
+        return nullptr;
+    }
+
+    std::map<std::string, double> m_times;   // seconds per iteration
+    std::map<std::string, double> m_medians; // of the repetitions
 };
 
 // The main of a benchmark executable that ends with a ratio summary.

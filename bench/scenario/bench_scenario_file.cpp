@@ -11,6 +11,7 @@
 #include <malloc.h>
 #include <random>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -146,9 +147,11 @@ void BM_WriteScenario(benchmark::State& state)
         benchmark::DoNotOptimize(WriteScenario(name, Fixture().scenario));
 }
 
-BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareParseReadOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadScenario)->Unit(benchmark::kMillisecond);
+// The reads are compared by the medians of seven repetitions: a single run swings by a
+// fifth on a busy machine.
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(BM_BareParseReadOnly)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(BM_ReadScenario)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(BM_BareSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSaveSynced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteScenario)->Unit(benchmark::kMillisecond);
@@ -162,8 +165,14 @@ int main(int argc, char** argv)
     // frees, which differs between the bare parse and ours and blurs what is compared.
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    // Repetitions of the read and of its baselines take turns, so a change in the machine's
+    // load falls on both sides of a ratio (a flag given on the command line still wins).
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
     return RunWithRatios(
-        argc, argv,
+        count, args.data(),
         {{"read 10k / bare parse", "BM_ReadScenario", "BM_BareParse"},
          {"read 10k / bare parse, read-only", "BM_ReadScenario", "BM_BareParseReadOnly"},
          {"write 10k / bare parse", "BM_WriteScenario", "BM_BareParse"},

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -140,10 +141,14 @@ void InitXmlDocument(pugi::xml_document& doc)
     declaration.append_attribute("version").set_value("1.0");
 }
 
-bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, TFileError& error,
-                     TXmlUse use)
+TXmlBytes::~TXmlBytes()
 {
-    doc.reset();
+    if (m_data)
+        pugi::get_memory_deallocation_function()(m_data);
+}
+
+bool ReadXmlBytes(const QString& fileName, TXmlBytes& bytes, TFileError& error)
+{
     const TFileKind kind = KindOfFile(fileName);
     if (kind == TFileKind::Folder) {
         setError(error, QStringLiteral("%1 is a folder, not a file").arg(fileName),
@@ -161,7 +166,7 @@ bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, TFileErro
                                .arg(shown(fileName), polishSystemError(code)));
         return false;
     }
-    // Read straight into a buffer that pugixml takes over, so the text is not copied again.
+    // Read straight into a buffer that pugixml can take over, so the text is not copied again.
     const qint64 size = file.size();
     void* buffer = pugi::get_memory_allocation_function()(static_cast<size_t>(size) + 1);
     if (!buffer) {
@@ -178,8 +183,21 @@ bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, TFileErro
                      .arg(shown(fileName), polishSystemError(code)));
         return false;
     }
+    if (bytes.m_data)
+        pugi::get_memory_deallocation_function()(bytes.m_data);
+    bytes.m_data = buffer;
+    bytes.m_size = static_cast<size_t>(read);
+    return true;
+}
+
+bool LoadXmlBytes(pugi::xml_document& doc, TXmlBytes& bytes, const QString& fileName,
+                  TFileError& error, TXmlUse use)
+{
+    doc.reset();
+    void* buffer = std::exchange(bytes.m_data, nullptr);
+    const size_t size = std::exchange(bytes.m_size, 0);
     const pugi::xml_parse_result result =
-        doc.load_buffer_inplace_own(buffer, static_cast<size_t>(read), XmlParseOptions(use));
+        doc.load_buffer_inplace_own(buffer, size, XmlParseOptions(use));
     // A well-formed file without a root element is an empty document; callers check the root.
     if (!result && result.status != pugi::status_no_document_element) {
         setError(error,
@@ -195,6 +213,14 @@ bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, TFileErro
         return false;
     }
     return true;
+}
+
+bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, TFileError& error,
+                     TXmlUse use)
+{
+    doc.reset();
+    TXmlBytes bytes;
+    return ReadXmlBytes(fileName, bytes, error) && LoadXmlBytes(doc, bytes, fileName, error, use);
 }
 
 bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, QString* error, TXmlUse use)

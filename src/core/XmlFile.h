@@ -36,6 +36,29 @@ bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, TFileErro
 bool LoadXmlDocument(pugi::xml_document& doc, const QString& fileName, QString* error,
                      TXmlUse use = TXmlUse::Edit);
 
+// The same in two steps, for a reader that scans the text itself and parses it only when it
+// has to: the file's bytes in a buffer the parser can take over (the errors of a file that
+// cannot be read), then the parse of those bytes (the errors of malformed XML).
+class TXmlBytes
+{
+public:
+    TXmlBytes() = default;
+    TXmlBytes(const TXmlBytes&) = delete;
+    TXmlBytes& operator=(const TXmlBytes&) = delete;
+    ~TXmlBytes();
+    std::string_view Text() const { return {static_cast<const char*>(m_data), m_size}; }
+
+private:
+    friend bool ReadXmlBytes(const QString&, TXmlBytes&, TFileError&);
+    friend bool LoadXmlBytes(pugi::xml_document&, TXmlBytes&, const QString&, TFileError&, TXmlUse);
+    void* m_data = nullptr;
+    size_t m_size = 0;
+};
+bool ReadXmlBytes(const QString& fileName, TXmlBytes& bytes, TFileError& error);
+// Takes the bytes over (they are empty afterwards).
+bool LoadXmlBytes(pugi::xml_document& doc, TXmlBytes& bytes, const QString& fileName,
+                  TFileError& error, TXmlUse use);
+
 // Writes the document over the file atomically: after a crash or a full disk the old file
 // or the new one is there, never a truncated one.
 bool SaveXmlDocument(const pugi::xml_document& doc, const QString& fileName, TFileError& error);

@@ -74,6 +74,15 @@ bool isBlank(char c)
 // Decimal int32 with optional sign and surrounding ASCII blanks; nothing else is accepted.
 bool parseInt32(const char* text, int32_t& result)
 {
+    // The usual value is a few digits alone: nine of them cannot overflow.
+    uint32_t digits = 0;
+    const char* p = text;
+    for (; p - text < 9 && *p >= '0' && *p <= '9'; ++p)
+        digits = digits * 10 + uint32_t(*p - '0');
+    if (p != text && *p == '\0') {
+        result = int32_t(digits);
+        return true;
+    }
     while (isBlank(*text))
         ++text;
     bool negative = false;
@@ -189,21 +198,40 @@ void FindChildElements(pugi::xml_node owner, std::span<const char* const> names,
 QString ReadElementString(pugi::xml_node element, const QString& defaultValue)
 {
     std::string buffer;
-    const char* text = valueText(element, buffer);
-    return text && *text ? QString::fromUtf8(text) : defaultValue;
+    return XmlTextString(valueText(element, buffer), defaultValue);
 }
 
 int32_t ReadElementInteger(pugi::xml_node element, int32_t defaultValue)
 {
     std::string buffer;
-    const char* text = valueText(element, buffer);
-    int32_t value = 0;
-    return text && parseInt32(text, value) ? value : defaultValue;
+    return XmlTextInteger(valueText(element, buffer), defaultValue);
 }
 
 bool ReadElementBoolean(pugi::xml_node element, bool defaultValue)
 {
-    switch (ReadElementInteger(element, -1)) {
+    std::string buffer;
+    return XmlTextBoolean(valueText(element, buffer), defaultValue);
+}
+
+const char* ElementText(pugi::xml_node element, std::string& buffer)
+{
+    return valueText(element, buffer);
+}
+
+QString XmlTextString(const char* text, const QString& defaultValue)
+{
+    return text && *text ? QString::fromUtf8(text) : defaultValue;
+}
+
+int32_t XmlTextInteger(const char* text, int32_t defaultValue)
+{
+    int32_t value = 0;
+    return text && parseInt32(text, value) ? value : defaultValue;
+}
+
+bool XmlTextBoolean(const char* text, bool defaultValue)
+{
+    switch (XmlTextInteger(text, -1)) {
     case 0:
         return false;
     case 1:

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <pugixml.hpp>
 #include <span>
+#include <string>
 
 void WriteNodeText(pugi::xml_node owner, const char* name, const QString& text);
 void WriteXmlString(pugi::xml_node owner, const char* name, const QString& text);
@@ -26,6 +27,14 @@ void FindChildElements(pugi::xml_node owner, std::span<const char* const> names,
 QString ReadElementString(pugi::xml_node element, const QString& defaultValue);
 int32_t ReadElementInteger(pugi::xml_node element, int32_t defaultValue);
 bool ReadElementBoolean(pugi::xml_node element, bool defaultValue);
+
+// The same in two steps, for a reader that finds the texts some other way: the text of a
+// value element (nullptr when it holds elements; joined parts are kept in buffer), and the
+// value of such a text (nullptr and an empty text give the default).
+const char* ElementText(pugi::xml_node element, std::string& buffer);
+QString XmlTextString(const char* text, const QString& defaultValue);
+int32_t XmlTextInteger(const char* text, int32_t defaultValue);
+bool XmlTextBoolean(const char* text, bool defaultValue);
 
 // Font style flags of the screen elements; text form "Bold", "Italic", "Underline",
 // "StrikeOut" concatenated in that order.

@@ -6,6 +6,8 @@
 #include "core/Messages.h"
 #include "core/XmlFile.h"
 #include "core/XmlValue.h"
+#include "scenario/ScenarioScan.h"
+#include "scenario/ScenarioValues.h"
 #include "scenario/StoredFileNames.h"
 
 #include <array>
@@ -13,8 +15,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr int kMaxDescLength = 255;
 
 // The list items of a list element: its child elements in document order, whatever their
 // names.
@@ -34,30 +34,20 @@ size_t itemCount(pugi::xml_node list)
     return count;
 }
 
-pugi::xml_node firstChildElement(pugi::xml_node owner, const char* name)
-{
-    const std::array<const char*, 1> names{name};
-    std::array<pugi::xml_node, 1> found;
-    FindChildElements(owner, names, found);
-    return found[0];
-}
-
-// The value elements of one element, found in one pass (see FindChildElements); Field is an
-// enumeration whose order is that of the names.
-template <class Field, size_t N> struct TFields
+// The value elements of one element, found in one pass (see FindChildElements), and their
+// texts in the order of the names.
+template <size_t N> struct TFields
 {
     TFields(pugi::xml_node owner, const std::array<const char*, N>& names)
     {
         FindChildElements(owner, names, found);
+        for (size_t i = 0; i < N; ++i)
+            texts[i] = ElementText(found[i], buffers[i]);
     }
-    pugi::xml_node operator[](Field field) const { return found[static_cast<size_t>(field)]; }
     std::array<pugi::xml_node, N> found;
+    std::array<std::string, N> buffers;
+    std::array<const char*, N> texts;
 };
-
-int64_t readTime(pugi::xml_node element)
-{
-    return ReadElementInteger(element, -1);
-}
 
 void writeTime(TXmlTextWriter& writer, const char* name, int64_t time)
 {
@@ -70,37 +60,11 @@ void writeTime(TXmlTextWriter& writer, const char* name, int64_t time)
     writer.Integer(name, int32_t(time));
 }
 
-void noteDropped(QStringList* dropped, const QString& line)
-{
-    if (dropped)
-        dropped->append(line);
-}
-
-// The first 255 characters, counting a character outside the basic plane once.
-QString cutDescription(const QString& text)
-{
-    int units = 0;
-    for (int count = 0; units < text.size() && count < kMaxDescLength; ++count)
-        units += (text.at(units).isHighSurrogate() && units + 1 < text.size()) ? 2 : 1;
-    return text.left(units);
-}
-
 } // namespace
 
 TIndicator ReadIndicator(pugi::xml_node node)
 {
-    enum class F
-    {
-        Time,
-        Desc,
-        Color
-    };
-    const TFields<F, 3> v(node, {"Time", "Desc", "Color"});
-    TIndicator indicator;
-    indicator.Time = readTime(v[F::Time]);
-    indicator.Desc = cutDescription(ReadElementString(v[F::Desc], QString()));
-    indicator.Color = ReadElementInteger(v[F::Color], kDefaultIndicatorColor);
-    return indicator;
+    return IndicatorFromTexts(TFields(node, kIndicatorValueNames).texts);
 }
 
 void WriteIndicator(TXmlTextWriter& writer, const TIndicator& indicator)
@@ -112,59 +76,12 @@ void WriteIndicator(TXmlTextWriter& writer, const TIndicator& indicator)
 
 TTimeLineSection ReadSection(pugi::xml_node node, QStringList* dropped, const QString& where)
 {
-    enum class F
-    {
-        StartPosition,
-        EndPosition,
-        EfectName,
-        OutputType,
-        DmxChannel,
-        DmxChannelWidth,
-        MinValue,
-        MaxValue,
-        OriginalLength,
-        StretchMode,
-        ImageFileName,
-        PointList
-    };
-    const TFields<F, 12> v(node, {"StartPosition", "EndPosition", "EfectName", "OutputType",
-                                  "DmxChannel", "DmxChannelWidth", "MinValue", "MaxValue",
-                                  "OriginalLength", "StretchMode", "ImageFileName", "PointList"});
-    TTimeLineSection section;
-    section.StartPosition = readTime(v[F::StartPosition]);
-    section.EndPosition = readTime(v[F::EndPosition]);
-    section.EfectName = ReadElementString(v[F::EfectName], QString());
-    section.OutputType = ReadElementInteger(v[F::OutputType], 0);
-    section.DmxChannel = ReadElementInteger(v[F::DmxChannel], 0);
-    section.DmxChannelWidth = ReadElementInteger(v[F::DmxChannelWidth], 1);
-    section.MinValue = ReadElementInteger(v[F::MinValue], 0);
-    section.MaxValue = ReadElementInteger(v[F::MaxValue], 255);
-    // Without a length of its own the curve spans the section. Both times are 32-bit, so
-    // their difference is exact in 64 bits. Two reads with different defaults tell a stored
-    // value from a fallback.
-    const int32_t length = ReadElementInteger(v[F::OriginalLength], 0);
-    const bool stored = length == ReadElementInteger(v[F::OriginalLength], 1);
-    section.OriginalLength = stored ? length : section.EndPosition - section.StartPosition;
-    section.StretchMode = ReadElementInteger(v[F::StretchMode], smStretch);
-    section.ImageFileName = ResolvePictureName(ReadElementString(v[F::ImageFileName], QString()));
+    const TFields v(node, kSectionValueNames);
+    TTimeLineSection section = SectionFromTexts(v.texts);
     int points = 0;
-    forEachItem(v[F::PointList], [&](pugi::xml_node item) {
-        enum class P
-        {
-            Position,
-            Value
-        };
-        const TFields<P, 2> p(item, {"Position", "Value"});
-        const TSectionPoint point{ReadElementInteger(p[P::Position], -1),
-                                  ReadElementInteger(p[P::Value], -1)};
-        ++points;
-        if (point.Position >= 0)
-            section.PointList.push_back(point);
-        else
-            noteDropped(dropped, QStringLiteral("%1point %2 left out: its position is missing, "
-                                                "negative or beyond 32 bits")
-                                     .arg(where)
-                                     .arg(points));
+    forEachItem(v.found[kSectionPoints], [&](pugi::xml_node item) {
+        AddPointFromTexts(TFields(item, kPointValueNames).texts, ++points, section.PointList,
+                          dropped, where);
     });
     return section;
 }
@@ -194,36 +111,16 @@ void WriteSection(TXmlTextWriter& writer, const TTimeLineSection& section)
 
 TTimeLinePanelData ReadTrackData(pugi::xml_node node, QStringList* dropped, const QString& where)
 {
-    enum class F
-    {
-        Caption,
-        Mute,
-        Lock,
-        Height,
-        Collapsed,
-        Sections
-    };
-    const TFields<F, 6> v(node, {"Caption", "Mute", "Lock", "Height", "Collapsed", "Sections"});
+    const TFields v(node, kTrackValueNames);
     TTimeLinePanelData track;
-    track.Caption = ReadElementString(v[F::Caption], QString());
-    track.Mute = ReadElementBoolean(v[F::Mute], false);
-    track.Lock = ReadElementBoolean(v[F::Lock], false);
-    track.Height = ReadElementInteger(v[F::Height], 80);
-    track.Collapsed = ReadElementBoolean(v[F::Collapsed], false);
+    TrackValuesFromTexts(v.texts, track);
     int sections = 0;
-    track.Sections.reserve(itemCount(v[F::Sections]));
-    forEachItem(v[F::Sections], [&](pugi::xml_node item) {
-        // Where a section is, only for the lines of what is left out (text per section costs).
-        const QString sectionWhere =
-            dropped ? QStringLiteral("%1section %2").arg(where).arg(++sections) : QString();
-        TTimeLineSection section =
-            ReadSection(item, dropped, dropped ? sectionWhere + QStringLiteral(", ") : QString());
-        if (section.StartPosition >= 0 && section.EndPosition >= 0)
-            track.Sections.push_back(std::move(section));
-        else
-            noteDropped(dropped, sectionWhere + QStringLiteral(" left out: its start or end "
-                                                               "is missing, negative or "
-                                                               "beyond 32 bits"));
+    track.Sections.reserve(itemCount(v.found[kTrackSections]));
+    forEachItem(v.found[kTrackSections], [&](pugi::xml_node item) {
+        const QString sectionWhere = SectionWhere(where, ++sections, dropped);
+        AddSection(
+            ReadSection(item, dropped, dropped ? sectionWhere + QStringLiteral(", ") : QString()),
+            track, dropped, sectionWhere);
     });
     return track;
 }
@@ -247,25 +144,14 @@ void WriteTrackData(TXmlTextWriter& writer, const TTimeLinePanelData& track)
 void ReadScenarioDocument(pugi::xml_node root, const QString& fileName, TScenario& scenario,
                           QStringList* dropped)
 {
-    scenario.Title = ReadXmlString(root, "Title", QString());
-    scenario.LeftFileName = ResolveVideoName(ReadXmlString(root, "LeftFileName", {}), fileName);
-    scenario.RightFileName = ResolveVideoName(ReadXmlString(root, "RightFileName", {}), fileName);
-    scenario.PreviewFileName =
-        ResolveVideoName(ReadXmlString(root, "PreviewFileName", {}), fileName);
-    scenario.ForceCodecName = ReadXmlString(root, "ForceCodecName", QString());
+    const TFields v(root, kScenarioValueNames);
+    ScenarioValuesFromTexts(v.texts, fileName, scenario);
     int indicators = 0;
-    forEachItem(firstChildElement(root, "Indicators"), [&](pugi::xml_node item) {
-        TIndicator indicator = ReadIndicator(item);
-        ++indicators;
-        if (indicator.Time >= 0)
-            scenario.Indicators.push_back(std::move(indicator));
-        else
-            noteDropped(dropped, QStringLiteral("indicator %1 left out: its time is missing, "
-                                                "negative or beyond 32 bits")
-                                     .arg(indicators));
+    forEachItem(v.found[kScenarioIndicators], [&](pugi::xml_node item) {
+        AddIndicator(ReadIndicator(item), ++indicators, scenario, dropped);
     });
-    forEachItem(firstChildElement(root, "TimeLinePanels"), [&](pugi::xml_node item) {
-        const QString where = QStringLiteral("track %1, ").arg(scenario.TimeLinePanels.size() + 1);
+    forEachItem(v.found[kScenarioTracks], [&](pugi::xml_node item) {
+        const QString where = TrackWhere(scenario.TimeLinePanels.size() + 1, dropped);
         scenario.TimeLinePanels.push_back(ReadTrackData(item, dropped, where));
     });
 }
@@ -277,20 +163,29 @@ bool ReadScenario(const QString& fileName, TScenario& scenario, TScenarioReadRep
     scenario = TScenario();
     if (!FileExists(fileName))
         return false;
-    pugi::xml_document doc;
+    TXmlBytes bytes;
     TFileError error;
-    if (!LoadXmlDocument(doc, fileName, error, TXmlUse::ReadOnly)) {
-        AppLog(error.message);
-        ShowErrorDialog(nullptr, QStringLiteral("Błąd odczytu pliku"), error.operatorText);
-        return false;
+    if (ReadXmlBytes(fileName, bytes, error)) {
+        // The scan takes the files this program writes; anything else is parsed in full.
+        if (ScanScenarioText(bytes.Text(), fileName, scenario, report))
+            return true;
+        if (report)
+            *report = TScenarioReadReport();
+        scenario = TScenario();
+        pugi::xml_document doc;
+        if (LoadXmlBytes(doc, bytes, fileName, error, TXmlUse::ReadOnly)) {
+            const pugi::xml_node root = doc.document_element();
+            if (!root)
+                return false;
+            if (report)
+                report->RootName = QString::fromUtf8(root.name());
+            ReadScenarioDocument(root, fileName, scenario, report ? &report->Dropped : nullptr);
+            return true;
+        }
     }
-    const pugi::xml_node root = doc.document_element();
-    if (!root)
-        return false;
-    if (report)
-        report->RootName = QString::fromUtf8(root.name());
-    ReadScenarioDocument(root, fileName, scenario, report ? &report->Dropped : nullptr);
-    return true;
+    AppLog(error.message);
+    ShowErrorDialog(nullptr, QStringLiteral("Błąd odczytu pliku"), error.operatorText);
+    return false;
 }
 
 std::string ScenarioDocumentText(const QString& fileName, const TScenario& scenario)
