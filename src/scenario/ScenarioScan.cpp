@@ -24,9 +24,15 @@ constexpr auto kTrackNames = nameViews(kTrackValueNames);
 constexpr auto kSectionNames = nameViews(kSectionValueNames);
 constexpr auto kPointNames = nameViews(kPointValueNames);
 
+// For a record without lists.
+bool noLists(size_t, std::string_view, bool)
+{
+    return false;
+}
+
 // The texts of one record's values, gathered while its element is scanned. The texts lie in
 // one buffer, each ended by a NUL; the first element of a name counts, as in the document
-// walk. Values are N - lists: the slots from lists on are the record's lists.
+// walk. Of the N names the first Values are values, the others the record's lists.
 template <size_t N, size_t Values> class TRecordTexts
 {
 public:
@@ -37,8 +43,8 @@ public:
         m_buffer.clear();
         m_seen = 0;
     }
-    // The slot of a child element that counts (N for one that does not), now taken.
-    static constexpr size_t kNone = N;
+    static constexpr size_t kNone = N, kValues = Values;
+    // The slot of a child element that counts (kNone for one that does not), now taken.
     size_t Take(std::string_view name)
     {
         for (size_t tried = 0, i = m_expected; tried < N; ++tried, i = i + 1 == N ? 0 : i + 1) {
@@ -89,10 +95,10 @@ public:
 
 private:
     // Reads the element just opened as a record: the first child of each name in texts as a
-    // value, or through list(slot, name, empty) for the slots from the first list on; every
-    // other child is skipped.
+    // value, or through list(slot, name, empty) for a list's slot; every other child is
+    // skipped.
     template <class Texts, class List>
-    bool record(std::string_view name, bool empty, Texts& texts, size_t firstList, List&& list);
+    bool record(std::string_view name, bool empty, Texts& texts, List&& list);
     // The items of a list element just opened: item(name, empty) for each child element.
     template <class Item> bool items(std::string_view name, bool empty, Item&& item);
 
@@ -115,8 +121,7 @@ private:
 };
 
 template <class Texts, class List>
-bool TScenarioScan::record(std::string_view name, bool empty, Texts& texts, size_t firstList,
-                           List&& list)
+bool TScenarioScan::record(std::string_view name, bool empty, Texts& texts, List&& list)
 {
     texts.Clear();
     if (empty)
@@ -132,7 +137,7 @@ bool TScenarioScan::record(std::string_view name, bool empty, Texts& texts, size
             if (slot == Texts::kNone) {
                 if (!childEmpty && !m_xml.SkipElement(child))
                     return false;
-            } else if (slot >= firstList) {
+            } else if (slot >= Texts::kValues) {
                 if (!list(slot, child, childEmpty))
                     return false;
             } else {
@@ -175,7 +180,7 @@ template <class Item> bool TScenarioScan::items(std::string_view name, bool empt
 
 bool TScenarioScan::indicator(std::string_view name, bool empty, int number)
 {
-    if (!record(name, empty, m_indicator, 3, [](size_t, std::string_view, bool) { return false; }))
+    if (!record(name, empty, m_indicator, noLists))
         return false;
     AddIndicator(IndicatorFromTexts(m_indicator.Texts()), number, m_scenario, m_dropped);
     return true;
@@ -190,17 +195,15 @@ bool TScenarioScan::section(std::string_view name, bool empty, TTimeLinePanelDat
     points.clear();
     int pointNumber = 0;
     const auto point = [&](std::string_view pointName, bool pointEmpty) {
-        if (!record(pointName, pointEmpty, m_point, 2,
-                    [](size_t, std::string_view, bool) { return false; }))
+        if (!record(pointName, pointEmpty, m_point, noLists))
             return false;
         AddPointFromTexts(m_point.Texts(), ++pointNumber, points,
                           m_dropped ? &m_tracksDropped : nullptr, pointWhere);
         return true;
     };
-    if (!record(name, empty, m_section, kSectionPoints,
-                [&](size_t, std::string_view list, bool listEmpty) {
-                    return items(list, listEmpty, point);
-                }))
+    if (!record(name, empty, m_section, [&](size_t, std::string_view list, bool listEmpty) {
+            return items(list, listEmpty, point);
+        }))
         return false;
     TTimeLineSection read = SectionFromTexts(m_section.Texts());
     read.PointList.assign(points.begin(), points.end()); // one allocation of the exact size
@@ -213,12 +216,11 @@ bool TScenarioScan::track(std::string_view name, bool empty)
     const QString where = TrackWhere(m_scenario.TimeLinePanels.size() + 1, m_dropped);
     TTimeLinePanelData read;
     int sections = 0;
-    if (!record(name, empty, m_track, kTrackSections,
-                [&](size_t, std::string_view list, bool listEmpty) {
-                    return items(list, listEmpty, [&](std::string_view item, bool itemEmpty) {
-                        return section(item, itemEmpty, read, ++sections, where);
-                    });
-                }))
+    if (!record(name, empty, m_track, [&](size_t, std::string_view list, bool listEmpty) {
+            return items(list, listEmpty, [&](std::string_view item, bool itemEmpty) {
+                return section(item, itemEmpty, read, ++sections, where);
+            });
+        }))
         return false;
     TrackValuesFromTexts(m_track.Texts(), read);
     m_scenario.TimeLinePanels.push_back(std::move(read));
@@ -233,17 +235,16 @@ bool TScenarioScan::Document(QString* rootName)
         return false;
     const std::string_view root = m_xml.Name();
     int indicators = 0;
-    const bool read =
-        record(root, m_xml.Empty(), m_root, kScenarioIndicators,
-               [&](size_t slot, std::string_view list, bool listEmpty) {
-                   if (slot == kScenarioTracks)
-                       return items(list, listEmpty, [&](std::string_view item, bool itemEmpty) {
-                           return track(item, itemEmpty);
-                       });
-                   return items(list, listEmpty, [&](std::string_view item, bool itemEmpty) {
-                       return indicator(item, itemEmpty, ++indicators);
-                   });
-               });
+    const bool read = record(
+        root, m_xml.Empty(), m_root, [&](size_t slot, std::string_view list, bool listEmpty) {
+            if (slot == kScenarioTracks)
+                return items(list, listEmpty, [&](std::string_view item, bool itemEmpty) {
+                    return track(item, itemEmpty);
+                });
+            return items(list, listEmpty, [&](std::string_view item, bool itemEmpty) {
+                return indicator(item, itemEmpty, ++indicators);
+            });
+        });
     if (!read)
         return false;
     if (m_xml.Next() != TToken::Finish)
