@@ -10,9 +10,9 @@
 // Threads: construct, call the setters and destroy on the main thread (the one that runs the
 // Qt event loop; a QCoreApplication is enough). One lock guards the shared fields; each setter
 // holds it for one assignment. Cycles start on absolute deadlines of a monotonic clock
-// (start + k * interval; after a stall of more than an interval the schedule restarts instead
-// of bursting) and wait on a condition variable, so a stop or SetEnabled(true) is seen at
-// once. The worker writes its own log, "ArtNet_log.txt". Failures of the socket or of a send
+// (start + k * interval; a cycle that overran skips the deadlines it missed, see
+// NextCycleDeadline) and wait on a condition variable, so a stop or SetEnabled(true) is seen
+// at once. The worker writes its own log, "ArtNet_log.txt". Failures of the socket or of a send
 // are logged and retried; the engine keeps running. A destination given as a host name is
 // resolved on the worker (once, then kept); while a name server does not answer, the worker,
 // and so a stop, waits for it.
@@ -140,7 +140,7 @@ private:
     void runCycle(const TCycle& cycle, TArtNetSendDecision& decision, TFileLogMsg& log);
     void logFailure(TFileLogMsg& log, QString& last, const QString& text);
     void countFailedSend(const QString& reason); // for FailedSends and LastSendFailure
-    void waitForNextCycle(IArtNetClock::TTimePoint& deadline, IArtNetClock::TTimePoint cycleStart);
+    void waitForNextCycle(IArtNetClock::TTimePoint& deadline);
     void receive(TFileLogMsg& log);
     void answerPoll(const TUdpDatagram& poll);
     void sendArtNet(const TCycle& cycle, TArtNetSendDecision& decision,

@@ -6,6 +6,7 @@
 #include "artnet/ArtNetFailure.h"
 #include "artnet/ArtNetHandOver.h"
 #include "artnet/ArtNetNodeList.h"
+#include "artnet/ArtNetSchedule.h"
 #include "artnet/ArtNetSendDecision.h"
 #include "artnet/ArtNetTriggerDetector.h"
 #include "artnet/ArtPollPacket.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <sys/prctl.h>
 
 namespace {
 
@@ -26,9 +26,7 @@ constexpr auto kSocketRetryPeriod = std::chrono::milliseconds(1000);
 
 void TArtNetThread::execute()
 {
-    // Deadlines are kept to the microsecond; the default slack of 50 us would be added to
-    // every wake-up.
-    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    ReduceTimerSlack();
     TFileLogMsg log(m_logFileName);
     openSocket(log, true);
     TArtNetSendDecision decision;
@@ -62,10 +60,9 @@ void TArtNetThread::execute()
             destination = cycle.destination;
             decision = TArtNetSendDecision(); // the new destination has seen nothing yet
         }
-        const auto cycleStart = m_clock->Now();
         runCycle(cycle, decision, log);
         cycle.composer.reset(); // not held across the wait
-        waitForNextCycle(deadline, cycleStart);
+        waitForNextCycle(deadline);
     }
     if (m_sacn->IsRunning() && m_socket) {
         try {
@@ -144,19 +141,10 @@ void TArtNetThread::logFailure(TFileLogMsg& log, QString& last, const QString& t
     log.Log(text);
 }
 
-void TArtNetThread::waitForNextCycle(IArtNetClock::TTimePoint& deadline,
-                                     IArtNetClock::TTimePoint cycleStart)
+void TArtNetThread::waitForNextCycle(IArtNetClock::TTimePoint& deadline)
 {
     std::unique_lock lock(m_lock);
-    const auto interval = std::chrono::milliseconds(m_interval);
-    deadline += interval;
-    const auto now = m_clock->Now();
-    // Lateness of less than an interval keeps the grid (start + k * interval), so jitter
-    // never makes the output drift. Further behind than that (the worker was stalled, or a
-    // cycle takes longer than the interval) the schedule restarts from the start of the cycle
-    // that just ran: no burst of cycles to catch up, and a slow cycle is followed at once.
-    if (deadline + interval <= now)
-        deadline = std::max(cycleStart + interval, now);
+    deadline = NextCycleDeadline(deadline, std::chrono::milliseconds(m_interval), m_clock->Now());
     m_clock->WaitUntil(lock, m_wake, deadline, [this] { return m_terminated; });
 }
 

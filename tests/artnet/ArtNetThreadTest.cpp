@@ -100,17 +100,17 @@ TEST_F(ArtNetThreadTest, JitterKeepsTheScheduleOfTheStart)
     EXPECT_EQ(TFakeClock::Ms(m_clock->LastDeadline()), 300);
 }
 
-TEST_F(ArtNetThreadTest, StalledCycleResyncsInsteadOfBursting)
+TEST_F(ArtNetThreadTest, StalledCycleSkipsTheMissedDeadlinesInsteadOfBursting)
 {
     Start(true, 100);
     m_clock->Advance(350); // the worker wakes 250 ms after its deadline of 100 ms
     ASSERT_TRUE(m_clock->WaitForWaits(2));
-    // The late cycle ran at 350 ms; the next follows an interval later, not at once to
-    // catch up the cycles of 200 and 300 ms.
-    EXPECT_EQ(TFakeClock::Ms(m_clock->LastDeadline()), 450);
+    // The late cycle ran at 350 ms; the next keeps the schedule of the start (400 ms), and
+    // the cycles of 200 and 300 ms are not caught up at once.
+    EXPECT_EQ(TFakeClock::Ms(m_clock->LastDeadline()), 400);
     NextCycle();
-    EXPECT_EQ(TFakeClock::Ms(m_clock->LastDeadline()), 550);
-    EXPECT_EQ(m_socket->Sent().size(), 3u); // 0, 350 and 450 ms
+    EXPECT_EQ(TFakeClock::Ms(m_clock->LastDeadline()), 500);
+    EXPECT_EQ(m_socket->Sent().size(), 3u); // 0, 350 and 400 ms
 }
 
 TEST_F(ArtNetThreadTest, DisabledOutputSendsNothingButTriggersWork)
