@@ -1,8 +1,10 @@
 #include "CadenceRun.h"
 
+#include "artnet/ArtNetSchedule.h"
 #include "artnet/ArtNetThread.h"
 #include "artnet/ArtPollPacket.h"
 #include "artnet/UdpEndpoint.h"
+#include "support/ArtNetFlood.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -18,7 +20,6 @@
 #include <optional>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -49,17 +50,22 @@ public:
                  std::atomic<int>& count, std::atomic<long>& received)
         : m_endpoint(std::move(endpoint)), m_times(times), m_count(count), m_received(received)
     {
+        m_sendCallsUs.reserve(times.size());
     }
     uint16_t LocalPort() const override { return m_endpoint->LocalPort(); }
     void SendTo(std::span<const uint8_t> bytes, const QString& host, uint16_t port) override
     {
-        m_endpoint->SendTo(bytes, host, port);
         note(bytes);
+        const auto before = TClock::now();
+        m_endpoint->SendTo(bytes, host, port);
+        if (m_sendCallsUs.size() < m_sendCallsUs.capacity())
+            m_sendCallsUs.push_back(
+                std::chrono::duration<double, std::micro>(TClock::now() - before).count());
     }
     void SendToAddress(std::span<const uint8_t> bytes, uint32_t address, uint16_t port) override
     {
-        m_endpoint->SendToAddress(bytes, address, port);
         note(bytes);
+        m_endpoint->SendToAddress(bytes, address, port);
     }
     void SendToAddresses(std::span<const uint8_t> bytes, const std::vector<uint32_t>& addresses,
                          uint16_t port) override
@@ -80,9 +86,13 @@ public:
 
     // The time from a frame's first datagram to its last: the fan-out to the nodes.
     std::vector<double> FanOutsUs() const { return m_fanOutsUs; }
+    // How long each call of SendTo took: the system's part of the time to the send.
+    std::vector<double> SendCallsUs() const { return m_sendCallsUs; }
 
 private:
-    // A frame's send time is that of its first datagram: when its cycle's output starts.
+    // A frame's send time is that of its first datagram: when the engine hands it to the
+    // system, as its cycle's output starts. (On loopback the call then delivers the datagram
+    // to its receiver and wakes it before it returns; that time is the system's, noted apart.)
     // Polls and replies are not frames. Only the worker sends frames.
     void note(std::span<const uint8_t> bytes)
     {
@@ -110,6 +120,7 @@ private:
     std::atomic<long>& m_received;
     TArtDmxBytes m_last{};
     std::vector<double> m_fanOutsUs;
+    std::vector<double> m_sendCallsUs;
 };
 
 // 64 Art-Net nodes on 127.0.0.10 .. 127.0.0.73, each with one output port on universe 0.
@@ -224,29 +235,46 @@ private:
     std::thread m_thread;
 };
 
-// Flood frame k raises channel k % 512 + 1 of universe k / 512 alone, so every datagram
-// delivered is one rising edge, and trigger (u, c) names the frame it came from.
-TArtDmxBytes FloodFrame(long k)
-{
-    TDmxFrame channels{};
-    channels[k % kDmxChannelCount] = 255;
-    return BuildArtDmxFrame(static_cast<uint16_t>(k / kDmxChannelCount), channels);
-}
-
-class TCountingReceiver : public IArtNetTriggerReceiver
+// The engine's real clock and waits, noting each deadline waited for and when the wait
+// returned (into room reserved beforehand, so the noting costs no allocation).
+class TRecordingClock : public TSteadyArtNetClock
 {
 public:
-    void OnArtNetCommand(int universe, int channel) override
+    struct TWait
     {
-        const long frame = universe * long{kDmxChannelCount} + channel - 1;
-        if (frame <= Last)
-            ++OutOfOrder;
-        Last = frame;
-        ++Count;
+        TTimePoint deadline;
+        TTimePoint woke;
+    };
+
+    explicit TRecordingClock(size_t capacity) : m_waits(capacity) {}
+    bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
+                   TTimePoint deadline, const std::function<bool()>& wake) override
+    {
+        const bool woken = TSteadyArtNetClock::WaitUntil(lock, cv, deadline, wake);
+        const auto woke = Now();
+        const size_t n = m_count.load(std::memory_order_relaxed);
+        if (n < m_waits.size()) {
+            m_waits[n] = {deadline, woke};
+            m_count.store(n + 1, std::memory_order_release);
+        }
+        return woken;
     }
-    long Count = 0;
-    long OutOfOrder = 0;
-    long Last = -1;
+    // The first deadline the engine waited for, once it has (nullopt until then).
+    std::optional<TTimePoint> FirstDeadline() const
+    {
+        if (m_count.load(std::memory_order_acquire) == 0)
+            return std::nullopt;
+        return m_waits[0].deadline;
+    }
+    // After the engine has stopped.
+    std::vector<TWait> Waits() const
+    {
+        return {m_waits.begin(), m_waits.begin() + static_cast<long>(m_count.load())};
+    }
+
+private:
+    std::vector<TWait> m_waits;
+    std::atomic<size_t> m_count = 0;
 };
 
 // A section whose value is the film time in ms, so every cycle's frame is new.
@@ -306,20 +334,84 @@ std::vector<TClock::time_point> NaiveLoop(uint16_t port, std::chrono::millisecon
     return sends;
 }
 
-// Waits on start + k * interval and notes each wake-up: the floor under any timer loop.
-std::vector<TClock::time_point> BareWaits(std::chrono::milliseconds interval, int cycles)
+using TWaits = std::vector<TRecordingClock::TWait>;
+
+constexpr auto kFloorLag = 500us; // the floor's deadlines after the engine's
+
+// p50, p99 and max of lateness in microseconds; from its minimum or from zero.
+TCadenceFigures Spread(std::vector<double> us, bool fromMinimum)
 {
-    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL); // as the engine's worker
+    TCadenceFigures f;
+    if (us.empty())
+        return f;
+    std::sort(us.begin(), us.end());
+    const double base = fromMinimum ? us.front() : 0.0;
+    f.p50Us = us[us.size() / 2] - base;
+    f.p99Us = us[std::min(us.size() - 1, us.size() * 99 / 100)] - base;
+    f.maxUs = us.back() - base;
+    f.expected = static_cast<long>(us.size());
+    return f;
+}
+
+double Us(TClock::duration d)
+{
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+struct TCycleTimes
+{
+    std::vector<double> sendLateUs; // send - deadline
+    std::vector<double> wakeLateUs; // wait returned - deadline
+    std::vector<double> workUs;     // send - wait returned
+};
+
+// Each send after the first (which no wait precedes) belongs to the latest wait that returned
+// before it: pairing by time, not by count, keeps a frame that was not new (no send noted)
+// from shifting the cycles after it. At most cycles of them.
+TCycleTimes PairSends(const TWaits& waits, const std::vector<TClock::time_point>& sends, int cycles)
+{
+    TCycleTimes t;
+    size_t w = 0;
+    for (const auto& send : sends) {
+        while (w < waits.size() && waits[w].woke <= send)
+            ++w;
+        if (w == 0)
+            continue;
+        const auto& wait = waits[w - 1];
+        t.sendLateUs.push_back(Us(send - wait.deadline));
+        t.wakeLateUs.push_back(Us(wait.woke - wait.deadline));
+        t.workUs.push_back(Us(send - wait.woke));
+        if (static_cast<int>(t.sendLateUs.size()) == cycles)
+            break;
+    }
+    return t;
+}
+
+// The floor: the engine's wait (its clock, its timer slack, its rule after an overrun) with
+// nothing else to do, on the engine's grid 0.5 ms later (half an interval at most). The
+// engine's cycle is over by then, so the two never compete for a core at the same instant,
+// while a stall of the machine longer than that meets both. (On the very same instants the
+// floor loses to the engine's wake-up every time and comes out worse than the engine.)
+// Starts once the engine has waited for its first deadline; bounded by until.
+TWaits FloorWaits(const TRecordingClock& engineClock, std::chrono::milliseconds interval,
+                  int cycles, TClock::time_point until)
+{
+    ReduceTimerSlack();
+    std::optional<TClock::time_point> first;
+    while (!(first = engineClock.FirstDeadline()) && TClock::now() < until)
+        std::this_thread::sleep_for(1ms);
+    if (!first)
+        return {};
+    TRecordingClock clock(static_cast<size_t>(cycles));
     std::mutex lock;
     std::condition_variable never;
-    std::vector<TClock::time_point> wakes;
-    const auto start = TClock::now();
-    for (int k = 0; k < cycles + 1; ++k) {
-        std::unique_lock guard(lock);
-        never.wait_until(guard, start + k * interval, [] { return false; });
-        wakes.push_back(TClock::now());
+    std::unique_lock guard(lock);
+    auto deadline = *first + std::min<std::chrono::nanoseconds>(interval / 2, kFloorLag);
+    for (int k = 0; k < cycles && TClock::now() < until; ++k) {
+        clock.WaitUntil(guard, never, deadline, [] { return false; });
+        deadline = NextCycleDeadline(deadline, interval, clock.Now());
     }
-    return wakes;
+    return clock.Waits();
 }
 
 // 20 datagrams every millisecond on absolute deadlines; every frame raises one channel.
@@ -356,7 +448,7 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     std::atomic<int> sendCount = 0;
     std::atomic<long> received = 0;
     QTemporaryDir logDir;
-    TCountingReceiver triggers;
+    TFloodTriggerCounter triggers;
     TArtNetOptions options;
     options.Port = enginePort;
     options.Enabled = true;
@@ -371,6 +463,10 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     }
     options.BindAddress = "127.0.0.1";
     options.Receiver = &triggers;
+    // Room for every wait of the run: the engine goes on while the naive loop catches up.
+    const size_t waitsRoom = static_cast<size_t>(3 * cycles + 16);
+    const auto engineClock = std::make_shared<TRecordingClock>(waitsRoom);
+    options.Clock = engineClock;
     options.LogFileName = logDir.filePath("ArtNet_log.txt");
     TTimedSocket* timed = nullptr;
     options.SocketFactory = [&](uint16_t port, const QString& bindAddress) {
@@ -403,6 +499,7 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     std::atomic<long> aloneReceived = 0;
     std::optional<TArrivals> aloneArrivals;
     std::unique_ptr<TArtNetThread> alone;
+    const auto aloneClock = std::make_shared<TRecordingClock>(waitsRoom);
     if (load == TCadenceLoad::Discovery) {
         aloneArrivals.emplace(alonePort);
         TArtNetOptions a;
@@ -411,6 +508,7 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
         a.Interval = options.Interval;
         a.Destination = "127.0.0.2";
         a.BindAddress = "127.0.0.1";
+        a.Clock = aloneClock;
         a.LogFileName = logDir.filePath("ArtNet_alone_log.txt");
         a.SocketFactory = [&](uint16_t port, const QString& bindAddress) {
             return std::make_unique<TTimedSocket>(std::make_unique<TUdpEndpoint>(port, bindAddress),
@@ -430,9 +528,9 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
         naiveSends = NaiveLoop(naivePort, interval, cycles);
         ++loopsDone;
     });
-    std::vector<TClock::time_point> bareWakes;
+    TWaits floorWaits;
     std::thread bare([&] {
-        bareWakes = BareWaits(interval, cycles);
+        floorWaits = FloorWaits(*engineClock, interval, cycles, deadline);
         ++loopsDone;
     });
 
@@ -482,8 +580,16 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
         arrivals = nodes->Stop();
         result.nodeReplies = nodes->Replies();
     }
-    result.engine = Figures(sends, cycles, interval, arrivals);
+    const TCycleTimes engineCycles = PairSends(engineClock->Waits(), sends, cycles);
+    result.engine = Spread(engineCycles.sendLateUs, true);
+    const TCadenceFigures counted = Figures(sends, cycles, interval, arrivals);
+    result.engine.delivered = counted.delivered;
+    result.engine.expected = counted.expected;
+    result.arrival = Spread(PairSends(engineClock->Waits(), arrivals, cycles).sendLateUs, true);
+    result.engineWake = Spread(engineCycles.wakeLateUs, false);
+    result.engineWork = Spread(engineCycles.workUs, false);
     if (timed) {
+        result.sendCall = Spread(timed->SendCallsUs(), false);
         std::vector<double> fanOuts = timed->FanOutsUs();
         fanOuts.resize(std::min<size_t>(fanOuts.size(), cycles));
         std::sort(fanOuts.begin(), fanOuts.end());
@@ -492,10 +598,18 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     }
     if (alone) {
         aloneSends.resize(std::min<size_t>(aloneCount, aloneSends.size()));
-        result.alone = Figures(aloneSends, cycles, interval, aloneArrivals->Stop());
+        const TCadenceFigures aloneCounted =
+            Figures(aloneSends, cycles, interval, aloneArrivals->Stop());
+        result.alone = Spread(PairSends(aloneClock->Waits(), aloneSends, cycles).sendLateUs, true);
+        result.alone.delivered = aloneCounted.delivered;
+        result.alone.expected = aloneCounted.expected;
     }
     result.naive = Figures(naiveSends, cycles, interval, naiveArrivals.Stop());
-    result.floor = Figures(bareWakes, cycles, interval, {});
+    std::vector<double> floorLateUs;
+    for (const auto& wait : floorWaits)
+        floorLateUs.push_back(Us(wait.woke - wait.deadline));
+    result.floor = Spread(floorLateUs, true);
+    result.floorWake = Spread(floorLateUs, false);
     result.floodSent = floodSent;
     result.received = received;
     result.triggers = triggers.Count;

@@ -2,7 +2,10 @@
 // One measured run of the engine's output cadence on loopback: the engine bound to 127.0.0.1
 // sends to a receiver on 127.0.0.2 while a naive loop (send, then sleep_for(interval)) sends
 // to a second receiver at the same time. Every frame differs from the one before, so every
-// cycle sends and the send times are the cycle times.
+// cycle sends and the send times are the cycle times. The engine's clock notes each deadline
+// it waits for and when the wait returned; beside it, in the same process and for the whole
+// run, a bare loop makes the same wait (the engine's clock, its timer slack) on the engine's
+// own grid 0.5 ms later and does nothing else: the floor.
 
 #include <chrono>
 #include <vector>
@@ -16,6 +19,9 @@ enum class TCadenceLoad
                // frame goes to each of them (its send time is that of its first datagram)
 };
 
+// Lateness in microseconds. The cadence figures count from the earliest cycle of the run
+// (lateness minus its minimum), so a constant cost of every cycle does not count, its
+// variation does; the wake-up figures count from the deadline itself.
 struct TCadenceFigures
 {
     double p50Us = 0;
@@ -27,10 +33,15 @@ struct TCadenceFigures
 
 struct TCadenceResult
 {
-    TCadenceFigures engine;
+    TCadenceFigures engine;  // its sends against its deadlines
+    TCadenceFigures arrival; // the same frames as received on 127.0.0.2 (or the first node)
     TCadenceFigures naive;
-    TCadenceFigures floor; // bare condition-variable waits on the same deadlines, no work
-    TCadenceFigures alone; // Discovery: a second engine with one destination, same run
+    TCadenceFigures floor;      // the bare loop's wake-ups against its deadlines
+    TCadenceFigures engineWake; // the engine's wait returning, from its deadline
+    TCadenceFigures floorWake;  // the bare loop's, from its deadline
+    TCadenceFigures engineWork; // from the engine's wake-up to its send
+    TCadenceFigures sendCall;   // of that, the send call itself (the system's part)
+    TCadenceFigures alone;      // Discovery: a second engine with one destination, same run
 
     long floodSent = 0;
     long received = 0;           // datagrams the kernel delivered to the engine's socket

@@ -1,7 +1,7 @@
-// Output cadence of the Art-Net engine: lateness of each send against the schedule of the
-// first (start + k * interval) and frames delivered over the run, beside a naive
-// sleep_for(interval) loop and bare condition-variable waits on the same deadlines (the
-// platform's floor) measured in the same run. Bounded: 1,000 cycles per case.
+// Output cadence of the Art-Net engine: lateness of each send against the engine's deadline
+// and frames delivered over the run, beside a naive sleep_for(interval) loop and the floor
+// (the engine's wait with nothing else to do, on the engine's grid 0.5 ms later), all in the
+// same run. Bounded: 1,000 cycles per run, a few runs per case.
 
 #include "CadenceRun.h"
 
@@ -15,39 +15,105 @@ namespace {
 
 constexpr int kCycles = 1000;
 
-void Cadence(benchmark::State& state, int intervalMs, TCadenceLoad load)
+const char* LoadName(TCadenceLoad load)
 {
-    TCadenceResult r;
+    switch (load) {
+    case TCadenceLoad::Idle:
+        return "idle";
+    case TCadenceLoad::BusyCore:
+        return "busy core";
+    case TCadenceLoad::Flood:
+        return "input flood";
+    case TCadenceLoad::Discovery:
+        return "discovery";
+    }
+    return "";
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// runs runs of kCycles each; the counters are the medians over the runs (one run's p99 is its
+// tenth latest cycle and moves with whatever else the machine does), with the spread of the
+// ratio to the floor beside them, and every run's figures are printed.
+void Cadence(benchmark::State& state, int intervalMs, TCadenceLoad load, int runs)
+{
+    std::vector<TCadenceResult> results;
     for (auto _ : state)
-        r = RunCadence(std::chrono::milliseconds(intervalMs), kCycles, load);
-    state.counters["p50_us"] = r.engine.p50Us;
-    state.counters["p99_us"] = r.engine.p99Us;
-    state.counters["max_us"] = r.engine.maxUs;
+        for (int i = 0; i < runs; ++i)
+            results.push_back(RunCadence(std::chrono::milliseconds(intervalMs), kCycles, load));
+    auto median = [&](auto figure) {
+        std::vector<double> values;
+        for (const TCadenceResult& r : results)
+            values.push_back(figure(r));
+        return Median(values);
+    };
+    std::vector<double> ratios;
+    for (size_t i = 0; i < results.size(); ++i) {
+        const TCadenceResult& r = results[i];
+        ratios.push_back(r.engine.p99Us / std::max(1.0, r.floor.p99Us));
+        std::printf(
+            "%d ms %s, run %zu: cadence p99 %.0f us, floor p99 %.0f us, ratio %.2f; wake-up "
+            "p99 engine %.0f / floor %.0f us; wake-up to send p50 %.0f p99 %.0f us (the send "
+            "call p50 %.0f p99 %.0f us); as received, cadence p99 %.0f us\n",
+            intervalMs, LoadName(load), i + 1, r.engine.p99Us, r.floor.p99Us, ratios.back(),
+            r.engineWake.p99Us, r.floorWake.p99Us, r.engineWork.p50Us, r.engineWork.p99Us,
+            r.sendCall.p50Us, r.sendCall.p99Us, r.arrival.p99Us);
+    }
+    const TCadenceResult& r = results.back();
+    state.counters["p50_us"] = median([](auto& x) { return x.engine.p50Us; });
+    state.counters["p99_us"] = median([](auto& x) { return x.engine.p99Us; });
+    state.counters["max_us"] = median([](auto& x) { return x.engine.maxUs; });
     state.counters["delivered"] = static_cast<double>(r.engine.delivered);
     state.counters["expected"] = static_cast<double>(r.engine.expected);
-    state.counters["naive_p50_us"] = r.naive.p50Us;
-    state.counters["naive_p99_us"] = r.naive.p99Us;
-    state.counters["naive_max_us"] = r.naive.maxUs;
+    state.counters["naive_p50_us"] = median([](auto& x) { return x.naive.p50Us; });
+    state.counters["naive_p99_us"] = median([](auto& x) { return x.naive.p99Us; });
+    state.counters["naive_max_us"] = median([](auto& x) { return x.naive.maxUs; });
     state.counters["naive_delivered"] = static_cast<double>(r.naive.delivered);
-    state.counters["floor_p50_us"] = r.floor.p50Us;
-    state.counters["floor_p99_us"] = r.floor.p99Us;
+    state.counters["floor_p50_us"] = median([](auto& x) { return x.floor.p50Us; });
+    state.counters["floor_p99_us"] = median([](auto& x) { return x.floor.p99Us; });
+    state.counters["received_p99_us"] = median([](auto& x) { return x.arrival.p99Us; });
+    state.counters["wake_p99_us"] = median([](auto& x) { return x.engineWake.p99Us; });
+    state.counters["floor_wake_p99_us"] = median([](auto& x) { return x.floorWake.p99Us; });
+    state.counters["wake_to_send_p99_us"] = median([](auto& x) { return x.engineWork.p99Us; });
     // How many times later the naive loop's p99 send is than the engine's, and how close the
-    // engine comes to bare wake-ups on the same deadlines.
-    state.counters["p99_naive/engine"] = r.naive.p99Us / std::max(1.0, r.engine.p99Us);
-    state.counters["p99_engine/floor"] = r.engine.p99Us / std::max(1.0, r.floor.p99Us);
+    // engine comes to bare waits on the same grid.
+    state.counters["p99_naive/engine"] =
+        median([](auto& x) { return x.naive.p99Us / std::max(1.0, x.engine.p99Us); });
+    const double ratio = Median(ratios);
+    state.counters["p99_engine/floor"] = ratio;
+    state.counters["p99_engine/floor_min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["p99_engine/floor_max"] = *std::max_element(ratios.begin(), ratios.end());
+    std::printf("%d ms %s: ratio cadence p99 / floor p99, median of %zu runs %.2f (spread %.2f .. "
+                "%.2f; %s 1.10)\n",
+                intervalMs, LoadName(load), ratios.size(), ratio,
+                *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()),
+                ratio <= 1.10 ? "within" : "beyond");
     if (load == TCadenceLoad::Flood) {
         // Every datagram of the flood is one rising edge: each one the kernel delivered must
         // become a trigger, in order; kernel_drop_pct is what never reached the socket.
-        state.counters["flood_sent"] = static_cast<double>(r.floodSent);
-        state.counters["flood_delivered"] = static_cast<double>(r.received);
-        state.counters["triggers"] = static_cast<double>(r.triggers);
-        state.counters["triggers_out_of_order"] = static_cast<double>(r.triggersOutOfOrder);
-        state.counters["triggers_lost_in_queue"] = static_cast<double>(r.triggersLost);
-        state.counters["kernel_drop_pct"] = 100.0 * static_cast<double>(r.floodSent - r.received) /
-                                            static_cast<double>(std::max(1L, r.floodSent));
-        std::printf("flood: sent %ld / delivered %ld / triggers %ld (out of order %ld, lost in "
-                    "the queue %ld)\n",
-                    r.floodSent, r.received, r.triggers, r.triggersOutOfOrder, r.triggersLost);
+        long sent = 0, delivered = 0, triggers = 0, outOfOrder = 0, lost = 0;
+        for (const TCadenceResult& x : results) {
+            sent += x.floodSent;
+            delivered += x.received;
+            triggers += x.triggers;
+            outOfOrder += x.triggersOutOfOrder;
+            lost += x.triggersLost;
+        }
+        state.counters["flood_sent"] = static_cast<double>(sent);
+        state.counters["flood_delivered"] = static_cast<double>(delivered);
+        state.counters["triggers"] = static_cast<double>(triggers);
+        state.counters["triggers_out_of_order"] = static_cast<double>(outOfOrder);
+        state.counters["triggers_lost_in_queue"] = static_cast<double>(lost);
+        state.counters["kernel_drop_pct"] =
+            100.0 * static_cast<double>(sent - delivered) / static_cast<double>(std::max(1L, sent));
+        std::printf("flood, %zu runs: sent %ld / delivered %ld / triggers %ld (out of order %ld, "
+                    "lost in the queue %ld)\n",
+                    results.size(), sent, delivered, triggers, outOfOrder, lost);
     }
 }
 
@@ -72,10 +138,7 @@ void CadenceWithDiscovery(benchmark::State& state, int intervalMs)
             fanOut.push_back(last.fanOutP99Us);
         }
     }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
+    const auto median = Median;
     const double ratio = median(discovery) / std::max(1.0, median(alone));
     state.counters["alone_p99_us"] = median(alone);
     state.counters["p99_us"] = median(discovery);
@@ -93,19 +156,19 @@ BENCHMARK_CAPTURE(CadenceWithDiscovery, 10ms_discovery_64_nodes, 10)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(Cadence, 10ms_idle, 10, TCadenceLoad::Idle)
+BENCHMARK_CAPTURE(Cadence, 10ms_idle, 10, TCadenceLoad::Idle, 3)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(Cadence, 10ms_busy_core, 10, TCadenceLoad::BusyCore)
+BENCHMARK_CAPTURE(Cadence, 10ms_busy_core, 10, TCadenceLoad::BusyCore, 1)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(Cadence, 10ms_input_flood, 10, TCadenceLoad::Flood)
+BENCHMARK_CAPTURE(Cadence, 10ms_input_flood, 10, TCadenceLoad::Flood, 5)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(Cadence, 100ms_idle, 100, TCadenceLoad::Idle)
+BENCHMARK_CAPTURE(Cadence, 100ms_idle, 100, TCadenceLoad::Idle, 1)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -2,6 +2,7 @@
 // the output keeps going, memory stays bounded and triggers keep their order. Bounded in
 // count (100,000 datagrams) and time.
 
+#include "support/ArtNetFlood.h"
 #include "LoopbackSupport.h"
 #include "ShowTestSupport.h"
 #include "artnet/ArtNetThread.h"
@@ -34,37 +35,12 @@ long ResidentKiB()
     return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
-// Frame k raises exactly one channel of one universe, so trigger (u, c) names frame
-// u * 512 + c - 1 and the order of the triggers shows the order of the frames.
-TArtDmxBytes FloodFrame(long k)
-{
-    TDmxFrame channels{};
-    channels[k % kDmxChannelCount] = 255;
-    return BuildArtDmxFrame(static_cast<uint16_t>(k / kDmxChannelCount), channels);
-}
-
-class TOrderReceiver : public IArtNetTriggerReceiver
-{
-public:
-    void OnArtNetCommand(int universe, int channel) override
-    {
-        const long frame = universe * long{kDmxChannelCount} + channel - 1;
-        if (frame <= Last)
-            ++OutOfOrder;
-        Last = frame;
-        ++Count;
-    }
-    long Last = -1;
-    long Count = 0;
-    long OutOfOrder = 0;
-};
-
 TEST(ArtNetFlood, OutputKeepsGoingAndTriggersKeepTheirOrder)
 {
     TestApp();
     const uint16_t port = FreeUdpPort();
     QTemporaryDir logDir;
-    TOrderReceiver receiver;
+    TFloodTriggerCounter receiver;
     TArtNetOptions options;
     options.Port = port;
     options.Enabled = true;
