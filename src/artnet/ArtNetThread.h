@@ -140,7 +140,8 @@ private:
     void runCycle(const TCycle& cycle, TArtNetSendDecision& decision, TFileLogMsg& log);
     void logFailure(TFileLogMsg& log, QString& last, const QString& text);
     void countFailedSend(const QString& reason); // for FailedSends and LastSendFailure
-    void waitForNextCycle(IArtNetClock::TTimePoint& deadline);
+    // With lock (on m_lock) held; returns with it held.
+    void waitForNextCycle(std::unique_lock<std::mutex>& lock, IArtNetClock::TTimePoint& deadline);
     void receive(TFileLogMsg& log);
     void answerPoll(const TUdpDatagram& poll);
     void sendArtNet(const TCycle& cycle, TArtNetSendDecision& decision,

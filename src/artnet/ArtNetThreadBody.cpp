@@ -32,25 +32,25 @@ void TArtNetThread::execute()
     TArtNetSendDecision decision;
     QString destination; // where decision's frames went
     IArtNetClock::TTimePoint deadline = m_clock->Now();
+    // Held at the top of every cycle: the lock a wait returns with is kept for reading the
+    // cycle's settings, so between a wake-up and its send no second lock is taken.
+    std::unique_lock lock(m_lock);
     for (;;) {
-        TCycle cycle;
-        {
-            std::lock_guard guard(m_lock);
-            if (m_terminated)
-                break;
-            const int64_t filmTime =
-                m_smoothFilmTime && m_playing ? m_smoother.Estimate(m_clock->Now()) : m_filmTime;
-            cycle = {m_enabled,     m_playing,  m_universe, filmTime,
-                     m_destination, m_interval, nullptr};
-            if (m_enabled && m_playing)
-                cycle.composer = m_composer; // the list this cycle evaluates, kept alive
-        }
+        if (m_terminated)
+            break;
+        const int64_t filmTime =
+            m_smoothFilmTime && m_playing ? m_smoother.Estimate(m_clock->Now()) : m_filmTime;
+        TCycle cycle = {m_enabled,     m_playing,  m_universe, filmTime,
+                        m_destination, m_interval, nullptr};
+        if (m_enabled && m_playing)
+            cycle.composer = m_composer; // the list this cycle evaluates, kept alive
+        lock.unlock();
         if (!m_socket && m_clock->Now() >= m_nextSocketAttempt)
             openSocket(log, false);
         if (!cycle.enabled) {
             if (m_sacn->IsRunning()) // switched off: the sACN stream ends now
                 sendSacn(cycle, m_clock->Now(), log);
-            std::unique_lock lock(m_lock);
+            lock.lock();
             m_clock->WaitUntil(lock, m_wake, m_clock->Now() + kDisabledWait,
                                [this] { return m_terminated || m_enabled; });
             deadline = m_clock->Now(); // a new schedule starts when output is switched on
@@ -62,8 +62,10 @@ void TArtNetThread::execute()
         }
         runCycle(cycle, decision, log);
         cycle.composer.reset(); // not held across the wait
-        waitForNextCycle(deadline);
+        lock.lock();
+        waitForNextCycle(lock, deadline);
     }
+    lock.unlock();
     if (m_sacn->IsRunning() && m_socket) {
         try {
             sendSacnPackets(m_sacn->Close(), log);
@@ -141,9 +143,9 @@ void TArtNetThread::logFailure(TFileLogMsg& log, QString& last, const QString& t
     log.Log(text);
 }
 
-void TArtNetThread::waitForNextCycle(IArtNetClock::TTimePoint& deadline)
+void TArtNetThread::waitForNextCycle(std::unique_lock<std::mutex>& lock,
+                                     IArtNetClock::TTimePoint& deadline)
 {
-    std::unique_lock lock(m_lock);
     deadline = NextCycleDeadline(deadline, std::chrono::milliseconds(m_interval), m_clock->Now());
     m_clock->WaitUntil(lock, m_wake, deadline, [this] { return m_terminated; });
 }
