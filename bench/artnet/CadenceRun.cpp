@@ -353,6 +353,16 @@ TCadenceFigures Spread(std::vector<double> us, bool fromMinimum)
     return f;
 }
 
+std::vector<double> FromMinimum(std::vector<double> us)
+{
+    if (!us.empty()) {
+        const double minimum = *std::min_element(us.begin(), us.end());
+        for (double& x : us)
+            x -= minimum;
+    }
+    return us;
+}
+
 double Us(TClock::duration d)
 {
     return std::chrono::duration<double, std::micro>(d).count();
@@ -388,11 +398,12 @@ TCycleTimes PairSends(const TWaits& waits, const std::vector<TClock::time_point>
 }
 
 // The floor: the engine's wait (its clock, its timer slack, its rule after an overrun) with
-// nothing else to do, on the engine's grid 0.5 ms later (half an interval at most). The
-// engine's cycle is over by then, so the two never compete for a core at the same instant,
-// while a stall of the machine longer than that meets both. (On the very same instants the
-// floor loses to the engine's wake-up every time and comes out worse than the engine.)
-// Starts once the engine has waited for its first deadline; bounded by until.
+// nothing else to do, on the engine's grid, each deadline 0.5 ms (a quarter interval at most)
+// after the engine's and the next as much before it, in turn. Never on the same instant as the
+// engine: there one of the two wake-ups always waits for the other. Not always after it
+// either: a stall of the machine longer than the lag that spans both deadlines makes the one
+// that comes first later by the lag, so a fixed side would favour one of them. Starts once the
+// engine has waited for its first deadline; bounded by until.
 TWaits FloorWaits(const TRecordingClock& engineClock, std::chrono::milliseconds interval,
                   int cycles, TClock::time_point until)
 {
@@ -402,14 +413,15 @@ TWaits FloorWaits(const TRecordingClock& engineClock, std::chrono::milliseconds 
         std::this_thread::sleep_for(1ms);
     if (!first)
         return {};
+    const auto lag = std::min<std::chrono::nanoseconds>(interval / 4, kFloorLag);
     TRecordingClock clock(static_cast<size_t>(cycles));
     std::mutex lock;
     std::condition_variable never;
     std::unique_lock guard(lock);
-    auto deadline = *first + std::min<std::chrono::nanoseconds>(interval / 2, kFloorLag);
+    auto grid = *first + interval; // the engine's second deadline: one before it is ahead
     for (int k = 0; k < cycles && TClock::now() < until; ++k) {
-        clock.WaitUntil(guard, never, deadline, [] { return false; });
-        deadline = NextCycleDeadline(deadline, interval, clock.Now());
+        clock.WaitUntil(guard, never, k % 2 == 0 ? grid + lag : grid - lag, [] { return false; });
+        grid = NextCycleDeadline(grid, interval, clock.Now() + lag);
     }
     return clock.Waits();
 }
@@ -582,6 +594,7 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     }
     const TCycleTimes engineCycles = PairSends(engineClock->Waits(), sends, cycles);
     result.engine = Spread(engineCycles.sendLateUs, true);
+    result.engineLateUs = FromMinimum(engineCycles.sendLateUs);
     const TCadenceFigures counted = Figures(sends, cycles, interval, arrivals);
     result.engine.delivered = counted.delivered;
     result.engine.expected = counted.expected;
@@ -609,6 +622,7 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     for (const auto& wait : floorWaits)
         floorLateUs.push_back(Us(wait.woke - wait.deadline));
     result.floor = Spread(floorLateUs, true);
+    result.floorLateUs = FromMinimum(floorLateUs);
     result.floorWake = Spread(floorLateUs, false);
     result.floodSent = floodSent;
     result.received = received;

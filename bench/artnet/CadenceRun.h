@@ -5,7 +5,8 @@
 // cycle sends and the send times are the cycle times. The engine's clock notes each deadline
 // it waits for and when the wait returned; beside it, in the same process and for the whole
 // run, a bare loop makes the same wait (the engine's clock, its timer slack) on the engine's
-// own grid 0.5 ms later and does nothing else: the floor.
+// own grid, 0.5 ms after and before the engine's deadlines in turn, and does nothing else:
+// the floor.
 
 #include <chrono>
 #include <vector>
@@ -42,6 +43,11 @@ struct TCadenceResult
     TCadenceFigures engineWork; // from the engine's wake-up to its send
     TCadenceFigures sendCall;   // of that, the send call itself (the system's part)
     TCadenceFigures alone;      // Discovery: a second engine with one destination, same run
+
+    // Every cycle's lateness as the cadence figures count it (from the run's minimum), for
+    // figures over several runs.
+    std::vector<double> engineLateUs;
+    std::vector<double> floorLateUs;
 
     long floodSent = 0;
     long received = 0;           // datagrams the kernel delivered to the engine's socket

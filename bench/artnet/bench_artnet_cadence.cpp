@@ -1,7 +1,8 @@
 // Output cadence of the Art-Net engine: lateness of each send against the engine's deadline
 // and frames delivered over the run, beside a naive sleep_for(interval) loop and the floor
-// (the engine's wait with nothing else to do, on the engine's grid 0.5 ms later), all in the
-// same run. Bounded: 1,000 cycles per run, a few runs per case.
+// (the engine's wait with nothing else to do, on the engine's grid, 0.5 ms after and before
+// the engine's deadlines in turn), all in the same run. Bounded: 1,000 cycles per run, a few runs
+// per case.
 
 #include "CadenceRun.h"
 
@@ -36,15 +37,21 @@ double Median(std::vector<double> v)
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-// runs runs of kCycles each; the counters are the medians over the runs (one run's p99 is its
+// runs runs of cycles each; the counters are the medians over the runs (one run's p99 is its
 // tenth latest cycle and moves with whatever else the machine does), with the spread of the
 // ratio to the floor beside them, and every run's figures are printed.
-void Cadence(benchmark::State& state, int intervalMs, TCadenceLoad load, int runs)
+double P99(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[std::min(v.size() - 1, v.size() * 99 / 100)];
+}
+
+void Cadence(benchmark::State& state, int intervalMs, TCadenceLoad load, int runs, int cycles)
 {
     std::vector<TCadenceResult> results;
     for (auto _ : state)
         for (int i = 0; i < runs; ++i)
-            results.push_back(RunCadence(std::chrono::milliseconds(intervalMs), kCycles, load));
+            results.push_back(RunCadence(std::chrono::milliseconds(intervalMs), cycles, load));
     auto median = [&](auto figure) {
         std::vector<double> values;
         for (const TCadenceResult& r : results)
@@ -83,16 +90,28 @@ void Cadence(benchmark::State& state, int intervalMs, TCadenceLoad load, int run
     // engine comes to bare waits on the same grid.
     state.counters["p99_naive/engine"] =
         median([](auto& x) { return x.naive.p99Us / std::max(1.0, x.engine.p99Us); });
-    const double ratio = Median(ratios);
-    state.counters["p99_engine/floor"] = ratio;
+    // One run's p99 is its tenth latest cycle in a thousand: a handful of stalls of the
+    // machine decide it. The p99 over the cycles of every run together is the steadier figure,
+    // and the goal's.
+    std::vector<double> engineAll;
+    std::vector<double> floorAll;
+    for (const TCadenceResult& x : results) {
+        engineAll.insert(engineAll.end(), x.engineLateUs.begin(), x.engineLateUs.end());
+        floorAll.insert(floorAll.end(), x.floorLateUs.begin(), x.floorLateUs.end());
+    }
+    const double pooled = P99(engineAll) / std::max(1.0, P99(floorAll));
+    state.counters["p99_all_us"] = P99(engineAll);
+    state.counters["floor_p99_all_us"] = P99(floorAll);
+    state.counters["p99_engine/floor_all"] = pooled;
+    state.counters["p99_engine/floor"] = Median(ratios);
     state.counters["p99_engine/floor_min"] = *std::min_element(ratios.begin(), ratios.end());
     state.counters["p99_engine/floor_max"] = *std::max_element(ratios.begin(), ratios.end());
-    std::printf("%d ms %s: ratio cadence p99 / floor p99, median of %zu runs %.2f (spread %.2f .. "
-                "%.2f; %s 1.10)\n",
-                intervalMs, LoadName(load), ratios.size(), ratio,
+    std::printf("%d ms %s: cadence p99 / floor p99 per run: median %.2f, spread %.2f .. %.2f; "
+                "over the %zu cycles of the %zu runs: %.0f / %.0f us = %.2f (%s 1.10)\n",
+                intervalMs, LoadName(load), Median(ratios),
                 *std::min_element(ratios.begin(), ratios.end()),
-                *std::max_element(ratios.begin(), ratios.end()),
-                ratio <= 1.10 ? "within" : "beyond");
+                *std::max_element(ratios.begin(), ratios.end()), engineAll.size(), results.size(),
+                P99(engineAll), P99(floorAll), pooled, pooled <= 1.10 ? "within" : "beyond");
     if (load == TCadenceLoad::Flood) {
         // Every datagram of the flood is one rising edge: each one the kernel delivered must
         // become a trigger, in order; kernel_drop_pct is what never reached the socket.
@@ -156,19 +175,25 @@ BENCHMARK_CAPTURE(CadenceWithDiscovery, 10ms_discovery_64_nodes, 10)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(Cadence, 10ms_idle, 10, TCadenceLoad::Idle, 3)
+BENCHMARK_CAPTURE(Cadence, 10ms_idle, 10, TCadenceLoad::Idle, 3, kCycles)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(Cadence, 10ms_busy_core, 10, TCadenceLoad::BusyCore, 1)
+BENCHMARK_CAPTURE(Cadence, 10ms_busy_core, 10, TCadenceLoad::BusyCore, 1, kCycles)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(Cadence, 10ms_input_flood, 10, TCadenceLoad::Flood, 5)
+BENCHMARK_CAPTURE(Cadence, 10ms_input_flood, 10, TCadenceLoad::Flood, 5, kCycles)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(Cadence, 100ms_idle, 100, TCadenceLoad::Idle, 1)
+// The shortest interval: ten times the cycles in the same time, so the p99 rests on a hundred
+// cycles of each run rather than ten.
+BENCHMARK_CAPTURE(Cadence, 1ms_input_flood, 1, TCadenceLoad::Flood, 3, 10 * kCycles)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Cadence, 100ms_idle, 100, TCadenceLoad::Idle, 1, kCycles)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
