@@ -337,6 +337,8 @@ std::vector<TClock::time_point> NaiveLoop(uint16_t port, std::chrono::millisecon
 using TWaits = std::vector<TRecordingClock::TWait>;
 
 constexpr auto kFloorLag = 500us; // the floor's deadlines after the engine's
+constexpr auto kFloodPeriod = 250us;
+constexpr int kFloodBurst = 5; // datagrams every period: 20,000 a second
 
 // p50, p99 and max of lateness in microseconds; from its minimum or from zero.
 TCadenceFigures Spread(std::vector<double> us, bool fromMinimum)
@@ -413,7 +415,9 @@ TWaits FloorWaits(const TRecordingClock& engineClock, std::chrono::milliseconds 
         std::this_thread::sleep_for(1ms);
     if (!first)
         return {};
-    const auto lag = std::min<std::chrono::nanoseconds>(interval / 4, kFloorLag);
+    // A multiple of the flood's period: 250 us at 1 ms, 500 us from 2 ms on.
+    const auto lag = std::max<std::chrono::nanoseconds>(
+        kFloodPeriod, std::min<std::chrono::nanoseconds>(interval / 4, kFloorLag));
     TRecordingClock clock(static_cast<size_t>(cycles));
     std::mutex lock;
     std::condition_variable never;
@@ -426,21 +430,25 @@ TWaits FloorWaits(const TRecordingClock& engineClock, std::chrono::milliseconds 
     return clock.Waits();
 }
 
-// 20 datagrams every millisecond on absolute deadlines; every frame raises one channel.
+// 20,000 datagrams a second: 5 every 250 us on absolute deadlines (this thread's timer slack
+// reduced, so the bursts keep their phase); every frame raises one channel. The floor's lag
+// is a multiple of the burst period, so its deadlines meet the bursts as the engine's do.
 long Flood(uint16_t port, const std::atomic<bool>& stop, TClock::time_point until)
 {
+    static_assert(kFloorLag % kFloodPeriod == 0us);
+    ReduceTimerSlack();
     TUdpEndpoint endpoint(0, "127.0.0.2");
     long sent = 0;
     auto next = TClock::now();
     while (!stop && TClock::now() < until && sent < 20'000 * 200) {
-        for (int i = 0; i < 20; ++i, ++sent) {
+        for (int i = 0; i < kFloodBurst; ++i, ++sent) {
             try {
                 endpoint.SendTo(FloodFrame(sent), "127.0.0.1", port);
             } catch (const std::exception&) {
                 // a full socket buffer: the datagram is lost, as on a real network
             }
         }
-        next += 1ms;
+        next += kFloodPeriod;
         std::this_thread::sleep_until(next);
     }
     return sent;
