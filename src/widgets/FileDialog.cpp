@@ -267,10 +267,10 @@ void TFileDialog::acceptTyped()
         acceptFile(resolved.Path);
         return;
     case TTypedName::MissingFile:
-        message(QStringLiteral("Nie znaleziono pliku %1.").arg(shown(baseName(resolved.Path))));
+        message(QStringLiteral("Nie znaleziono pliku %1.").arg(shown(resolved.Path)));
         return;
     case TTypedName::NotAFile:
-        message(QStringLiteral("%1 nie jest zwykłym plikiem.").arg(shown(baseName(resolved.Path))));
+        message(QStringLiteral("%1 nie jest zwykłym plikiem.").arg(shown(resolved.Path)));
         return;
     case TTypedName::MissingFolder:
         message(
@@ -287,7 +287,7 @@ void TFileDialog::acceptFile(const QString& path)
                       .arg(shown(baseName(path)))))
         return;
     if (m_mode == TFileDialogMode::Open && !IsRegularFile(path)) {
-        message(QStringLiteral("Nie znaleziono pliku %1.").arg(shown(baseName(path))));
+        message(QStringLiteral("Nie znaleziono pliku %1.").arg(shown(path)));
         return;
     }
     m_selected = path;

@@ -279,8 +279,10 @@ TEST_F(FileDialogTest, TypedNamesOpenFilterOrSayWhatIsMissing)
     auto dialog = shownDialog(TFileDialogMode::Open, QStringLiteral("*.scr (*.scr)"));
     type(*dialog, "*.txt");
     EXPECT_EQ(shownNames(*dialog), (QStringList{"sub", kReplacement + "-dir", "notes.txt"}));
-    type(*dialog, "nic");
-    EXPECT_EQ(m_presenter.messages, QStringList{"Test|Nie znaleziono pliku nic."});
+    // The message names the whole path: a typed folder part is read from the folder shown.
+    type(*dialog, "sub/nic");
+    EXPECT_EQ(m_presenter.messages,
+              QStringList{"Test|Nie znaleziono pliku " + root() + "/sub/nic."});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     type(*dialog, "b.scr"); // names are exact; only the patterns ignore the case
