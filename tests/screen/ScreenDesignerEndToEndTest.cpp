@@ -14,6 +14,7 @@
 #include "screen/gui/WorkScreen.h"
 #include "support/FileWriting.h"
 #include "support/WaitFor.h"
+#include "ui/LoopbackWindowSetup.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,17 +46,8 @@ protected:
 
     std::unique_ptr<TwndMain> createWindow()
     {
-        TMainWindowSetup setup;
-        setup.logFileName = m_data.filePath("kinetra_log.txt");
-        setup.programFolder = m_program.path() + "/";
-        setup.createEngine = [this](TArtNetOptions options) {
-            options.Port = 0;
-            options.BindAddress = QStringLiteral("127.0.0.1");
-            options.Enabled = false;
-            options.LogFileName = m_data.filePath("ArtNet_log.txt");
-            return std::make_unique<TArtNetThread>(std::move(options));
-        };
-        return std::make_unique<TwndMain>(*m_store, std::move(setup));
+        return std::make_unique<TwndMain>(*m_store,
+                                          LoopbackWindowSetup(m_data.path(), m_program.path()));
     }
 
     // Real pointer events, run beside the event loop: press at from, move there in steps,

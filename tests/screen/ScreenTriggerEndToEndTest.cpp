@@ -12,6 +12,7 @@
 #include "support/FileWriting.h"
 #include "support/FreePort.h"
 #include "support/WaitFor.h"
+#include "ui/LoopbackWindowSetup.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -50,17 +51,8 @@ protected:
 
     std::unique_ptr<TwndMain> createWindow()
     {
-        TMainWindowSetup setup;
-        setup.logFileName = logFile();
-        setup.programFolder = m_program.path() + "/";
-        setup.createEngine = [this](TArtNetOptions options) {
-            options.Port = m_port;
-            options.BindAddress = QStringLiteral("127.0.0.1");
-            options.Enabled = false;
-            options.LogFileName = m_data.filePath("ArtNet_log.txt");
-            return std::make_unique<TArtNetThread>(std::move(options));
-        };
-        return std::make_unique<TwndMain>(*m_store, std::move(setup));
+        return std::make_unique<TwndMain>(
+            *m_store, LoopbackWindowSetup(m_data.path(), m_program.path(), {.port = m_port}));
     }
     QString logFile() const { return m_data.filePath("kinetra_log.txt"); }
     int logged(const QString& line) const

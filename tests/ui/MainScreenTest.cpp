@@ -1,5 +1,6 @@
 // The work screen on the main window: loaded after show, saved at close, its buttons pressed
 // by click and by trigger, and triggers only logged while the screen is busy.
+#include "LoopbackWindowSetup.h"
 #include "MemoryBackend.h"
 #include "ScriptedPresenter.h"
 #include "support/FileWriting.h"
@@ -55,16 +56,8 @@ protected:
 
     std::unique_ptr<TwndMain> showWindow()
     {
-        TMainWindowSetup setup;
-        setup.logFileName = m_data.filePath("kinetra_log.txt");
-        setup.programFolder = m_program.path() + "/";
-        setup.createEngine = [this](TArtNetOptions options) {
-            options.Port = 0;
-            options.BindAddress = QStringLiteral("127.0.0.1");
-            options.LogFileName = m_data.filePath("ArtNet_log.txt");
-            return std::make_unique<TArtNetThread>(std::move(options));
-        };
-        auto window = std::make_unique<TwndMain>(*m_store, std::move(setup));
+        auto window = std::make_unique<TwndMain>(
+            *m_store, LoopbackWindowSetup(m_data.path(), m_program.path(), {.keepEnabled = true}));
         window->resize(1000, 557);
         window->show();
         auto* timer = window->findChild<QTimer*>("tmrStart");

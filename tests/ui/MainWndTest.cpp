@@ -1,5 +1,6 @@
 // The main window against scripted message functions, an in-memory settings backend and
 // temporary program and data folders; its engine listens on a loopback port of its own.
+#include "LoopbackWindowSetup.h"
 #include "MemoryBackend.h"
 #include "ScriptedPresenter.h"
 #include "support/FileWriting.h"
@@ -59,18 +60,9 @@ protected:
 
     std::unique_ptr<TwndMain> createWindow()
     {
-        TMainWindowSetup setup;
-        setup.logFileName = m_data.filePath("kinetra_log.txt");
-        setup.programFolder = m_program.path() + "/";
-        setup.createEngine = [this](TArtNetOptions options) {
-            m_engineOptions = options;
-            options.Port = 0; // the test's own loopback port; nothing is sent
-            options.BindAddress = QStringLiteral("127.0.0.1");
-            options.Enabled = false;
-            options.LogFileName = m_data.filePath("ArtNet_log.txt");
-            return std::make_unique<TArtNetThread>(std::move(options));
-        };
-        auto window = std::make_unique<TwndMain>(*m_store, std::move(setup));
+        auto window = std::make_unique<TwndMain>(
+            *m_store,
+            LoopbackWindowSetup(m_data.path(), m_program.path(), {.seen = &m_engineOptions}));
         window->SetPasswordPrompt(&m_presenter);
         return window;
     }

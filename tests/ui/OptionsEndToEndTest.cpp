@@ -2,6 +2,7 @@
 // the test's; the settings window, reached through the menu's action, changes the universe,
 // the interval and the destination, and the frames on the new universe arrive at the new
 // destination at once, at the new pace. The values are still there after a restart.
+#include "LoopbackWindowSetup.h"
 #include "MemoryBackend.h"
 #include "ScriptedPresenter.h"
 #include "e2e/ArtDmxCapture.h"
@@ -66,15 +67,8 @@ TEST(OptionsEndToEndTest, NewArtNetValuesReachTheWireAtOnceAndSurviveARestart)
     store->WriteString("Mask", "127.0.0.2", "ArtNet");
     TScriptedPresenter presenter;
 
-    TMainWindowSetup setup;
-    setup.logFileName = program.filePath("kinetra_log.txt");
-    setup.programFolder = program.path() + "/";
-    setup.createEngine = [&](TArtNetOptions options) {
-        options.Port = port;
-        options.BindAddress = QStringLiteral("127.0.0.1");
-        options.LogFileName = program.filePath("ArtNet_log.txt");
-        return std::make_unique<TArtNetThread>(std::move(options));
-    };
+    TMainWindowSetup setup =
+        LoopbackWindowSetup(program.path(), program.path(), {.port = port, .keepEnabled = true});
     setup.editEffect = [](TTimeLineSection&) { return false; };
     auto window = std::make_unique<TwndMain>(*store, std::move(setup));
     window->SetPasswordPrompt(&presenter);
