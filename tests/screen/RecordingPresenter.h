@@ -1,6 +1,7 @@
 #pragma once
 // Message functions that record each call ("notice|title|text", "error|instruction|content",
-// "box|text") and answer the yes/no box from a script. Installed for the object's lifetime.
+// "box|text"; yes/no questions apart, as "title|text") and answer the yes/no box and the
+// questions from a script. Installed for the object's lifetime.
 
 #include "core/Messages.h"
 
@@ -15,7 +16,9 @@ public:
     TRecordingPresenter& operator=(const TRecordingPresenter&) = delete;
 
     QStringList calls;
+    QStringList questions;
     int boxAnswer = drNo;
+    bool yesNoAnswer = false;
 
     void ShowNotice(const QString& title, const QString& text) override
     {
@@ -25,7 +28,11 @@ public:
     {
         calls << "message|" + title + '|' + text;
     }
-    bool AskYesNo(const QString&, const QString&) override { return false; }
+    bool AskYesNo(const QString& title, const QString& text) override
+    {
+        questions << title + '|' + text;
+        return yesNoAnswer;
+    }
     int ShowErrorDialog(QObject*, const QString& instruction, const QString& content,
                         const QString&) override
     {

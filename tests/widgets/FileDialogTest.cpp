@@ -6,6 +6,7 @@
 #include "core/FileName.h"
 #include "core/Messages.h"
 #include "core/SafeFile.h"
+#include "screen/RecordingPresenter.h"
 #include "support/QtTestApp.h"
 
 #include <QComboBox>
@@ -25,53 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Records every message ("title|text") and answers yes/no questions from a script.
-class TDialogPresenter : public IMessagePresenter
-{
-public:
-    TDialogPresenter() { m_previous = SetMessagePresenter(this); }
-    ~TDialogPresenter() override { SetMessagePresenter(m_previous); }
-    TDialogPresenter(const TDialogPresenter&) = delete;
-    TDialogPresenter& operator=(const TDialogPresenter&) = delete;
-
-    bool answer = false;
-    QStringList messages;
-    QStringList questions;
-
-    void ShowNotice(const QString& title, const QString& text) override
-    {
-        messages << title + '|' + text;
-    }
-    void ShowMessageDialog(const QString& title, const QString& text) override
-    {
-        messages << title + '|' + text;
-    }
-    bool AskYesNo(const QString& title, const QString& text) override
-    {
-        questions << title + '|' + text;
-        return answer;
-    }
-    int ShowErrorDialog(QObject*, const QString& instruction, const QString& content,
-                        const QString&) override
-    {
-        messages << instruction + '|' + content;
-        return drOk;
-    }
-    int AskWithCheckBox(QObject*, const QString&, const QString&, const QString&, const QString&,
-                        const QString&, const QString&, bool&) override
-    {
-        return drNo;
-    }
-    int ShowMessageBox(const QString&, const QString& text, int) override
-    {
-        messages << text;
-        return drOk;
-    }
-
-private:
-    IMessagePresenter* m_previous = nullptr;
-};
 
 class FileDialogTest : public testing::Test
 {
@@ -145,7 +99,7 @@ protected:
 
     QTemporaryDir m_dir;
     QByteArray m_root;
-    TDialogPresenter m_presenter;
+    TRecordingPresenter m_presenter;
 };
 
 const QString kReplacement(QChar::ReplacementCharacter);
@@ -258,7 +212,7 @@ TEST_F(FileDialogTest, EntersFoldersAndGoesBackUp)
     QTest::keyClick(tree(*dialog), Qt::Key_Return);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(EncodeFileName(dialog->SelectedFile()), at("\xfe-dir/inner.scr"));
-    EXPECT_TRUE(m_presenter.messages.isEmpty()) << m_presenter.messages.join('\n').toStdString();
+    EXPECT_TRUE(m_presenter.calls.isEmpty()) << m_presenter.calls.join('\n').toStdString();
 }
 
 TEST_F(FileDialogTest, AFolderThatCannotBeReadKeepsTheDialogWhereItWas)
@@ -268,9 +222,9 @@ TEST_F(FileDialogTest, AFolderThatCannotBeReadKeepsTheDialogWhereItWas)
     ASSERT_EQ(::rmdir(at("sub").constData()), 0); // gone after it was listed
     QTest::keyClick(tree(*dialog), Qt::Key_Return);
     EXPECT_EQ(dialog->Folder(), root());
-    ASSERT_EQ(m_presenter.messages.size(), 1);
-    EXPECT_TRUE(m_presenter.messages[0].startsWith("Test|Nie można otworzyć folderu "))
-        << m_presenter.messages[0].toStdString();
+    ASSERT_EQ(m_presenter.calls.size(), 1);
+    EXPECT_TRUE(m_presenter.calls[0].startsWith("message|Test|Nie można otworzyć folderu "))
+        << m_presenter.calls[0].toStdString();
     EXPECT_TRUE(dialog->isVisible());
 }
 
@@ -281,12 +235,12 @@ TEST_F(FileDialogTest, TypedNamesOpenFilterOrSayWhatIsMissing)
     EXPECT_EQ(shownNames(*dialog), (QStringList{"sub", kReplacement + "-dir", "notes.txt"}));
     // The message names the whole path: a typed folder part is read from the folder shown.
     type(*dialog, "sub/nic");
-    EXPECT_EQ(m_presenter.messages,
-              QStringList{"Test|Nie znaleziono pliku " + root() + "/sub/nic."});
+    EXPECT_EQ(m_presenter.calls,
+              QStringList{"message|Test|Nie znaleziono pliku " + root() + "/sub/nic."});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     type(*dialog, "b.scr"); // names are exact; only the patterns ignore the case
-    EXPECT_EQ(m_presenter.messages.size(), 2);
+    EXPECT_EQ(m_presenter.calls.size(), 2);
     type(*dialog, "a"); // the default suffix finds a.scr
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->SelectedFile(), root() + "/a.scr");
@@ -309,7 +263,7 @@ TEST_P(FileDialogSave, AddsTheSuffixAndAsksBeforeReplacing)
     const TSaveCase& c = GetParam();
     auto dialog = shownDialog(TFileDialogMode::Save, QStringLiteral("*.scr"));
     EXPECT_EQ(acceptButton(*dialog)->text(), "Zapisz");
-    m_presenter.answer = c.answer;
+    m_presenter.yesNoAnswer = c.answer;
     if (QByteArray(c.typed) == "\xff-name") // the clicked raw name, then its suffix removed
         pickRow(*dialog, kReplacement + "-name.scr");
     else
