@@ -1,9 +1,10 @@
 #include "app/MainScreen.h"
 
+#include "screen/ElementAction.h"
+#include "screen/ScreenTriggers.h"
 #include "screen/gui/ScreenDesigner.h"
 #include "screen/gui/WorkScreen.h"
 
-#include <QApplication>
 #include <QWidget>
 
 TMainScreen::TMainScreen(QWidget* mainWindow, QWidget* panel, TScreenLayoutFile file, THooks hooks)
@@ -12,11 +13,7 @@ TMainScreen::TMainScreen(QWidget* mainWindow, QWidget* panel, TScreenLayoutFile 
 {
     m_designer = new TScreenDesigner(*m_screen);
     m_designer->OnEditorClosed = [this] { SaveScreenLayout(); };
-    m_hooks.Actions.IsScreenEditing = [this] { return m_designer->IsEditing(); };
     m_screen->OnElementClick = [this](const TScreenElement& element) { ElementClick(element); };
-    m_triggers = std::make_unique<TScreenTriggers>(TScreenTriggers::THooks{
-        m_hooks.Log, [this] { return isBusy(); }, [this] { return m_screen->Elements(); },
-        [this](const TScreenElement& element) { RunElementAction(element, true); }});
 }
 
 TMainScreen::~TMainScreen() = default;
@@ -40,21 +37,21 @@ void TMainScreen::OpenScreenEditor()
 
 void TMainScreen::OnArtNetCommand(int universe, int channel)
 {
-    m_triggers->OnArtNetCommand(universe, channel);
+    m_hooks.Log(QStringLiteral("OnArtNetCommand %1 / %2").arg(universe).arg(channel));
+    const std::vector<TScreenElement> elements = m_screen->Elements();
+    const int found = FindTriggeredElement(elements, universe, channel);
+    if (found >= 0)
+        press(elements[size_t(found)], TShowCaller::Trigger);
 }
 
 void TMainScreen::ElementClick(const TScreenElement& element)
 {
-    RunElementAction(element, false);
+    press(element, TShowCaller::Click);
 }
 
-void TMainScreen::RunElementAction(const TScreenElement& element, bool startAtOnce)
+void TMainScreen::press(const TScreenElement& element, TShowCaller caller)
 {
-    ::RunElementAction(element, startAtOnce, m_hooks.Actions);
-}
-
-bool TMainScreen::isBusy() const
-{
-    return (m_hooks.IsArmed && m_hooks.IsArmed()) || QApplication::activeModalWidget() ||
-           !m_mainWindow->isEnabled();
+    if (const std::optional<TElementPress> pressed = ElementPress(element))
+        m_hooks.Start({caller, pressed->Edit ? TShowOpening::Editing : TShowOpening::Projection,
+                       pressed->FileName});
 }

@@ -1,18 +1,16 @@
 #pragma once
 // The main window's work screen: loads "layout.xml" onto pnlScreen (LoadScreenLayout) and
-// writes it back at close (SaveScreenLayout), runs the action of a pressed button or image
-// (ElementClick → RunElementAction) and presses elements for Art-Net triggers
-// (OnArtNetCommand). A trigger is only logged while the output is armed, a modal window is
-// open or the main window is disabled; its press is posted to the event loop. The screen
-// editor (OpenScreenEditor) works on the same elements; while it is open nothing runs, and
-// closing it saves the layout, so a crash later loses none of the editing.
+// writes it back at close (SaveScreenLayout), and turns a click on a button or an image
+// (ElementClick) and an Art-Net trigger (OnArtNetCommand) into a request to the show starter,
+// which holds the busy rules of both. Every trigger is logged ("OnArtNetCommand U / C"). The
+// screen editor (OpenScreenEditor) works on the same elements; closing it saves the layout,
+// so a crash later loses none of the editing.
 
-#include "screen/ElementAction.h"
+#include "screen/ScreenElement.h"
 #include "screen/ScreenLayoutFile.h"
-#include "screen/ScreenTriggers.h"
+#include "show/ShowStarter.h"
 
 #include <functional>
-#include <memory>
 
 class QWidget;
 class TScreenDesigner;
@@ -23,8 +21,7 @@ class TMainScreen
 public:
     struct THooks
     {
-        TElementActionHooks Actions;
-        std::function<bool()> IsArmed;
+        std::function<void(const TShowRequest& request)> Start; // the show starter
         std::function<void(const QString& line)> Log;
     };
 
@@ -34,10 +31,10 @@ public:
     // True when the layout file's document element had any child.
     bool LoadScreenLayout();
     void SaveScreenLayout();
+    // Called as the engine's hand-over drains its queue; the opening is posted by the starter.
     void OnArtNetCommand(int universe, int channel);
     // A click on a button or an image: its action, waiting for the operator's start.
     void ElementClick(const TScreenElement& element);
-    void RunElementAction(const TScreenElement& element, bool startAtOnce);
 
     // "Edytor ekranu".
     void OpenScreenEditor();
@@ -46,12 +43,11 @@ public:
     TScreenDesigner& Designer() { return *m_designer; }
 
 private:
-    bool isBusy() const;
+    void press(const TScreenElement& element, TShowCaller caller);
 
     QWidget* m_mainWindow;
     TWorkScreen* m_screen;       // owned by the panel
     TScreenDesigner* m_designer; // owned by the panel
     TScreenLayoutFile m_file;
     THooks m_hooks;
-    std::unique_ptr<TScreenTriggers> m_triggers;
 };

@@ -116,14 +116,6 @@ void TwndMain::startArtNet()
     m_engine = m_setup.createEngine(std::move(options));
 }
 
-// The players and the player window, hidden until a show opens.
-void TwndMain::startProjection()
-{
-    m_projection = std::make_unique<TProjectionWndSet>(
-        *m_engine, m_store, this, [this](const QString& line) { m_log->Log(line); });
-    m_projection->SetOnAddRecentFile([this](const QString& file) { m_recentFiles.Add(file); });
-}
-
 void TwndMain::buildWindow()
 {
     setAttribute(Qt::WA_StyledBackground);

@@ -3,14 +3,16 @@
 // with the application button and the caption buttons, the work screen pnlScreen with the
 // close picture Image1 in its bottom-right corner, the application menu behind the settings
 // password, the recent-files list, the first-run question and the closing rules. It owns
-// the Art-Net engine, receives its triggers, and owns the show (players, projection windows,
-// player window).
+// the Art-Net engine, receives its triggers, owns the show (players, projection windows,
+// player window) and the show starter, which its menu, its work screen and the command line's
+// scenario go through.
 
 #include "app/RecentFiles.h"
 #include "app/SettingsLock.h"
 
 #include "artnet/ArtNetThread.h"
 #include "screen/gui/SettingsWnd.h"
+#include "show/ShowStarter.h"
 #include "show/gui/ProjectionWndSet.h"
 
 #include <QWidget>
@@ -79,6 +81,8 @@ public:
     TRecentFiles& RecentFiles() { return m_recentFiles; }
     TArtNetThread* ArtNet() const { return m_engine.get(); }
     TProjectionWndSet* Projection() const { return m_projection.get(); }
+    // Every opening of a scenario for a show or for editing; nullptr once the window closed.
+    TShowStarter* Starter() const { return m_starter.get(); }
     bool LayoutHadElements() const { return m_layoutHadElements; }
     TMainScreen& Screen() const { return *m_screen; }
 
@@ -102,12 +106,14 @@ private:
     void startArtNet();
     void startProjection();
     void startScreen();
+    // What makes the program busy for the show starter (MainWndScreen.cpp).
+    TShowBusyFacts busyFacts() const;
+    void startShow(const TShowRequest& request);
     void actOdtworzExecute();
     // The scenario editor's entries (MainWndEditor.cpp).
     void buildEditorActions();
     void actNowyScenariuszExecute();
     void actEdytujScenariuszExecute();
-    void EditScenario(const QString& fileName);
     // The editor on a file, modally; the file the scenario was last held under.
     QString runScenarioEditor(const QString& fileName);
     void AdvPreviewMenu1SubMenuItemClick(int entry, const QString& path);
@@ -125,6 +131,7 @@ private:
     std::unique_ptr<TFileLogMsg> m_log;
     std::unique_ptr<TArtNetThread> m_engine;
     std::unique_ptr<TProjectionWndSet> m_projection; // uses the engine: goes first
+    std::unique_ptr<TShowStarter> m_starter;         // opens shows in m_projection
     TRecentFiles m_recentFiles;
     std::unique_ptr<TMainScreen> m_screen; // the work screen's elements, actions and triggers
     // "Właściwości": made at its first use, then one window for the rest of the run, reused

@@ -65,15 +65,15 @@ TAppMenu& TwndMain::appMenu()
 void TwndMain::actOdtworzExecute()
 {
     if (const std::optional<QString> file = ExecuteOpenDialog())
-        m_projection->OpenProjection(*file, false);
+        startShow({TShowCaller::Menu, TShowOpening::Projection, *file});
 }
 
 void TwndMain::AdvPreviewMenu1SubMenuItemClick(int entry, const QString& path)
 {
     if (entry == miOdtworz)
-        m_projection->OpenProjection(path, false);
+        startShow({TShowCaller::Menu, TShowOpening::Projection, path});
     else if (entry == miEdytujScenariusz)
-        EditScenario(path);
+        startShow({TShowCaller::Menu, TShowOpening::Editing, path});
 }
 
 void TwndMain::AdvShapeButton1Click()
@@ -162,6 +162,7 @@ bool TwndMain::FormCloseQuery()
 void TwndMain::FormClose()
 {
     m_screen->SaveScreenLayout();
+    m_starter.reset(); // nothing opens any more, and no trigger's opening waits
     // A show still running is stopped first, and the engine given two cycles to send its
     // zeros, so no device keeps the last frame.
     if (m_projection && m_projection->IsArmed()) {

@@ -1,6 +1,7 @@
 // The main window's way into the scenario editor: "Nowy scenariusz" (after the basic data),
-// "Edytuj scenariusz" with its open dialog and its recent sub-list. The file the editor
-// returns goes to the top of the recent-files list.
+// and "Edytuj scenariusz", whose chosen file goes to the show starter as its recent sub-list's
+// and the screen's edit buttons do; the starter runs the editor here (runScenarioEditor). The
+// file the editor returns goes to the top of the recent-files list.
 #include "app/MainWnd.h"
 
 #include "app/AppMenuModel.h"
@@ -54,12 +55,7 @@ void TwndMain::actNowyScenariuszExecute()
 void TwndMain::actEdytujScenariuszExecute()
 {
     if (const std::optional<QString> file = ExecuteOpenDialog())
-        EditScenario(*file);
-}
-
-void TwndMain::EditScenario(const QString& fileName)
-{
-    m_recentFiles.Add(runScenarioEditor(fileName));
+        startShow({TShowCaller::Menu, TShowOpening::Editing, *file});
 }
 
 QString TwndMain::runScenarioEditor(const QString& fileName)

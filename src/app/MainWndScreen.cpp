@@ -1,4 +1,4 @@
-// The main window's work screen: what its elements and triggers may do in this program.
+// The main window's work screen: its elements and triggers ask the show starter.
 #include "app/MainScreen.h"
 #include "app/MainWnd.h"
 
@@ -11,16 +11,7 @@
 void TwndMain::startScreen()
 {
     TMainScreen::THooks hooks;
-    hooks.Actions.OpenProjection = [this](const QString& file, bool startAtOnce) {
-        if (m_projection)
-            m_projection->OpenProjection(file, startAtOnce);
-    };
-    hooks.Actions.EditScenarioFile = [this](const QString& file) {
-        return runScenarioEditor(file);
-    };
-    hooks.Actions.AddRecentFile = [this](const QString& file) { m_recentFiles.Add(file); };
-    // Once the window has closed its engine, nothing is pressed any more.
-    hooks.IsArmed = [this] { return !m_engine || m_engine->IsPlaying(); };
+    hooks.Start = [this](const TShowRequest& request) { startShow(request); };
     hooks.Log = [this](const QString& line) { m_log->Log(line); };
     m_screen = std::make_unique<TMainScreen>(
         this, m_pnlScreen, TScreenLayoutFile(GetAppDataFolder(false), m_setup.programFolder),

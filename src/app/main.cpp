@@ -105,7 +105,8 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
     const QString scenario = ScenarioArgument(arguments);
     if (!scenario.isEmpty()) // once the loop runs, as the menu's "Odtwórz" would
         QTimer::singleShot(0, wndMain.get(), [window = wndMain.get(), scenario] {
-            window->Projection()->OpenProjection(scenario, false);
+            if (TShowStarter* starter = window->Starter())
+                starter->Start({TShowCaller::StartUpFile, TShowOpening::Projection, scenario});
         });
     const int result = app.exec();
     wndMain.reset(); // writes the recent-files list

@@ -1,32 +1,16 @@
 #include "screen/ElementAction.h"
 
-#include "core/Messages.h"
-
-void RunElementAction(const TScreenElement& element, bool startAtOnce,
-                      const TElementActionHooks& hooks)
+std::optional<TElementPress> ElementPress(const TScreenElement& element)
 {
-    if (!HasAction(element.Kind) || (hooks.IsScreenEditing && hooks.IsScreenEditing()))
-        return;
+    if (!HasAction(element.Kind))
+        return std::nullopt;
     const QString file = element.FileName.trimmed();
     if (file.isEmpty()) {
         if (element.Kind == TScreenElementKind::Button)
-            ShowNotice(QStringLiteral("Przypisz plik"),
-                       QStringLiteral("Nie przypisałeś pliku do tego przycisku."));
-        return;
+            return TElementPress{element.Action == 1, QString()};
+        return std::nullopt;
     }
-    switch (element.Action) {
-    case 0:
-        if (hooks.OpenProjection)
-            hooks.OpenProjection(file, startAtOnce);
-        break;
-    case 1:
-        if (hooks.EditScenarioFile) {
-            const QString edited = hooks.EditScenarioFile(file);
-            if (hooks.AddRecentFile)
-                hooks.AddRecentFile(edited);
-        }
-        break;
-    default:
-        break;
-    }
+    if (element.Action != 0 && element.Action != 1)
+        return std::nullopt;
+    return TElementPress{element.Action == 1, file};
 }

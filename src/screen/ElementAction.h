@@ -1,25 +1,18 @@
 #pragma once
-// What pressing a button or an image does: action 0 opens its scenario for a show, action 1
-// opens it in the scenario editor and puts the file the editor returns on the recent list. A
-// button without a file says so ("Przypisz plik"); an image without one does nothing; other
-// action values do nothing. While the screen is being edited nothing runs: elements only
-// select. Main thread.
+// What pressing a button or an image asks for: action 0 its scenario for a show, action 1 the
+// scenario in the editor, the file name trimmed. A button without a file asks for one whatever
+// its action (an empty file name, which the show starter refuses with "Przypisz plik"); an
+// image without one, other action values, texts and clocks ask for nothing.
 
 #include "screen/ScreenElement.h"
 
 #include <QString>
-#include <functional>
+#include <optional>
 
-struct TElementActionHooks
+struct TElementPress
 {
-    std::function<void(const QString& fileName, bool startAtOnce)> OpenProjection;
-    // Shows the editor modally; the file the scenario was last held under. Empty while the
-    // program has no scenario editor: action 1 then does nothing.
-    std::function<QString(const QString& fileName)> EditScenarioFile;
-    std::function<void(const QString& fileName)> AddRecentFile;
-    // True while the screen editor panel is visible.
-    std::function<bool()> IsScreenEditing;
+    bool Edit = false;
+    QString FileName;
 };
 
-void RunElementAction(const TScreenElement& element, bool startAtOnce,
-                      const TElementActionHooks& hooks);
+std::optional<TElementPress> ElementPress(const TScreenElement& element);

@@ -9,6 +9,7 @@
 #include "show/ArtNetShowOutput.h"
 #include "show/PlayerPanel.h"
 #include "show/ProjectionController.h"
+#include "show/ShowProjection.h"
 
 #include <memory>
 
@@ -17,19 +18,21 @@ class TMemRegistry;
 class TwndPlayer;
 class TwndProjection;
 
-class TProjectionWndSet
+class TProjectionWndSet final : public IShowProjection
 {
 public:
     // mainWindow is disabled while the player window is shown. The log receives the
     // players' failures and decoder notes.
     TProjectionWndSet(TArtNetThread& engine, TMemRegistry& settings, QWidget* mainWindow,
                       TMpvPlayer::TLogSink log = {});
-    ~TProjectionWndSet();
+    ~TProjectionWndSet() override;
 
-    void OpenProjection(const QString& fileName, bool startAtOnce);
+    void OpenProjection(const QString& fileName, bool startAtOnce) override;
     void StopProjection();
-    // While armed, Art-Net triggers are to be ignored.
+    // From an opening's arming until the show stops (at its end, or aborted).
     bool IsArmed() const { return m_controller.IsArmed(); }
+    // The film has ended and the player window still offers "Zamknij".
+    bool ShowEnded() const { return m_panel.Visible() && m_panel.StopMode() == sbClose; }
     // Called with every scenario opened for a show, for the recent-files list.
     void SetOnAddRecentFile(std::function<void(const QString&)> handler);
 

@@ -1,0 +1,44 @@
+// The main window's way into shows: the show (players, projection and player windows) and the
+// show starter every opening goes through, with the facts that make the program busy.
+#include "app/MainScreen.h"
+#include "app/MainWnd.h"
+
+#include "core/FileLogMsg.h"
+#include "screen/gui/ScreenDesigner.h"
+
+#include <QApplication>
+
+// The players and the player window stay hidden until a show opens.
+void TwndMain::startProjection()
+{
+    m_projection = std::make_unique<TProjectionWndSet>(
+        *m_engine, m_store, this, [this](const QString& line) { m_log->Log(line); });
+    m_projection->SetOnAddRecentFile([this](const QString& file) { m_recentFiles.Add(file); });
+
+    TShowStarter::TSurroundings surroundings;
+    surroundings.BusyFacts = [this] { return busyFacts(); };
+    surroundings.EditScenarioFile = [this](const QString& file) {
+        return runScenarioEditor(file);
+    };
+    surroundings.AddRecentFile = [this](const QString& file) { m_recentFiles.Add(file); };
+    surroundings.Log = [this](const QString& line) { m_log->Log(line); };
+    m_starter = std::make_unique<TShowStarter>(*m_projection, std::move(surroundings));
+}
+
+TShowBusyFacts TwndMain::busyFacts() const
+{
+    TShowBusyFacts facts;
+    // Once the window has closed its engine, nothing opens any more.
+    facts.OutputArmed = !m_engine || m_engine->IsPlaying();
+    facts.ShowEnded = m_projection && m_projection->ShowEnded();
+    facts.ModalWindowOpen = QApplication::activeModalWidget() != nullptr;
+    facts.MainWindowDisabled = !isEnabled();
+    facts.ScreenEditing = m_screen && m_screen->Designer().IsEditing();
+    return facts;
+}
+
+void TwndMain::startShow(const TShowRequest& request)
+{
+    if (m_starter)
+        m_starter->Start(request);
+}

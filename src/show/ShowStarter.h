@@ -1,0 +1,102 @@
+#pragma once
+// Every way into a show or into the scenario editor: a button or picture of the work screen
+// clicked or pressed by an Art-Net trigger, "Odtwórz" and "Edytuj scenariusz" with their recent
+// files, and the scenario named on the command line. Each caller has its own busy rules:
+//
+//   caller        refused while                                              the film
+//   Click         output armed, modal window, main window disabled, screen   waits for Start
+//                 editor open
+//   Trigger       the same, but a main window disabled only by an ended      starts at once
+//                 show's player window ("Zamknij") is free: the next show
+//                 takes that window over
+//   Menu          output armed                                               waits for Start
+//   StartUpFile   output armed                                               waits for Start
+//
+// Triggers arrive as the engine's hand-over drains its queue on the main thread (the receiving
+// thread never waits for them). A trigger's opening is posted to the event loop, so a window
+// it opens (the modal editor) never holds up the delivery of the triggers after it; its rules
+// are checked when it arrives and again when it runs. What fails on its way is logged as
+// "Except: " + message and never shown. A request without a file is refused; from
+// a screen element (only a button can name none) the operator is told "Przypisz plik".
+// Main thread.
+
+#include "show/ShowProjection.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QObject;
+
+enum class TShowCaller
+{
+    Click,
+    Trigger,
+    Menu,
+    StartUpFile,
+};
+
+enum class TShowOpening
+{
+    Projection,
+    Editing,
+};
+
+struct TShowRequest
+{
+    TShowCaller Caller = TShowCaller::Menu;
+    TShowOpening Opening = TShowOpening::Projection;
+    QString FileName;
+};
+
+enum class TShowStartAnswer
+{
+    Started,            // the opening ran; a missing or unreadable file it reported itself
+    Posted,             // a trigger's opening waits in the event loop, checked again there
+    OutputArmed,        // a show is open or the editor previews its effects
+    ModalWindowOpen,
+    MainWindowDisabled, // a show's player window is up
+    ScreenEditing,      // the screen editor is open: elements only select
+    NoFile,
+    Failed,             // a trigger's check threw; logged
+};
+
+// What makes the program busy, read at each request.
+struct TShowBusyFacts
+{
+    bool OutputArmed = false;
+    bool ShowEnded = false; // the player window still shows "Zamknij"
+    bool ModalWindowOpen = false;
+    bool MainWindowDisabled = false;
+    bool ScreenEditing = false;
+};
+
+class TShowStarter
+{
+public:
+    struct TSurroundings
+    {
+        std::function<TShowBusyFacts()> BusyFacts;
+        // The editor, modal; the file the scenario was last held under, which goes to the
+        // recent-files list.
+        std::function<QString(const QString& fileName)> EditScenarioFile;
+        std::function<void(const QString& fileName)> AddRecentFile;
+        std::function<void(const QString& line)> Log;
+    };
+
+    TShowStarter(IShowProjection& projection, TSurroundings surroundings);
+    // Trigger openings still waiting in the event loop are dropped.
+    ~TShowStarter();
+
+    TShowStartAnswer Start(const TShowRequest& request);
+
+private:
+    TShowStartAnswer post(const TShowRequest& request);
+    TShowStartAnswer run(const TShowRequest& request);
+    TShowStartAnswer refusal(TShowCaller caller) const;
+    void logFailure(const char* what);
+
+    IShowProjection& m_projection;
+    TSurroundings m_surroundings;
+    std::unique_ptr<QObject> m_context; // the posted openings' receiver
+};
