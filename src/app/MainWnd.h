@@ -65,6 +65,7 @@ public:
     // Closes in order without the closing question, also while a dialog is open: a signal
     // from the system (shutdown, service stop). The event loops end; main saves the rest.
     void CloseWithoutQuestion();
+    // The engine's triggers, as its hand-over drains them on the main thread: to the screen.
     void OnArtNetCommand(int universe, int channel) override;
 
     // The prompt the settings lock asks; nullptr restores dlgPassword.

@@ -17,9 +17,7 @@ void TwndMain::startProjection()
 
     TShowStarter::TSurroundings surroundings;
     surroundings.BusyFacts = [this] { return busyFacts(); };
-    surroundings.EditScenarioFile = [this](const QString& file) {
-        return runScenarioEditor(file);
-    };
+    surroundings.EditScenarioFile = [this](const QString& file) { return runScenarioEditor(file); };
     surroundings.AddRecentFile = [this](const QString& file) { m_recentFiles.Add(file); };
     surroundings.Log = [this](const QString& line) { m_log->Log(line); };
     m_starter = std::make_unique<TShowStarter>(*m_projection, std::move(surroundings));

@@ -51,14 +51,14 @@ struct TShowRequest
 
 enum class TShowStartAnswer
 {
-    Started,            // the opening ran; a missing or unreadable file it reported itself
-    Posted,             // a trigger's opening waits in the event loop, checked again there
-    OutputArmed,        // a show is open or the editor previews its effects
+    Started,     // the opening ran; a missing or unreadable file it reported itself
+    Posted,      // a trigger's opening waits in the event loop, checked again there
+    OutputArmed, // a show is open or the editor previews its effects
     ModalWindowOpen,
     MainWindowDisabled, // a show's player window is up
     ScreenEditing,      // the screen editor is open: elements only select
     NoFile,
-    Failed,             // a trigger's check threw; logged
+    Failed, // a trigger's check threw; logged
 };
 
 // What makes the program busy, read at each request.

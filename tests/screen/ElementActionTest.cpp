@@ -26,8 +26,8 @@ TEST_P(ElementPressTable, ActionAndTrimmedFile)
     const std::optional<TElementPress> press = ElementPress(element);
     const QString seen =
         press ? (press->Edit ? "edit " : "run ") + press->FileName : QStringLiteral("-");
-    EXPECT_EQ(seen, QString::fromUtf8(c.expected)) << int(c.kind) << " " << c.action << " '"
-                                                   << c.file << "'";
+    EXPECT_EQ(seen, QString::fromUtf8(c.expected))
+        << int(c.kind) << " " << c.action << " '" << c.file << "'";
 }
 
 using K = TScreenElementKind;

@@ -128,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "open /p/rejs.scr wait"},
         BusyCase{"armed", TShowCaller::Click, kRun, kArmed, kFile, A::OutputArmed, ""},
         BusyCase{"modal", TShowCaller::Click, kRun, kModal, kFile, A::ModalWindowOpen, ""},
-        BusyCase{"disabled", TShowCaller::Click, kRun, kDisabled, kFile, A::MainWindowDisabled,
-                 ""},
+        BusyCase{"disabled", TShowCaller::Click, kRun, kDisabled, kFile, A::MainWindowDisabled, ""},
         BusyCase{"ended", TShowCaller::Click, kRun, kEnded, kFile, A::MainWindowDisabled, ""},
         BusyCase{"editing", TShowCaller::Click, kRun, kEditing, kFile, A::ScreenEditing, ""},
         BusyCase{"all", TShowCaller::Click, kRun, kAll, kFile, A::OutputArmed, ""},
@@ -146,12 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "open /p/rejs.scr now"},
         BusyCase{"armed", TShowCaller::Trigger, kRun, kArmed, kFile, A::OutputArmed, ""},
         BusyCase{"modal", TShowCaller::Trigger, kRun, kModal, kFile, A::ModalWindowOpen, ""},
-        BusyCase{"disabled", TShowCaller::Trigger, kRun, kDisabled, kFile,
-                 A::MainWindowDisabled, ""},
+        BusyCase{"disabled", TShowCaller::Trigger, kRun, kDisabled, kFile, A::MainWindowDisabled,
+                 ""},
         BusyCase{"ended", TShowCaller::Trigger, kRun, kEnded, kFile, A::Posted,
                  "open /p/rejs.scr now"},
-        BusyCase{"ended under a modal window", TShowCaller::Trigger, kRun, kEndedUnderModal,
-                 kFile, A::ModalWindowOpen, ""},
+        BusyCase{"ended under a modal window", TShowCaller::Trigger, kRun, kEndedUnderModal, kFile,
+                 A::ModalWindowOpen, ""},
         BusyCase{"editing", TShowCaller::Trigger, kRun, kEditing, kFile, A::ScreenEditing, ""},
         BusyCase{"no file", TShowCaller::Trigger, kRun, kIdle, "", A::Posted, kAsked},
         BusyCase{"no file, armed", TShowCaller::Trigger, kRun, kArmed, "", A::OutputArmed, ""}));
@@ -159,17 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
 // "Odtwórz" and its recent files: only a show (or the editor's preview) holds them back.
 INSTANTIATE_TEST_SUITE_P(
     Menu, CallerRules,
-    ::testing::Values(
-        BusyCase{"idle", TShowCaller::Menu, kRun, kIdle, kFile, A::Started,
-                 "open /p/rejs.scr wait"},
-        BusyCase{"armed", TShowCaller::Menu, kRun, kArmed, kFile, A::OutputArmed, ""},
-        BusyCase{"modal", TShowCaller::Menu, kRun, kModal, kFile, A::Started,
-                 "open /p/rejs.scr wait"},
-        BusyCase{"disabled", TShowCaller::Menu, kRun, kDisabled, kFile, A::Started,
-                 "open /p/rejs.scr wait"},
-        BusyCase{"editing", TShowCaller::Menu, kRun, kEditing, kFile, A::Started,
-                 "open /p/rejs.scr wait"},
-        BusyCase{"no file", TShowCaller::Menu, kRun, kIdle, "", A::NoFile, ""}));
+    ::testing::Values(BusyCase{"idle", TShowCaller::Menu, kRun, kIdle, kFile, A::Started,
+                               "open /p/rejs.scr wait"},
+                      BusyCase{"armed", TShowCaller::Menu, kRun, kArmed, kFile, A::OutputArmed, ""},
+                      BusyCase{"modal", TShowCaller::Menu, kRun, kModal, kFile, A::Started,
+                               "open /p/rejs.scr wait"},
+                      BusyCase{"disabled", TShowCaller::Menu, kRun, kDisabled, kFile, A::Started,
+                               "open /p/rejs.scr wait"},
+                      BusyCase{"editing", TShowCaller::Menu, kRun, kEditing, kFile, A::Started,
+                               "open /p/rejs.scr wait"},
+                      BusyCase{"no file", TShowCaller::Menu, kRun, kIdle, "", A::NoFile, ""}));
 
 // Action 1 and "Edytuj scenariusz": the editor under each caller's rules, the file it returns
 // on the recent list.
@@ -183,10 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
         BusyCase{"click, no file", TShowCaller::Click, kEdit, kIdle, "", A::NoFile, kAsked},
         BusyCase{"trigger", TShowCaller::Trigger, kEdit, kIdle, kFile, A::Posted,
                  "edit /p/rejs.scr|recent /saved/as.scr"},
-        BusyCase{"trigger, modal", TShowCaller::Trigger, kEdit, kModal, kFile,
-                 A::ModalWindowOpen, ""},
-        BusyCase{"trigger, armed", TShowCaller::Trigger, kEdit, kArmed, kFile, A::OutputArmed,
+        BusyCase{"trigger, modal", TShowCaller::Trigger, kEdit, kModal, kFile, A::ModalWindowOpen,
                  ""},
+        BusyCase{"trigger, armed", TShowCaller::Trigger, kEdit, kArmed, kFile, A::OutputArmed, ""},
         BusyCase{"menu", TShowCaller::Menu, kEdit, kIdle, kFile, A::Started,
                  "edit /p/rejs.scr|recent /saved/as.scr"},
         BusyCase{"menu, editing", TShowCaller::Menu, kEdit, kEditing, kFile, A::Started,
@@ -194,16 +191,16 @@ INSTANTIATE_TEST_SUITE_P(
         BusyCase{"menu, armed", TShowCaller::Menu, kEdit, kArmed, kFile, A::OutputArmed, ""}));
 
 // The scenario named on the command line: as "Odtwórz".
-INSTANTIATE_TEST_SUITE_P(
-    StartUpFile, CallerRules,
-    ::testing::Values(
-        BusyCase{"idle", TShowCaller::StartUpFile, kRun, kIdle, kFile, A::Started,
-                 "open /p/rejs.scr wait"},
-        BusyCase{"armed", TShowCaller::StartUpFile, kRun, kArmed, kFile, A::OutputArmed, ""},
-        BusyCase{"modal", TShowCaller::StartUpFile, kRun, kModal, kFile, A::Started,
-                 "open /p/rejs.scr wait"},
-        BusyCase{"editing", TShowCaller::StartUpFile, kRun, kEditing, kFile, A::Started,
-                 "open /p/rejs.scr wait"}));
+INSTANTIATE_TEST_SUITE_P(StartUpFile, CallerRules,
+                         ::testing::Values(BusyCase{"idle", TShowCaller::StartUpFile, kRun, kIdle,
+                                                    kFile, A::Started, "open /p/rejs.scr wait"},
+                                           BusyCase{"armed", TShowCaller::StartUpFile, kRun, kArmed,
+                                                    kFile, A::OutputArmed, ""},
+                                           BusyCase{"modal", TShowCaller::StartUpFile, kRun, kModal,
+                                                    kFile, A::Started, "open /p/rejs.scr wait"},
+                                           BusyCase{"editing", TShowCaller::StartUpFile, kRun,
+                                                    kEditing, kFile, A::Started,
+                                                    "open /p/rejs.scr wait"}));
 
 TEST_F(ShowStarterTest, ATriggerBusyByTheTimeItsOpeningRunsOpensNothing)
 {
