@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 
 namespace {
@@ -98,6 +99,11 @@ struct BusyCase
     A answer;
     const char* done; // after the event loop ran
 };
+
+void PrintTo(const BusyCase& c, std::ostream* out)
+{
+    *out << c.state << " (" << c.file << ")";
+}
 
 class CallerRules : public ShowStarterTest, public ::testing::WithParamInterface<BusyCase>
 {
