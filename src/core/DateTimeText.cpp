@@ -1,20 +1,18 @@
 #include "core/DateTimeText.h"
 
-#include <array>
+#include <QLocale>
 
 namespace {
 
 constexpr int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
 
-const std::array<const char*, 12> kMonthNames = {"styczeń",  "luty",        "marzec",   "kwiecień",
-                                                 "maj",      "czerwiec",    "lipiec",   "sierpień",
-                                                 "wrzesień", "październik", "listopad", "grudzień"};
-const std::array<const char*, 12> kMonthShortNames = {"sty", "lut", "mar", "kwi", "maj", "cze",
-                                                      "lip", "sie", "wrz", "paź", "lis", "gru"};
-// Indexed by day of week with Sunday first.
-const std::array<const char*, 7> kDayNames = {"niedziela", "poniedziałek", "wtorek", "środa",
-                                              "czwartek",  "piątek",       "sobota"};
-const std::array<const char*, 7> kDayShortNames = {"nie", "pon", "wto", "śro", "czw", "pią", "sob"};
+// Names come from the locale's tables: a month after a day is in the genitive ("4 stycznia"),
+// standing alone in the nominative ("styczeń 2027").
+const QLocale& polish()
+{
+    static const QLocale locale(QLocale::Polish, QLocale::Poland);
+    return locale;
+}
 
 struct TParts
 {
@@ -33,7 +31,6 @@ QString number(int64_t value, int width)
 
 QString dayText(const TParts& parts, qsizetype count)
 {
-    const int weekday = parts.date.dayOfWeek() % 7; // Qt counts Monday 1 .. Sunday 7
     if (count >= 3 && !parts.date.isValid())
         return QString();
     switch (count) {
@@ -42,40 +39,49 @@ QString dayText(const TParts& parts, qsizetype count)
     case 2:
         return number(parts.date.day(), 2);
     case 3:
-        return QString::fromUtf8(kDayShortNames[size_t(weekday)]);
+        return polish().dayName(parts.date.dayOfWeek(), QLocale::ShortFormat);
     default:
-        return QString::fromUtf8(kDayNames[size_t(weekday)]);
+        return polish().dayName(parts.date.dayOfWeek(), QLocale::LongFormat);
     }
 }
 
-QString monthText(const TParts& parts, qsizetype count)
+QString monthText(const TParts& parts, qsizetype count, bool afterDay)
 {
-    const auto index = size_t(parts.date.month() - 1);
     if (count >= 3 && !parts.date.isValid())
         return QString();
+    const int month = parts.date.month();
     switch (count) {
     case 1:
-        return QString::number(parts.date.month());
+        return QString::number(month);
     case 2:
-        return number(parts.date.month(), 2);
-    case 3:
-        return QString::fromUtf8(kMonthShortNames[index]);
-    default:
-        return QString::fromUtf8(kMonthNames[index]);
+        return number(month, 2);
+    default: {
+        const auto form = count == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
+        return afterDay ? polish().monthName(month, form)
+                        : polish().standaloneMonthName(month, form);
+    }
     }
 }
 
-// One letter run of the pattern. lastWasHour says whether the previous letter run was an
-// hour, which turns a following "m" or "mm" into minutes.
-QString fieldText(QChar letter, qsizetype count, const TParts& parts, bool lastWasHour)
+// A run of one pattern letter.
+struct TRun
 {
-    switch (letter.unicode()) {
+    QChar letter;
+    qsizetype count = 0;
+};
+
+// One letter run of the pattern. The previous run decides what a month is: after an hour,
+// "m" and "mm" are minutes; after the day of the month, a name is in the genitive.
+QString fieldText(TRun run, const TParts& parts, TRun previous)
+{
+    const qsizetype count = run.count;
+    switch (run.letter.unicode()) {
     case 'd':
         return dayText(parts, count);
     case 'm':
-        if (lastWasHour && count <= 2)
+        if (previous.letter == QLatin1Char('h') && count <= 2)
             return count == 1 ? QString::number(parts.minute) : number(parts.minute, 2);
-        return monthText(parts, count);
+        return monthText(parts, count, previous.letter == QLatin1Char('d') && previous.count <= 2);
     case 'y':
         return count <= 2 ? number(parts.date.year() % 100, 2) : number(parts.date.year(), 4);
     case 'h':
@@ -103,7 +109,7 @@ QString format(const QString& pattern, const TParts& parts)
 {
     static const QString kLetters = QStringLiteral("dmyhnsz");
     QString result;
-    bool lastWasHour = false;
+    TRun previous;
     qsizetype i = 0;
     while (i < pattern.size()) {
         const QChar c = pattern[i];
@@ -123,8 +129,9 @@ QString format(const QString& pattern, const TParts& parts)
         // "zzz" is the longest millisecond field; every other letter takes its whole run.
         const qsizetype count =
             runLength(pattern, i, c, c == QLatin1Char('z') ? 3 : pattern.size());
-        result += fieldText(c, count, parts, lastWasHour);
-        lastWasHour = c == QLatin1Char('h');
+        const TRun run{c, count};
+        result += fieldText(run, parts, previous);
+        previous = run;
         i += count;
     }
     return result;

@@ -135,8 +135,8 @@ const QStringList& ActionTexts()
 const QStringList& ClockFormatSuggestions()
 {
     static const QStringList formats = {QStringLiteral("hh:nn"), QStringLiteral("dd-mm-yyyy"),
-                                        QStringLiteral("dd mmmm yyyy"),
-                                        QStringLiteral("dddd, dd mmmm yyyy")};
+                                        QStringLiteral("d mmmm yyyy"),
+                                        QStringLiteral("dddd, d mmmm yyyy")};
     return formats;
 }
 

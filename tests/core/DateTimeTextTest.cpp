@@ -14,14 +14,21 @@ TEST(DateTimeText, PatternsOfTheProgram)
         const char* expected;
     } cases[] = {
         {"dd-mm-yyyy hh:nn:ss.zzz", "19-12-2024 05:07:02.045"},
-        {"dd mmmm yyyy", "19 grudzień 2024"},
-        {"ddd d mmm yy", "czw 19 gru 24"},
+        {"dd mmmm yyyy", "19 grudnia 2024"},
+        {"dddd, d mmmm yyyy", "czwartek, 19 grudnia 2024"},
+        {"mmmm yyyy", "grudzień 2024"},
+        {"d.mmmm", "19.grudnia"},
+        {"dd' 'mmmm", "19 grudnia"},
+        {"dddd mmmm", "czwartek grudzień"},
+        {"mmmm, dd", "grudzień, 19"},
+        {"ddd d mmm yy", "czw. 19 gru 24"},
         {"dddd", "czwartek"},
         {"d.m.yyyy h:n:s.z", "19.12.2024 5:7:2.45"},
         {"hh:mm", "05:07"},
         {"h' godz. 'mm", "5 godz. 07"},
         {"mm/dd", "12/19"},
         {"hh mmmm", "05 grudzień"},
+        {"dd hh mmmm", "19 05 grudzień"},
         {"\"dd-mm\" dd", "dd-mm 19"},
         {"'unterminated dd", "unterminated dd"},
         {"[hh]", "[05]"},
@@ -37,19 +44,23 @@ TEST(DateTimeText, PatternsOfTheProgram)
 
 TEST(DateTimeText, PolishNamesOfEveryMonthAndWeekday)
 {
-    const char* months[] = {"styczeń",  "luty",        "marzec",   "kwiecień",
-                            "maj",      "czerwiec",    "lipiec",   "sierpień",
-                            "wrzesień", "październik", "listopad", "grudzień"};
+    const char* months[] = {"styczeń|stycznia",        "luty|lutego",
+                            "marzec|marca",            "kwiecień|kwietnia",
+                            "maj|maja",                "czerwiec|czerwca",
+                            "lipiec|lipca",            "sierpień|sierpnia",
+                            "wrzesień|września",       "październik|października",
+                            "listopad|listopada",      "grudzień|grudnia"};
     const char* shortMonths[] = {"sty", "lut", "mar", "kwi", "maj", "cze",
                                  "lip", "sie", "wrz", "paź", "lis", "gru"};
     for (int m = 1; m <= 12; ++m) {
         const QDateTime value(QDate(2023, m, 1), QTime(0, 0));
-        EXPECT_EQ(FormatDateTime("mmmm|mmm", value),
-                  QString::fromUtf8(months[m - 1]) + "|" + QString::fromUtf8(shortMonths[m - 1]));
+        EXPECT_EQ(FormatDateTime("mmmm|d mmmm", value).replace("1 ", ""),
+                  QString::fromUtf8(months[m - 1]));
+        EXPECT_EQ(FormatDateTime("mmm", value), QString::fromUtf8(shortMonths[m - 1]));
     }
     // 1 January 2023 was a Sunday.
-    const char* days[] = {"niedziela|nie", "poniedziałek|pon", "wtorek|wto", "środa|śro",
-                          "czwartek|czw",  "piątek|pią",       "sobota|sob"};
+    const char* days[] = {"niedziela|niedz.", "poniedziałek|pon.", "wtorek|wt.", "środa|śr.",
+                          "czwartek|czw.",    "piątek|pt.",        "sobota|sob."};
     for (int d = 0; d < 7; ++d) {
         const QDateTime value(QDate(2023, 1, 1 + d), QTime(0, 0));
         EXPECT_EQ(FormatDateTime("dddd|ddd", value), QString::fromUtf8(days[d]));

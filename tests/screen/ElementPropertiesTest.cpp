@@ -144,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringList{"Wygląd|Tekst|text|Start", "Wygląd|Czcionka|font|" + kFont} +
                       kPlaceAndAnchors},
         SheetCase{TScreenElementKind::Clock, "Data i godzina",
-                  QStringList{"Wygląd|Format|values|dd-mm-yyyy|hh:nn,dd-mm-yyyy,dd mmmm yyyy,"
-                              "dddd, dd mmmm yyyy",
+                  QStringList{"Wygląd|Format|values|dd-mm-yyyy|hh:nn,dd-mm-yyyy,d mmmm yyyy,"
+                              "dddd, d mmmm yyyy",
                               "Wygląd|Czcionka|font|" + kFont} +
                       kPlaceAndAnchors}));
 

@@ -157,7 +157,6 @@ QWidget* TScreenEditorPanel::buildBody()
 
     m_clock = new TScreenClock(SampleElement(TScreenElementKind::Clock), m_body);
     m_clock->setAlignment(Qt::AlignCenter);
-    m_clock->setAccessibleName(QStringLiteral("Data i godzina"));
     column->addWidget(addSample(TScreenElementKind::Clock, m_clock, "newDateLabel"), 0,
                       Qt::AlignHCenter);
 

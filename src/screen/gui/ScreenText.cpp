@@ -29,7 +29,7 @@ TScreenText::TScreenText(const TScreenElement& element, QWidget* parent) : QLabe
 }
 
 TScreenClock::TScreenClock(const TScreenElement& element, QWidget* parent)
-    : QLabel(parent), m_format(element.DateTimeFormat)
+    : QLabel(parent), m_format(element.DateTimeFormat), m_name(ElementAccessibleName(element))
 {
     styleLabel(*this, element);
     setTextFormat(Qt::PlainText);
@@ -39,6 +39,9 @@ TScreenClock::TScreenClock(const TScreenElement& element, QWidget* parent)
 void TScreenClock::Refresh(const QDateTime& now)
 {
     const QString shown = FormatDateTime(m_format, now);
-    if (shown != text())
-        setText(shown);
+    if (shown == text())
+        return;
+    setText(shown);
+    // A named label hides its text from screen readers, so the name carries it.
+    setAccessibleName(m_name + QStringLiteral(": ") + shown);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The screen's text (TLabel) and clock (TDateLabel): word-wrapped labels of a fixed size in
 // the element's font and colour over the screen. The clock shows the present date and time in
-// its format string; Refresh is called every second by the screen.
+// its format string; Refresh is called every second by the screen. Its accessible name is the
+// element's followed by the text shown ("Data i godzina: 09:05").
 
 #include "screen/ScreenElement.h"
 
@@ -27,4 +28,5 @@ public:
 
 private:
     QString m_format;
+    QString m_name;
 };

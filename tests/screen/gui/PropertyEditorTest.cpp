@@ -253,7 +253,7 @@ TEST_F(PropertyEditorTest, TheReusedWindowShowsAClockWithItsFormatSuggestions)
     EXPECT_EQ(title, "Data i godzina");
     EXPECT_EQ(buttonRows, 0);
     EXPECT_EQ(suggestions,
-              QStringList({"hh:nn", "dd-mm-yyyy", "dd mmmm yyyy", "dddd, dd mmmm yyyy"}));
+              QStringList({"hh:nn", "dd-mm-yyyy", "d mmmm yyyy", "dddd, d mmmm yyyy"}));
     EXPECT_EQ(clock.DateTimeFormat, "hh:nn:ss");
 }
 

@@ -112,13 +112,14 @@ TEST_F(ScreenDesignerTest, OpeningPlacesThePanelAndRegistersEachElementOnce)
     for (const auto& [kind, name, accessible, size] : samples) {
         QWidget* sample = editor->Sample(kind);
         EXPECT_EQ(sample->objectName(), name);
-        EXPECT_EQ(sample->accessibleName(), accessible);
+        EXPECT_TRUE(sample->accessibleName().startsWith(accessible)) << name;
         EXPECT_EQ(sample->size(), size);
         EXPECT_FALSE(overlay().IsRegistered(sample));
     }
     auto* clock = static_cast<QLabel*>(editor->Sample(TScreenElementKind::Clock));
     EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d$").match(clock->text()).hasMatch())
         << clock->text().toStdString();
+    EXPECT_EQ(clock->accessibleName(), "Data i godzina: " + clock->text());
     for (const char* name : {"btMinimize", "btCloseEditor", "AdvGlassButton1"}) {
         auto* button = editor->findChild<QAbstractButton*>(name);
         ASSERT_TRUE(button) << name;

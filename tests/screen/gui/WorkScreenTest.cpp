@@ -8,6 +8,7 @@
 #include "screen/gui/ScreenImage.h"
 #include "screen/gui/ScreenText.h"
 #include "screen/gui/WorkScreen.h"
+#include "screen/ElementProperties.h"
 
 #include <QApplication>
 #include <QFile>
@@ -143,6 +144,34 @@ TEST_F(WorkScreenTest, ClocksShowTheirFormatAndFollowTheTime)
     const QString before = static_cast<QLabel*>(m_screen.ElementWidget(1))->text();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return static_cast<QLabel*>(m_screen.ElementWidget(1))->text() != before; }, 3000));
+}
+
+TEST_F(WorkScreenTest, EveryOfferedClockFormatShowsPolishDatesAndNamesTheTimeShown)
+{
+    // The property editor's suggestions, then a month standing alone. Monday 4 January 2027.
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"hh:nn", "09:05"},
+        {"dd-mm-yyyy", "04-01-2027"},
+        {"d mmmm yyyy", "4 stycznia 2027"},
+        {"dddd, d mmmm yyyy", "poniedziałek, 4 stycznia 2027"},
+        {"mmmm yyyy", "styczeń 2027"},
+    };
+    QStringList offered;
+    std::vector<TScreenElement> clocks;
+    for (const auto& [format, text] : cases) {
+        TScreenElement clock = element(TScreenElementKind::Clock, {10, 10, 300, 40});
+        clock.DateTimeFormat = format;
+        clocks.push_back(clock);
+        offered << format;
+    }
+    EXPECT_EQ(ClockFormatSuggestions(), offered.mid(0, 4));
+    m_screen.SetElements(clocks);
+    m_screen.RefreshClocks(QDateTime(QDate(2027, 1, 4), QTime(9, 5, 42)));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto* label = static_cast<QLabel*>(m_screen.ElementWidget(int(i)));
+        EXPECT_EQ(label->text(), cases[i].second) << cases[i].first.toStdString();
+        EXPECT_EQ(label->accessibleName(), "Data i godzina: " + cases[i].second);
+    }
 }
 
 TEST_F(WorkScreenTest, AnchoredElementsFollowThePanelAndReportTheirNewPlace)
