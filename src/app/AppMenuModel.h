@@ -31,7 +31,7 @@ struct TAppMenuEntry
 const std::array<TAppMenuEntry, miCount>& AppMenuEntries();
 
 inline const QString kRecentListHeader = QStringLiteral("Ostatnio używane pliki");
-inline const QString kUntitledScenario = QStringLiteral("<bez tytuły>");
+inline const QString kUntitledScenario = QStringLiteral("<bez tytułu>");
 
 struct TRecentMenuItem
 {

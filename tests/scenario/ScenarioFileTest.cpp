@@ -158,7 +158,7 @@ TEST_F(ScenarioFileTest, NegativeAndMalformedItemsAreDropped)
     EXPECT_EQ(section.DmxChannel, 0);
     EXPECT_EQ(section.OriginalLength, 2147483647);
     EXPECT_EQ(section.PointList, (TSectionPointList{{0, 7}, {3, -1}}));
-    EXPECT_EQ(ReadScenarioTitle(FixturePath("filters.scr"), "<bez tytuły>"), "<bez tytuły>");
+    EXPECT_EQ(ReadScenarioTitle(FixturePath("filters.scr"), "<bez tytułu>"), "<bez tytułu>");
     EXPECT_TRUE(m_presenter.messages.empty());
 }
 
@@ -430,7 +430,7 @@ TEST_F(ScenarioFileTest, MissingFileIsFalseWithoutMessage)
     TScenario s = RichScenario(m_folder);
     EXPECT_FALSE(ReadScenario(m_folder + "/none.scr", s));
     EXPECT_EQ(s, TScenario());
-    EXPECT_EQ(ReadScenarioTitle(m_folder + "/none.scr", "<bez tytuły>"), "<bez tytuły>");
+    EXPECT_EQ(ReadScenarioTitle(m_folder + "/none.scr", "<bez tytułu>"), "<bez tytułu>");
     EXPECT_TRUE(m_presenter.messages.empty());
 }
 

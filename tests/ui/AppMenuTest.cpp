@@ -20,7 +20,7 @@ protected:
             m_actions[size_t(i)] = new QAction(&m_owner);
             m_menu.SetAction(i, m_actions[size_t(i)]);
         }
-        m_menu.SetRecentItems({{"Rejs", " /pokazy/rejs.scr  "}, {"<bez tytuły>", "/b.scr"}});
+        m_menu.SetRecentItems({{"Rejs", " /pokazy/rejs.scr  "}, {"<bez tytułu>", "/b.scr"}});
     }
 
     QWidget m_owner;

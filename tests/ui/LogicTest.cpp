@@ -254,7 +254,7 @@ TEST(AppMenuModel, RecentItemsOnlyForExistingFiles)
             asked << file;
             return file == titled ? QStringLiteral("Pokaz") : fallback;
         });
-    EXPECT_EQ(items, (QList<TRecentMenuItem>{{"Pokaz", titled}, {"<bez tytuły>", untitled}}));
+    EXPECT_EQ(items, (QList<TRecentMenuItem>{{"Pokaz", titled}, {"<bez tytułu>", untitled}}));
     EXPECT_EQ(asked, QStringList({titled, untitled}));
 }
 

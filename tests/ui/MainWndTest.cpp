@@ -437,7 +437,7 @@ TEST_F(MainWndTest, RecentSubListsShowExistingFilesWithTheirTitles)
         ASSERT_EQ(items.size(), 2);
         EXPECT_EQ(items[0]->text(), QStringLiteral("Rejs"));
         EXPECT_EQ(items[0]->toolTip(), titled);
-        EXPECT_EQ(items[1]->text(), QStringLiteral("<bez tytuły>"));
+        EXPECT_EQ(items[1]->text(), QStringLiteral("<bez tytułu>"));
     }
     EXPECT_NE(window->Menu()->findChild<QLabel*>("recentHeader"), nullptr);
     EXPECT_EQ(window->Menu()->findChild<QLabel*>("recentHeader")->text(),

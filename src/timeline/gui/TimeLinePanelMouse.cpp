@@ -249,8 +249,8 @@ void TTimeLinePanel::openHeaderMenu(const QPoint& globalPos)
 void TTimeLinePanel::userEditCaption()
 {
     const std::optional<QString> answer =
-        AskText(this, QStringLiteral("Ścieżka efektów"), QStringLiteral("Zmiana opisu"),
-                QStringLiteral("Opis:"), m_data.Caption);
+        AskText(this, QStringLiteral("Ścieżka efektów"), QStringLiteral("Zmiana tytułu"),
+                QStringLiteral("Tytuł:"), m_data.Caption);
     if (!answer)
         return;
     const QString text = answer->trimmed();

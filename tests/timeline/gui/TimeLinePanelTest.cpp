@@ -8,6 +8,8 @@
 #include "timeline/gui/TimeLineTimer.h"
 
 #include <QLabel>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -149,6 +151,33 @@ TEST_F(TrackFixture, HeaderButtonsReportOrApply)
     EXPECT_EQ(track.GetSection(0).StartPosition, 2000); // a locked track ignores drags
     track.ReplaceSection(0, section(0, 100));
     EXPECT_EQ(track.GetSection(0).StartPosition, 2000);
+}
+
+TEST_F(TrackFixture, TheHeadersTitleEntryAsksForATitle)
+{
+    // The header menu's first entry, chosen with the keyboard once the menu is up.
+    std::function<void()> chooseFirst = [&] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu) {
+            QTimer::singleShot(0, chooseFirst);
+            return;
+        }
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    };
+    QString title, instruction, label;
+    WhenModalShown([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        instruction = dialog->findChild<QLabel*>(QStringLiteral("instruction"))->text();
+        label = dialog->findChild<QLabel*>(QStringLiteral("lblText"))->text();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTimer::singleShot(0, chooseFirst);
+    track.show();
+    SendPointer(&track, QEvent::MouseButtonPress, QPoint(300, 5), Qt::RightButton);
+    EXPECT_EQ(title, "Ścieżka efektów");
+    EXPECT_EQ(instruction, "Zmiana tytułu");
+    EXPECT_EQ(label, "Tytuł:");
 }
 
 TEST_F(TrackFixture, ValuesAndTheirLabel)
