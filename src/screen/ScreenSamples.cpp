@@ -66,6 +66,7 @@ TScreenElement DroppedElement(TScreenElementKind kind, QPoint at)
         element.Height = text.Height;
         element.DateTimeFormat = sample.DateTimeFormat;
         element.Font = sample.Font;
+        element.Font.Color = kClockColor;
         break;
     }
     }

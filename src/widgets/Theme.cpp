@@ -51,6 +51,13 @@ QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #7a838d; bor
                        background: #262a30; }
 QCheckBox::indicator:hover { border-color: #4a9fd8; }
 QCheckBox::indicator:checked { background: #4a9fd8; border-color: #4a9fd8; }
+QRadioButton { spacing: 8px; }
+QRadioButton::indicator { width: 14px; height: 14px; border: 1px solid #7a838d; border-radius: 8px;
+                          background: #262a30; }
+QRadioButton::indicator:hover { border-color: #4a9fd8; }
+QRadioButton::indicator:checked {
+    background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
+                                stop: 0 #4a9fd8, stop: 0.6 #4a9fd8, stop: 0.65 #262a30); }
 QToolButton[captionButton="true"] { background: transparent; border: none; }
 QToolButton[captionButton="true"]:hover { background: #3a4048; }
 QToolButton#captionClose { background: transparent; border: none; }

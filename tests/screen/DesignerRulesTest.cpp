@@ -223,7 +223,8 @@ TEST(ScreenSamples, DroppedElementsFollowTheirSamples)
               (TScreenFont{"Times New Roman", 36, clWindowText, {true, false, false, false}}));
     EXPECT_EQ(clock.DateTimeFormat, "hh:nn");
     EXPECT_EQ(clock.Font,
-              (TScreenFont{"Tahoma", 16, kClockSampleColor, {true, true, false, false}}));
+              (TScreenFont{"Tahoma", 16, kClockColor, {true, true, false, false}}));
+    EXPECT_EQ(SampleElement(TScreenElementKind::Clock).Font.Color, kClockSampleColor);
     for (const TScreenElement& e : {text, clock}) {
         EXPECT_EQ(e.ArtnetUniverse, -1); // decoration carries no trigger
         EXPECT_EQ(QPoint(e.Left, e.Top), at);

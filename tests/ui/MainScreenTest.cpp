@@ -3,6 +3,7 @@
 #include "LoopbackWindowSetup.h"
 #include "MemoryBackend.h"
 #include "ScriptedPresenter.h"
+#include "support/Contrast.h"
 #include "support/FileWriting.h"
 #include "support/QtTestApp.h"
 
@@ -10,10 +11,12 @@
 #include "app/MainScreen.h"
 #include "app/MainWnd.h"
 #include "core/MemRegistry.h"
+#include "screen/ScreenSamples.h"
 #include "screen/gui/SampleDrag.h"
 #include "screen/gui/ScreenDesigner.h"
 #include "screen/gui/SizeCtrl.h"
 #include "screen/gui/WorkScreen.h"
+#include "widgets/Theme.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -142,6 +145,20 @@ TEST_F(MainScreenTest, ATriggerPressesAfterTheHandOverAndOnlyWhileTheScreenIsFre
     EXPECT_EQ(m_presenter.notices.size(), 1);
     window->setEnabled(true);
     EXPECT_EQ(log().count("   OnArtNetCommand 0 / 5"), 3);
+}
+
+TEST_F(MainScreenTest, ADroppedClockAndAnUncolouredTextAreReadableOnTheScreen)
+{
+    auto window = showWindow();
+    TWorkScreen& screen = window->Screen().Screen();
+    QWidget* clock = screen.AddElement(DroppedElement(TScreenElementKind::Clock, {300, 200}));
+    QWidget* text = screen.ElementWidget(1); // "Witamy", no colour stored
+    const QColor background = RenderedInWindow(clock).pixelColor(0, 0);
+    EXPECT_EQ(background, ColorFromBgr(kScreenColor));
+    for (QWidget* element : {clock, text}) {
+        const double contrast = StrongestContrast(RenderedInWindow(element), background);
+        EXPECT_GE(contrast, 4.5) << element->objectName().toStdString();
+    }
 }
 
 TEST_F(MainScreenTest, WhileTheEditorIsOpenElementsOnlySelectAndClosingItSavesTheLayout)

@@ -1,6 +1,7 @@
 // The settings window's wiring, offscreen: what it shows for the stored values, the monitor
 // rule on clicks, the effects list through an injected section editor, "OK" and "Anuluj".
 #include "screen/RecordingPresenter.h"
+#include "support/Contrast.h"
 #include "support/FileWriting.h"
 #include "support/QtTestApp.h"
 #include "ui/MemoryBackend.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyleOptionButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +104,39 @@ protected:
     std::function<void(TTimeLineSection&)> m_editorAnswer; // empty: the editor is cancelled
     QStringList m_edited;
 };
+
+TEST_F(SettingsWndTest, TheMonitorChoicesDotIsReadableOnItsIndicatorAndTheWindow)
+{
+    auto window = open();
+    QRadioButton* on = nullptr;
+    QRadioButton* off = nullptr;
+    for (QRadioButton* radio : window->findChildren<QRadioButton*>())
+        (radio->isChecked() ? on : off) = radio;
+    ASSERT_TRUE(on && off);
+    QStyleOptionButton option;
+    option.initFrom(on);
+    const QRect mark = on->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, on);
+    const QImage checked = RenderedInWindow(on).copy(mark);
+    const QImage unchecked = RenderedInWindow(off).copy(mark);
+    const QColor fill = unchecked.pixelColor(unchecked.rect().center());
+    const QColor behind = RenderedInWindow(on).pixelColor(on->width() - 1, on->height() - 1);
+    // The dot is what the tick changed; the eye reads its typical pixel, not its best one.
+    std::vector<QColor> dot;
+    for (int y = 0; y < mark.height(); ++y)
+        for (int x = 0; x < mark.width(); ++x)
+            if (checked.pixel(x, y) != unchecked.pixel(x, y))
+                dot.push_back(checked.pixelColor(x, y));
+    ASSERT_FALSE(dot.empty());
+    const auto byContrast = [&](const QColor& a, const QColor& b) {
+        return ContrastRatio(a, fill) < ContrastRatio(b, fill);
+    };
+    std::nth_element(dot.begin(), dot.begin() + dot.size() / 2, dot.end(), byContrast);
+    const QColor typical = dot[dot.size() / 2];
+    EXPECT_GE(ContrastRatio(typical, fill), 4.5)
+        << typical.name().toStdString() << " on " << fill.name().toStdString();
+    EXPECT_GE(ContrastRatio(typical, behind), 4.5)
+        << typical.name().toStdString() << " on " << behind.name().toStdString();
+}
 
 TEST_F(SettingsWndTest, OpensOnTheStoredValuesWithNamedControls)
 {
