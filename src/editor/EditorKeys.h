@@ -1,7 +1,7 @@
 #pragma once
 // The editor's own keys. Space starts or pauses the preview and Ctrl+Space adds an indicator,
-// but only while the editor window itself has the focus outside a text field: in a text field
-// or in a dialog the key stays what it is there.
+// but only while the editor window itself (or its options pop-up) has the focus outside a text
+// field: in a text field or in a dialog the key stays what it is there.
 
 #include <Qt>
 

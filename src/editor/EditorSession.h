@@ -60,7 +60,7 @@ public:
     // FormClose: the output goes back to zeros, disarmed.
     void Close();
 
-    // "Włącz sterowanie efektami" clicked.
+    // "Włącz sterowanie efektami" ticked or unticked.
     void SetEffectRun(bool on);
 
     // Every change of the document, after the session's own follow-up.

@@ -2,6 +2,7 @@
 // scenario, its keys, its transport buttons, undo, and the close question.
 
 #include "EditorGuiSupport.h"
+#include "support/AccessibleTree.h"
 
 #include "editor/gui/EditorWnd.h"
 #include "timeline/gui/TimeLineGroup.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -124,6 +126,67 @@ TEST_F(EditorWndTest, LiveControlFromTheOptionsArmsTheOutput)
     output.calls.clear();
     effectRun->click();
     EXPECT_EQ(output.calls, QStringList({"off", "reset", "sections 3", "time 0", "on"}));
+}
+
+TEST_F(EditorWndTest, SpaceInTheOptionsPlaysAndPausesAndLeavesTheFocusedBox)
+{
+    player->FilmOpened(600'000'000, 1500);
+    editor->btOptionsClick();
+    QWidget* popup = editor->OptionsPopup();
+    auto* snap = popup->findChild<QCheckBox*>(QStringLiteral("cbSnapToIndicator"));
+    QApplication::setActiveWindow(popup);
+    snap->setFocus();
+    const bool ticked = snap->isChecked();
+    QTest::keyClick(snap, Qt::Key_Space);
+    EXPECT_EQ(player->PlayerState(), ps_Playing);
+    QTest::keyClick(snap, Qt::Key_Space);
+    EXPECT_EQ(player->PlayerState(), ps_Paused);
+    EXPECT_EQ(snap->isChecked(), ticked);
+}
+
+TEST_F(EditorWndTest, NoControlOfTheWindowOrItsOptionsIsUnnamed)
+{
+    editor->btOptionsClick();
+    EXPECT_EQ(UnnamedControls(editor.get()), QStringList());
+    EXPECT_EQ(UnnamedControls(editor->OptionsPopup()), QStringList());
+}
+
+// Each tick, button and menu entry worked through its accessible action, as a screen reader
+// or desktop automation does it: a toggle emits no click, a menu entry ends no exec().
+TEST_F(EditorWndTest, OptionsButtonsAndMenusWorkByTheirAccessibleAction)
+{
+    player->FilmOpened(600'000'000, 1500);
+    editor->btOptionsClick();
+    QWidget* popup = editor->OptionsPopup();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString press = QAccessibleActionInterface::pressAction();
+    const bool snapping = editor->Ruler()->SnapToIndicators();
+    auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    struct TCase
+    {
+        QObject* control;
+        QString action;
+        std::function<bool()> effect;
+    };
+    const std::vector<TCase> cases = {
+        {popup->findChild<QCheckBox*>("cbEffectRun"), toggle,
+         [&] { return output.calls.contains("on") && output.calls.contains("sections 3"); }},
+        {popup->findChild<QCheckBox*>("cbSnapToIndicator"), toggle,
+         [&] { return editor->Ruler()->SnapToIndicators() != snapping; }},
+        {popup->findChild<QAbstractButton*>("AdvSmoothPopup1Button1"), press,
+         [&] { return !popup->isVisible(); }},
+        {button("btPlayerStart"), press, [&] { return player->PlayerState() == ps_Playing; }},
+        {button("btPlayerStop"), press, [&] { return player->PlayerState() == ps_Paused; }},
+        {button("btAddTimeLine"), press, [&] { return menu() != nullptr; }},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_NE(c.control, nullptr);
+        EXPECT_TRUE(DoAccessibleAction(c.control, c.action)) << c.control->objectName().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor(c.effect, 2000)) << c.control->objectName().toStdString();
+    }
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_TRUE(DoAccessibleChildAction(menu(), QStringLiteral("Dodaj ścieżkę efektów"), press));
+    EXPECT_EQ(editor->TrackGroup()->Count(), 3);
 }
 
 TEST_F(EditorWndTest, AddingATrackFromTheMenuAndClosingWithTheQuestion)

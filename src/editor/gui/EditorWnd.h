@@ -57,6 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool ownsKeysOf(const QWidget* widget) const;
     void FormCreate();
     QWidget* buildToolBar();
     QWidget* buildVideoPanel();

@@ -158,6 +158,14 @@ void TwndEditor::updateUndoButtons()
                                          : QStringLiteral("Ponów"));
 }
 
+// The options pop-up is a window of its own, yet its keys are the editor's: Space there
+// plays and pauses rather than ticking the focused box.
+bool TwndEditor::ownsKeysOf(const QWidget* widget) const
+{
+    const auto ours = [this](const QWidget* window) { return window == this || window == m_popup; };
+    return ours(widget->window()) && ours(QApplication::activeWindow());
+}
+
 bool TwndEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_panel3 && event->type() == QEvent::Resize) {
@@ -165,8 +173,7 @@ bool TwndEditor::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QWidget* focus = QApplication::focusWidget();
-        const bool inEditor = static_cast<QWidget*>(watched)->window() == this &&
-                              QApplication::activeWindow() == this;
+        const bool inEditor = ownsKeysOf(static_cast<QWidget*>(watched));
         switch (EditorKeyAction(key->key(), key->modifiers(), inEditor, isTextField(focus))) {
         case TEditorKey::TogglePlay:
             m_session->Transport().TogglePlay();
@@ -180,7 +187,7 @@ bool TwndEditor::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
                static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Space &&
-               static_cast<QWidget*>(watched)->window() == this &&
+               ownsKeysOf(static_cast<QWidget*>(watched)) &&
                !isTextField(QApplication::focusWidget())) {
         return true; // the release of a swallowed space must not click a focused button
     }

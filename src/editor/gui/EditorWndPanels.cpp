@@ -103,9 +103,9 @@ void TwndEditor::buildOptionsPopup()
     options->addWidget(m_cbEffectRun);
     layout->addWidget(pnlOptions);
     m_popup->hide();
-    connect(m_cbSnapToIndicator, &QCheckBox::clicked, this,
+    connect(m_cbSnapToIndicator, &QCheckBox::toggled, this,
             [this](bool on) { m_ruler->SetSnapToIndicators(on); });
-    connect(m_cbEffectRun, &QCheckBox::clicked, this,
+    connect(m_cbEffectRun, &QCheckBox::toggled, this,
             [this](bool on) { m_session->SetEffectRun(on); });
 }
 

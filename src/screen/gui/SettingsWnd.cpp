@@ -78,6 +78,9 @@ TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& 
     m_pages->addWidget(buildEffectsPage());
     m_pages->addWidget(buildArtNetPage());
     m_pages->addWidget(buildSecurityPage());
+    // One tab is always down; a tab pressed, clicked or toggled by its accessible action turns
+    // its page.
+    auto* tabGroup = new QButtonGroup(pager);
     for (int i = 0; i < int(m_tabs.size()); ++i) {
         auto* tab = new QPushButton(QString::fromUtf8(kPageCaptions[i]), pager);
         tab->setObjectName(QLatin1String(kPageNames[i]));
@@ -87,10 +90,14 @@ TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& 
         tab->setProperty("settingsTab", true);
         tab->setFixedWidth(kTabWidth);
         tab->setMinimumHeight(44);
-        connect(tab, &QPushButton::clicked, this, [this, i] { showPage(i); });
+        tabGroup->addButton(tab, i);
         tabs->addWidget(tab);
         m_tabs[size_t(i)] = tab;
     }
+    connect(tabGroup, &QButtonGroup::idToggled, this, [this](int i, bool on) {
+        if (on)
+            showPage(i);
+    });
     tabs->addStretch(1);
     auto* row = new QHBoxLayout(pager);
     row->setContentsMargins(0, 0, 0, 0);
@@ -137,8 +144,11 @@ QButtonGroup* TwndSettings::addMonitorGroup(QWidget* page, const QString& captio
         buttons->addButton(radio, monitor);
         columns->addWidget(radio);
     }
-    // Only the operator's clicks run the rule; selections set by the window do not.
-    connect(buttons, &QButtonGroup::idClicked, this, [this, group] { MonitorGroupClick(group); });
+    // Only the operator's choices run the rule; the window sets its selections silently.
+    connect(buttons, &QButtonGroup::idToggled, this, [this, group](int, bool on) {
+        if (on)
+            MonitorGroupClick(group);
+    });
     page->layout()->addWidget(box);
     return buttons;
 }
@@ -291,6 +301,5 @@ QWidget* TwndSettings::buildSecurityPage()
 void TwndSettings::showPage(int index)
 {
     m_pages->setCurrentIndex(index);
-    for (int i = 0; i < int(m_tabs.size()); ++i)
-        m_tabs[size_t(i)]->setChecked(i == index);
+    m_tabs[size_t(index)]->setChecked(true);
 }

@@ -7,6 +7,7 @@
 #include "scenario/EffectsLibrary.h"
 
 #include <QButtonGroup>
+#include <QSignalBlocker>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -24,6 +25,7 @@ constexpr int kArtNetPage = 2;
 // kNoMonitor clears the group, which an exclusive group does not allow by itself.
 void selectMonitor(QButtonGroup& group, int monitor)
 {
+    const QSignalBlocker silent(&group);
     group.setExclusive(false);
     for (QAbstractButton* button : group.buttons())
         button->setChecked(group.id(button) == monitor);

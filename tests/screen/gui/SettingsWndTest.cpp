@@ -1,6 +1,7 @@
 // The settings window's wiring, offscreen: what it shows for the stored values, the monitor
 // rule on clicks, the effects list through an injected section editor, "OK" and "Anuluj".
 #include "screen/RecordingPresenter.h"
+#include "support/AccessibleTree.h"
 #include "support/Contrast.h"
 #include "support/FileWriting.h"
 #include "support/QtTestApp.h"
@@ -184,6 +185,39 @@ TEST_F(SettingsWndTest, OpensOnTheStoredValuesWithNamedControls)
             EXPECT_FALSE(control->accessibleName().isEmpty())
                 << control->objectName().toStdString();
         }
+    }
+    EXPECT_EQ(UnnamedControls(window.get()), QStringList());
+}
+
+// Each tick, tab and choice worked through its accessible action, as a screen reader or
+// desktop automation does it (no click is emitted then).
+TEST_F(SettingsWndTest, TabsChoicesAndTicksWorkByTheirAccessibleAction)
+{
+    auto window = open();
+    const TSettingsForm before = window->Form();
+    auto page = [&] { return window->findChild<QStackedWidget*>()->currentWidget()->objectName(); };
+    auto down = [&](const char* tab) { return child<QAbstractButton>(*window, tab)->isChecked(); };
+    const std::vector<std::pair<const char*, std::function<bool()>>> cases = {
+        {"tabArtNet", [&] { return page() == "pgArtNet" && down("tabArtNet") &&
+                                   !down("tabWyswietlanie"); }},
+        {"tabArtNet", [&] { return page() == "pgArtNet" && down("tabArtNet"); }}, // stays down
+        {"tabZabezpieczenia", [&] { return page() == "pgZabezpieczenia" && !down("tabArtNet"); }},
+        {"tabWyswietlanie", [&] { return page() == "pgWyswietlanie" &&
+                                         !down("tabZabezpieczenia"); }},
+        {"rgEkranGlowny1", [&] { return checkedMonitor(*window, "rgEkranGlowny") == 1 &&
+                                        checkedMonitor(*window, "rgObrazLewy") == 0 &&
+                                        window->Changed() &&
+                                        !child<QLabel>(*window, "lblOkHint")->isHidden(); }},
+        {"cbHideCloseButton",
+         [&] { return window->Form().HideCloseButton != before.HideCloseButton; }},
+        {"cbDiscovery", [&] { return window->Form().Discovery != before.Discovery; }},
+        {"gbArtNetEnabled", [&] { return window->Form().ArtNetEnabled != before.ArtNetEnabled; }},
+    };
+    for (const auto& [name, effect] : cases) {
+        EXPECT_TRUE(DoAccessibleAction(child<QWidget>(*window, name),
+                                       QAccessibleActionInterface::toggleAction()))
+            << name;
+        EXPECT_TRUE(effect()) << name;
     }
 }
 
