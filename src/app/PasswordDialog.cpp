@@ -40,6 +40,7 @@ TPasswordDialog::TPasswordDialog(QWidget* parent) : TTaskDialog(parent, password
     m_edPassword = new QLineEdit(this);
     m_edPassword->setObjectName(QStringLiteral("edPassword"));
     m_edPassword->setEchoMode(QLineEdit::Password);
+    m_edPassword->setAccessibleName(QStringLiteral("Hasło"));
     auto* style = new TStarPasswordStyle;
     style->setParent(m_edPassword);
     m_edPassword->setStyle(style);

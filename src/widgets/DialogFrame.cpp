@@ -32,6 +32,8 @@ TDialogFrame::TDialogFrame(QWidget* parent, const QString& title)
     close->setIconSize(QSize(28, 28));
     close->setAutoRaise(true);
     close->setFocusPolicy(Qt::NoFocus);
+    close->setToolTip(QStringLiteral("Zamknij"));
+    close->setAccessibleName(close->toolTip());
     connect(close, &QToolButton::clicked, this, &TDialogFrame::reject);
     auto* captionRow = new QHBoxLayout(m_caption);
     captionRow->setContentsMargins(14, 4, 4, 4);

@@ -25,6 +25,7 @@ TAppButton::TAppButton(QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setToolTip(QStringLiteral("Menu programu"));
+    setAccessibleName(toolTip());
 }
 
 void TAppButton::paintEvent(QPaintEvent*)
@@ -78,6 +79,7 @@ QToolButton* TTitleBar::captionButton(const QString& name, const QString& tip)
     button->setObjectName(name);
     button->setProperty("captionButton", true);
     button->setToolTip(tip);
+    button->setAccessibleName(tip);
     button->setIconSize(QSize(kCaptionGlyph, kCaptionGlyph));
     button->setFixedSize(kCaptionButtonWidth, kTitleBarHeight - 1);
     button->setFocusPolicy(Qt::NoFocus);
@@ -105,6 +107,7 @@ void TTitleBar::SetMaximized(bool maximized)
     m_maximize->setIcon(
         DrawGlyph(maximized ? TGlyph::CaptionRestore : TGlyph::CaptionMaximize, kCaptionGlyph));
     m_maximize->setToolTip(maximized ? QStringLiteral("Przywróć") : QStringLiteral("Maksymalizuj"));
+    m_maximize->setAccessibleName(m_maximize->toolTip());
 }
 
 void TTitleBar::mousePressEvent(QMouseEvent* event)

@@ -1,9 +1,13 @@
+#include "support/AccessibleTree.h"
 #include "support/QtTestApp.h"
 
 #include "app/PasswordDialog.h"
 #include "widgets/NoticeBox.h"
 #include "widgets/QtMessagePresenter.h"
 #include "widgets/StandardDialogs.h"
+#include "widgets/FileDialog.h"
+#include "widgets/TextInputDialog.h"
+#include "widgets/TitleBar.h"
 
 #include "core/Messages.h"
 
@@ -13,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -296,6 +301,64 @@ TEST(PasswordDialog, MaskedInputAndOnlyOkGivesTheText)
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     EXPECT_EQ(dialog.AskPassword(), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+// Every dialog kind: no control without a name, and the caption's close button, pressed by
+// its accessible action, closes it; the details expander opens by its action too.
+TEST(AccessibleDialogs, NamedControlsAndTheCloseButtonWorksByItsAction)
+{
+    std::vector<std::unique_ptr<QDialog>> dialogs;
+    dialogs.push_back(CreateMessageDialog(nullptr, QStringLiteral("Informacja"), QStringLiteral("x")));
+    dialogs.push_back(CreateYesNoDialog(nullptr, QStringLiteral("Pytanie"), QStringLiteral("x")));
+    dialogs.push_back(CreateErrorDialog(nullptr, QStringLiteral("Błąd zapisu"),
+                                        QStringLiteral("Dysk pełny"), QStringLiteral("ścieżka")));
+    dialogs.push_back(std::make_unique<TTextInputDialog>(nullptr, QStringLiteral("Znacznik"),
+                                                         QStringLiteral("Zmiana opisu"),
+                                                         QStringLiteral("Opis:"), QString()));
+    dialogs.push_back(std::make_unique<TPasswordDialog>(nullptr));
+    dialogs.push_back(std::make_unique<TFileDialog>(nullptr, QStringLiteral("Otwórz"),
+                                                    TFileDialogMode::Open));
+    const QString press = QAccessibleActionInterface::pressAction();
+    for (const auto& dialog : dialogs) {
+        dialog->show();
+        const std::string name = dialog->windowTitle().toStdString();
+        EXPECT_EQ(UnnamedControls(dialog.get()), QStringList()) << name;
+        if (auto* expander = dialog->findChild<QAbstractButton*>("expander")) {
+            auto* task = static_cast<TTaskDialog*>(dialog.get());
+            EXPECT_TRUE(DoAccessibleAction(expander, press));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return task->DetailsExpanded(); }, 2000));
+        }
+        auto* close = dialog->findChild<QAbstractButton*>("captionClose");
+        if (!close) // the file dialog keeps the desktop's own frame
+            continue;
+        EXPECT_EQ(close->accessibleName(), QStringLiteral("Zamknij")) << name;
+        EXPECT_TRUE(DoAccessibleAction(close, press)) << name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 2000)) << name;
+    }
+}
+
+TEST(AccessibleTitleBar, NamedButtonsReportTheirAccessiblePress)
+{
+    TTitleBar bar(nullptr);
+    bar.show();
+    EXPECT_EQ(UnnamedControls(&bar), QStringList());
+    const std::vector<std::pair<const char*, void (TTitleBar::*)()>> buttons = {
+        {"AdvShapeButton1", &TTitleBar::AppButtonClicked},
+        {"btnMinimize", &TTitleBar::MinimizeClicked},
+        {"btnMaximize", &TTitleBar::MaximizeClicked},
+        {"btnClose", &TTitleBar::CloseClicked},
+    };
+    for (const auto& [name, signal] : buttons) {
+        QSignalSpy spy(&bar, signal);
+        EXPECT_TRUE(DoAccessibleAction(bar.findChild<QAbstractButton*>(name),
+                                       QAccessibleActionInterface::pressAction()))
+            << name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }, 2000)) << name;
+    }
 }
 
 } // namespace

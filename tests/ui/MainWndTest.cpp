@@ -3,6 +3,7 @@
 #include "LoopbackWindowSetup.h"
 #include "MemoryBackend.h"
 #include "ScriptedPresenter.h"
+#include "support/AccessibleTree.h"
 #include "support/FileWriting.h"
 #include "support/QtTestApp.h"
 
@@ -17,6 +18,7 @@
 #include "widgets/TitleBar.h"
 
 #include <QAbstractButton>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -359,6 +361,40 @@ TEST_F(MainWndTest, TheScreenEditorPanelAndThePropertyWindowAreMadeAtTheirFirstU
     EXPECT_EQ(shown[1], shown[0]);
     EXPECT_EQ(places[0], QRect(120, 70, 600, 500));
     EXPECT_EQ(propertyWindows(), 1);
+}
+
+// The main window, its menu, the screen editor and the property window as a screen reader
+// or automation walks them: every control named, the menu and its entries pressed by their
+// accessible action.
+TEST_F(MainWndTest, TheWindowsControlsAreNamedAndPressedByTheirAccessibleAction)
+{
+    auto window = createWindow();
+    showAndStart(*window);
+    EXPECT_EQ(UnnamedControls(window.get()), QStringList());
+    const QString press = QAccessibleActionInterface::pressAction();
+
+    ASSERT_TRUE(DoAccessibleAction(window->findChild<QAbstractButton*>("AdvShapeButton1"), press));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Menu() && window->Menu()->isVisible(); }, 2000));
+    EXPECT_EQ(UnnamedControls(window->Menu()), QStringList());
+    EXPECT_TRUE(DoAccessibleAction(window->Menu()->EntryButton(miEdytorEkranu), press));
+    QWidget* editorPanel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (editorPanel = window->findChild<QWidget*>("pnlEditor")) != nullptr; }, 2000));
+    EXPECT_FALSE(window->Menu()->isVisible());
+    EXPECT_EQ(UnnamedControls(window.get()), QStringList()) << "with the screen editor";
+
+    for (TScreenElementKind kind : {TScreenElementKind::Button, TScreenElementKind::Clock}) {
+        QStringList unnamed;
+        bool closed = false;
+        WhenModalShown([&](QWidget* dialog) {
+            unnamed = UnnamedControls(dialog);
+            closed = DoAccessibleAction(dialog->findChild<QAbstractButton*>("btCancel"), press);
+        });
+        TScreenElement element = NewScreenElement(kind);
+        EXPECT_FALSE(window->Screen().Designer().EditProperties(element));
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(unnamed, QStringList()) << ScreenElementKindName(kind);
+    }
 }
 
 struct PasswordCase

@@ -38,6 +38,13 @@ QLCDNumber* ledDisplay(QWidget* parent)
     return led;
 }
 
+// A display's own accessible text is its number, 0 for a time: the name carries the time.
+void showTime(QLCDNumber* led, const QString& name, const QString& time)
+{
+    led->display(time);
+    led->setAccessibleName(name + QStringLiteral(": ") + time);
+}
+
 } // namespace
 
 TwndPlayer::TwndPlayer(TPlayerPanel& panel, TProjectionController& controller, QWidget* mainWindow)
@@ -112,8 +119,8 @@ void TwndPlayer::refresh()
     m_btPlay->setEnabled(m_panel.PlayEnabled());
     m_btPause->setEnabled(m_panel.PauseEnabled());
     m_btStop->setText(m_panel.StopCaption());
-    m_lblTimeCurr->display(FormatLedTime(m_panel.TimeCurr()));
-    m_lblTimeAll->display(FormatLedTime(m_panel.TimeAll()));
+    showTime(m_lblTimeCurr, QStringLiteral("Czas odtworzony"), FormatLedTime(m_panel.TimeCurr()));
+    showTime(m_lblTimeAll, QStringLiteral("Czas filmu"), FormatLedTime(m_panel.TimeAll()));
     // The bar counts in int; the text is ours so that it rounds as the percentage should.
     const int64_t maximum = std::max<int64_t>(m_panel.ProgressMax(), 0);
     const int64_t position = std::clamp<int64_t>(m_panel.ProgressPosition(), 0, maximum);
