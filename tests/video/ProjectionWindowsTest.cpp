@@ -6,6 +6,7 @@
 #include "show/gui/PlayerWnd.h"
 #include "show/gui/ProjectionWnd.h"
 #include "show/gui/ProjectionWndSet.h"
+#include "support/AccessibleTree.h"
 #include "support/BlankStore.h"
 #include "support/WaitFor.h"
 
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLCDNumber>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -110,6 +112,32 @@ TEST_F(ProjectionWindowsTest, TheFilmFillsTheLeftMonitorAndThePlayerWindowFollow
     desk.StopButton()->click();
     EXPECT_FALSE(desk.isVisible());
     EXPECT_TRUE(mainWindow.isEnabled());
+}
+
+// The player window as a screen reader or automation sees it: every control named, the time
+// displays naming the times they show, Start and Pause pressed by their accessible action.
+TEST_F(ProjectionWindowsTest, ThePlayerWindowNamesItsTimesAndIsPressedByItsAccessibleAction)
+{
+    TwndPlayer& desk = set->PlayerWindow();
+    set->OpenProjection(scenario, false);
+    ASSERT_TRUE(WaitFor([&] { return desk.PlayButton()->isEnabled(); }, 5000));
+    EXPECT_EQ(UnnamedControls(&desk), QStringList());
+    const QList<QLCDNumber*> displays = desk.findChildren<QLCDNumber*>();
+    ASSERT_EQ(displays.size(), 2);
+    auto spoken = [](QWidget* display) {
+        return QAccessible::queryAccessibleInterface(display)->text(QAccessible::Name);
+    };
+    // The total shows the film's 3 s and the one the display adds.
+    EXPECT_TRUE(WaitFor([&] { return spoken(displays[1]) == "Czas filmu: 000:04"; }, 5000))
+        << spoken(displays[1]).toStdString();
+
+    const QString press = QAccessibleActionInterface::pressAction();
+    ASSERT_TRUE(DoAccessibleAction(desk.PlayButton(), press));
+    ASSERT_TRUE(WaitFor([&] { return desk.PauseButton()->isEnabled(); }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return spoken(displays[0]) == "Czas odtworzony: 000:01"; }, 5000))
+        << spoken(displays[0]).toStdString();
+    ASSERT_TRUE(DoAccessibleAction(desk.PauseButton(), press));
+    EXPECT_TRUE(WaitFor([&] { return desk.PlayButton()->isEnabled(); }, 5000));
 }
 
 TEST_F(ProjectionWindowsTest, EnabledOverlaysAreDrawnOverTheFilm)
