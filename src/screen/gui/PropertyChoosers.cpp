@@ -6,6 +6,19 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
+
+namespace {
+
+// The font dialog picks its style by name and, when the font names none, falls back to its
+// first style ("Oblique" for DejaVu Sans): name the face the font resolves to ("Book").
+QFont withStyleName(QFont font)
+{
+    font.setStyleName(QFontInfo(font).styleName());
+    return font;
+}
+
+} // namespace
 
 TPropertyChoosers TPropertyChoosers::Standard()
 {
@@ -25,7 +38,8 @@ TPropertyChoosers TPropertyChoosers::Standard()
                              const TScreenFont& current) -> std::optional<TScreenFont> {
         bool ok = false;
         const QFont chosen =
-            QFontDialog::getFont(&ok, ScreenFont(current), parent, QStringLiteral("Czcionka"));
+            QFontDialog::getFont(&ok, withStyleName(ScreenFont(current)), parent,
+                                 QStringLiteral("Czcionka"));
         if (!ok)
             return std::nullopt;
         return ScreenFontFrom(chosen, current.Color);

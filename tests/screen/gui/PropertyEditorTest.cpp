@@ -9,6 +9,7 @@
 
 #include "core/MemRegistry.h"
 #include "screen/gui/ElementPropertyDialogs.h"
+#include "screen/gui/PropertyChoosers.h"
 #include "screen/gui/PropertyGrid.h"
 #include "screen/gui/ScreenElementStyle.h"
 #include "screen/gui/ScreenPictures.h"
@@ -351,6 +352,23 @@ TEST(ScreenFontConversion, AChosenFontKeepsItsFaceSizeStyleAndTheColourGiven)
     EXPECT_EQ(converted.Color, clWindowText);
     for (QColor color : {QColor(255, 0, 0), QColor(8, 56, 114), QColor(0, 0, 0)})
         EXPECT_EQ(ScreenColor(ScreenColorNumber(color)), color);
+}
+
+// OK on the font dialog as it opened gives back the font it was opened on: a plain face is
+// not turned into its oblique one.
+TEST(FontChooser, OkOnTheUntouchedDialogKeepsTheFont)
+{
+    const TPropertyChoosers choosers = TPropertyChoosers::Standard();
+    const TFontStyles styles[] = {{}, {true, false, false, false}, {false, true, false, false},
+                                  {true, true, false, false}, {false, false, true, false}};
+    for (const TFontStyles& style : styles) {
+        const TScreenFont font{"DejaVu Sans", 10, 255, style};
+        WhenModalShown([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+        const std::optional<TScreenFont> chosen = choosers.ChooseFont(nullptr, font);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_TRUE(*chosen == font) << FontStyleToText(style).toStdString() << " became "
+                                     << FontStyleToText(chosen->Style).toStdString();
+    }
 }
 
 TEST_F(PropertyEditorTest, PlacementIsKeptBetweenRunsOverTheSameBackend)
