@@ -40,6 +40,17 @@ QString ResolveScenarioFile(const QString& name, const QString& dataFolder,
     return exists(demo) ? demo : QString();
 }
 
+QString SaveDialogFolder(const QString& fileName, const QString& dataFolder,
+                         const QString& lastFolder, const TFileExists& isFolder)
+{
+    const QString own = fileName.isEmpty() ? QString() : QFileInfo(fileName).path();
+    for (const QString& folder : {own, dataFolder, lastFolder}) {
+        if (!folder.isEmpty() && isFolder(folder))
+            return folder;
+    }
+    return QString();
+}
+
 TTimeLineSection NewSectionAt(int64_t time)
 {
     TTimeLineSection section;

@@ -1,7 +1,7 @@
 #pragma once
 // The small rules of the scenario editor: its caption, the preview film it shows, where a
-// scenario named for editing is found, the section a track's "Dodaj efekt" starts from, and
-// its time texts.
+// scenario named for editing is found, where the save dialog opens, the section a track's
+// "Dodaj efekt" starts from, and its time texts.
 
 #include "scenario/TimeLineTypes.h"
 
@@ -23,6 +23,12 @@ QString DerivePreviewFileName(const TScenario& scenario, const TFileExists& exis
 // name in the "Demo" folder of the data folder when that exists; empty when neither does.
 QString ResolveScenarioFile(const QString& name, const QString& dataFolder,
                             const TFileExists& exists);
+
+// The folder the save dialog opens in: the scenario file's own, else the data folder, else
+// the folder the dialog was last left in; each only when it is a folder (isFolder), never
+// the program's working folder. Empty when none is.
+QString SaveDialogFolder(const QString& fileName, const QString& dataFolder,
+                         const QString& lastFolder, const TFileExists& isFolder);
 
 // The section a track's "Dodaj efekt" offers the section editor: 10 s from the time, DMX
 // channel 1, one channel wide, values 0 to 255, stretched, no points.

@@ -73,6 +73,32 @@ TEST(EditorRulesTest, ScenarioFileFallsBackToTheDemoFolder)
     EXPECT_EQ(ResolveScenarioFile(QString(), data, exists), QString());
 }
 
+TEST(EditorRulesTest, TheSaveDialogOpensByTheScenarioElseInTheDataFolderElseWhereLastLeft)
+{
+    const QString data = QStringLiteral("/home/u/.local/share/Brevon/Kinetra/");
+    const QSet<QString> folders{QStringLiteral("/pokazy"), data, QStringLiteral("/ostatni")};
+    const auto isFolder = [&](const QString& name) { return folders.contains(name); };
+    const struct
+    {
+        const char* file;
+        QString data;
+        const char* last;
+        QString expected;
+    } cases[] = {
+        {"/pokazy/Rejs.scr", data, "/ostatni", "/pokazy"},
+        {"", data, "/ostatni", data},
+        {"/usunięty/Rejs.scr", data, "/ostatni", data},
+        {"", "/brak/", "/ostatni", "/ostatni"},
+        {"", "/brak/", "", ""},
+        {"", "", "/brak", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SaveDialogFolder(QString::fromUtf8(c.file), c.data, QString::fromUtf8(c.last),
+                                   isFolder),
+                  c.expected)
+            << c.file << " " << c.data.toStdString() << " " << c.last;
+}
+
 TEST(EditorRulesTest, NewSectionLastsTenSecondsOnChannelOne)
 {
     const TTimeLineSection section = NewSectionAt(12345);

@@ -4,7 +4,9 @@
 #include "EditorGuiSupport.h"
 #include "support/AccessibleTree.h"
 
+#include "core/Paths.h"
 #include "editor/gui/EditorWnd.h"
+#include "widgets/FileDialog.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLinePanel.h"
 #include "timeline/gui/TimeLineTimer.h"
@@ -12,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -187,6 +190,19 @@ TEST_F(EditorWndTest, OptionsButtonsAndMenusWorkByTheirAccessibleAction)
     ASSERT_NE(menu(), nullptr);
     EXPECT_TRUE(DoAccessibleChildAction(menu(), QStringLiteral("Dodaj ścieżkę efektów"), press));
     EXPECT_EQ(editor->TrackGroup()->Count(), 3);
+}
+
+TEST_F(EditorWndTest, TheSaveDialogOfANewScenarioOpensInTheDataFolder)
+{
+    editor->LoadScenario(QString());
+    const QString data = GetAppDataFolder(true);
+    QString shown;
+    WhenModalShown([&](QWidget* dialog) {
+        shown = static_cast<TFileDialog*>(dialog)->Folder();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    editor->btZapiszClick();
+    EXPECT_EQ(QDir(shown), QDir(data)) << shown.toStdString();
 }
 
 TEST_F(EditorWndTest, AddingATrackFromTheMenuAndClosingWithTheQuestion)

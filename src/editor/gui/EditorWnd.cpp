@@ -4,6 +4,7 @@
 #include "core/FileSystem.h"
 #include "core/MemRegistry.h"
 #include "core/Messages.h"
+#include "core/Paths.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLineTimer.h"
 #include "widgets/FileDialog.h"
@@ -96,11 +97,18 @@ void TwndEditor::FormCreate()
 
     TEditorDialogs dialogs;
     dialogs.AskSaveFileName = [this] {
+        static QString lastFolder; // where the dialog was last left in this run
         TFileDialog dialog(this, QStringLiteral("Zapisz scenariusz"), TFileDialogMode::Save);
         dialog.setObjectName(QStringLiteral("SaveDialog1"));
         dialog.SetDefaultSuffix(QStringLiteral("scr"));
         dialog.SetNameFilters(QStringLiteral("*.scr"));
-        return dialog.exec() == QDialog::Accepted ? dialog.SelectedFile() : QString();
+        const QString folder = SaveDialogFolder(m_session->Document().FileName(),
+                                                GetAppDataFolder(false), lastFolder, IsFolder);
+        if (!folder.isEmpty())
+            dialog.SetFolder(folder);
+        const bool chosen = dialog.exec() == QDialog::Accepted;
+        lastFolder = dialog.Folder();
+        return chosen ? dialog.SelectedFile() : QString();
     };
     dialogs.AskSaveChanges = [] {
         const int answer = ShowMessageBox(QStringLiteral("Czy chcesz zapisać zmiany?"),
