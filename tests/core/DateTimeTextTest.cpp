@@ -44,12 +44,12 @@ TEST(DateTimeText, PatternsOfTheProgram)
 
 TEST(DateTimeText, PolishNamesOfEveryMonthAndWeekday)
 {
-    const char* months[] = {"styczeń|stycznia",        "luty|lutego",
-                            "marzec|marca",            "kwiecień|kwietnia",
-                            "maj|maja",                "czerwiec|czerwca",
-                            "lipiec|lipca",            "sierpień|sierpnia",
-                            "wrzesień|września",       "październik|października",
-                            "listopad|listopada",      "grudzień|grudnia"};
+    const char* months[] = {"styczeń|stycznia",   "luty|lutego",
+                            "marzec|marca",       "kwiecień|kwietnia",
+                            "maj|maja",           "czerwiec|czerwca",
+                            "lipiec|lipca",       "sierpień|sierpnia",
+                            "wrzesień|września",  "październik|października",
+                            "listopad|listopada", "grudzień|grudnia"};
     const char* shortMonths[] = {"sty", "lut", "mar", "kwi", "maj", "cze",
                                  "lip", "sie", "wrz", "paź", "lis", "gru"};
     for (int m = 1; m <= 12; ++m) {

@@ -6,10 +6,10 @@
 
 #include "core/Paths.h"
 #include "editor/gui/EditorWnd.h"
-#include "widgets/FileDialog.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLinePanel.h"
 #include "timeline/gui/TimeLineTimer.h"
+#include "widgets/FileDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -184,7 +184,8 @@ TEST_F(EditorWndTest, OptionsButtonsAndMenusWorkByTheirAccessibleAction)
     };
     for (const TCase& c : cases) {
         ASSERT_NE(c.control, nullptr);
-        EXPECT_TRUE(DoAccessibleAction(c.control, c.action)) << c.control->objectName().toStdString();
+        EXPECT_TRUE(DoAccessibleAction(c.control, c.action))
+            << c.control->objectName().toStdString();
         EXPECT_TRUE(QTest::qWaitFor(c.effect, 2000)) << c.control->objectName().toStdString();
     }
     ASSERT_NE(menu(), nullptr);

@@ -222,8 +222,7 @@ TEST(ScreenSamples, DroppedElementsFollowTheirSamples)
     EXPECT_EQ(text.Font,
               (TScreenFont{"Times New Roman", 36, clWindowText, {true, false, false, false}}));
     EXPECT_EQ(clock.DateTimeFormat, "hh:nn");
-    EXPECT_EQ(clock.Font,
-              (TScreenFont{"Tahoma", 16, kClockColor, {true, true, false, false}}));
+    EXPECT_EQ(clock.Font, (TScreenFont{"Tahoma", 16, kClockColor, {true, true, false, false}}));
     EXPECT_EQ(SampleElement(TScreenElementKind::Clock).Font.Color, kClockSampleColor);
     for (const TScreenElement& e : {text, clock}) {
         EXPECT_EQ(e.ArtnetUniverse, -1); // decoration carries no trigger

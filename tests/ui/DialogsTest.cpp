@@ -2,10 +2,10 @@
 #include "support/QtTestApp.h"
 
 #include "app/PasswordDialog.h"
+#include "widgets/FileDialog.h"
 #include "widgets/NoticeBox.h"
 #include "widgets/QtMessagePresenter.h"
 #include "widgets/StandardDialogs.h"
-#include "widgets/FileDialog.h"
 #include "widgets/TextInputDialog.h"
 #include "widgets/TitleBar.h"
 
@@ -312,7 +312,8 @@ namespace {
 TEST(AccessibleDialogs, NamedControlsAndTheCloseButtonWorksByItsAction)
 {
     std::vector<std::unique_ptr<QDialog>> dialogs;
-    dialogs.push_back(CreateMessageDialog(nullptr, QStringLiteral("Informacja"), QStringLiteral("x")));
+    dialogs.push_back(
+        CreateMessageDialog(nullptr, QStringLiteral("Informacja"), QStringLiteral("x")));
     dialogs.push_back(CreateYesNoDialog(nullptr, QStringLiteral("Pytanie"), QStringLiteral("x")));
     dialogs.push_back(CreateErrorDialog(nullptr, QStringLiteral("Błąd zapisu"),
                                         QStringLiteral("Dysk pełny"), QStringLiteral("ścieżka")));
@@ -320,8 +321,8 @@ TEST(AccessibleDialogs, NamedControlsAndTheCloseButtonWorksByItsAction)
                                                          QStringLiteral("Zmiana opisu"),
                                                          QStringLiteral("Opis:"), QString()));
     dialogs.push_back(std::make_unique<TPasswordDialog>(nullptr));
-    dialogs.push_back(std::make_unique<TFileDialog>(nullptr, QStringLiteral("Otwórz"),
-                                                    TFileDialogMode::Open));
+    dialogs.push_back(
+        std::make_unique<TFileDialog>(nullptr, QStringLiteral("Otwórz"), TFileDialogMode::Open));
     const QString press = QAccessibleActionInterface::pressAction();
     for (const auto& dialog : dialogs) {
         dialog->show();

@@ -374,7 +374,8 @@ TEST_F(MainWndTest, TheWindowsControlsAreNamedAndPressedByTheirAccessibleAction)
     const QString press = QAccessibleActionInterface::pressAction();
 
     ASSERT_TRUE(DoAccessibleAction(window->findChild<QAbstractButton*>("AdvShapeButton1"), press));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Menu() && window->Menu()->isVisible(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->Menu() && window->Menu()->isVisible(); }, 2000));
     EXPECT_EQ(UnnamedControls(window->Menu()), QStringList());
     EXPECT_TRUE(DoAccessibleAction(window->Menu()->EntryButton(miEdytorEkranu), press));
     QWidget* editorPanel = nullptr;

@@ -37,9 +37,8 @@ TPropertyChoosers TPropertyChoosers::Standard()
     choosers.ChooseFont = [](QWidget* parent,
                              const TScreenFont& current) -> std::optional<TScreenFont> {
         bool ok = false;
-        const QFont chosen =
-            QFontDialog::getFont(&ok, withStyleName(ScreenFont(current)), parent,
-                                 QStringLiteral("Czcionka"));
+        const QFont chosen = QFontDialog::getFont(&ok, withStyleName(ScreenFont(current)), parent,
+                                                  QStringLiteral("Czcionka"));
         if (!ok)
             return std::nullopt;
         return ScreenFontFrom(chosen, current.Color);

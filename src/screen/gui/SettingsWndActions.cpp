@@ -7,13 +7,13 @@
 #include "scenario/EffectsLibrary.h"
 
 #include <QButtonGroup>
-#include <QSignalBlocker>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <algorithm>

@@ -359,8 +359,11 @@ TEST(ScreenFontConversion, AChosenFontKeepsItsFaceSizeStyleAndTheColourGiven)
 TEST(FontChooser, OkOnTheUntouchedDialogKeepsTheFont)
 {
     const TPropertyChoosers choosers = TPropertyChoosers::Standard();
-    const TFontStyles styles[] = {{}, {true, false, false, false}, {false, true, false, false},
-                                  {true, true, false, false}, {false, false, true, false}};
+    const TFontStyles styles[] = {{},
+                                  {true, false, false, false},
+                                  {false, true, false, false},
+                                  {true, true, false, false},
+                                  {false, false, true, false}};
     for (const TFontStyles& style : styles) {
         const TScreenFont font{"DejaVu Sans", 10, 255, style};
         WhenModalShown([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });

@@ -18,8 +18,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStyleOptionButton>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -198,16 +198,18 @@ TEST_F(SettingsWndTest, TabsChoicesAndTicksWorkByTheirAccessibleAction)
     auto page = [&] { return window->findChild<QStackedWidget*>()->currentWidget()->objectName(); };
     auto down = [&](const char* tab) { return child<QAbstractButton>(*window, tab)->isChecked(); };
     const std::vector<std::pair<const char*, std::function<bool()>>> cases = {
-        {"tabArtNet", [&] { return page() == "pgArtNet" && down("tabArtNet") &&
-                                   !down("tabWyswietlanie"); }},
+        {"tabArtNet",
+         [&] { return page() == "pgArtNet" && down("tabArtNet") && !down("tabWyswietlanie"); }},
         {"tabArtNet", [&] { return page() == "pgArtNet" && down("tabArtNet"); }}, // stays down
         {"tabZabezpieczenia", [&] { return page() == "pgZabezpieczenia" && !down("tabArtNet"); }},
-        {"tabWyswietlanie", [&] { return page() == "pgWyswietlanie" &&
-                                         !down("tabZabezpieczenia"); }},
-        {"rgEkranGlowny1", [&] { return checkedMonitor(*window, "rgEkranGlowny") == 1 &&
-                                        checkedMonitor(*window, "rgObrazLewy") == 0 &&
-                                        window->Changed() &&
-                                        !child<QLabel>(*window, "lblOkHint")->isHidden(); }},
+        {"tabWyswietlanie",
+         [&] { return page() == "pgWyswietlanie" && !down("tabZabezpieczenia"); }},
+        {"rgEkranGlowny1",
+         [&] {
+             return checkedMonitor(*window, "rgEkranGlowny") == 1 &&
+                    checkedMonitor(*window, "rgObrazLewy") == 0 && window->Changed() &&
+                    !child<QLabel>(*window, "lblOkHint")->isHidden();
+         }},
         {"cbHideCloseButton",
          [&] { return window->Form().HideCloseButton != before.HideCloseButton; }},
         {"cbDiscovery", [&] { return window->Form().Discovery != before.Discovery; }},

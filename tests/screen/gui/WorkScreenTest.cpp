@@ -3,12 +3,12 @@
 // the elements reported back as they stand.
 #include "screen/RecordingPresenter.h"
 
+#include "screen/ElementProperties.h"
 #include "screen/gui/ScreenButton.h"
 #include "screen/gui/ScreenElementStyle.h"
 #include "screen/gui/ScreenImage.h"
 #include "screen/gui/ScreenText.h"
 #include "screen/gui/WorkScreen.h"
-#include "screen/ElementProperties.h"
 
 #include <QApplication>
 #include <QFile>
