@@ -49,7 +49,7 @@ std::optional<int64_t> ReadLooseNumber(const QString& text, int decimals)
     return negative ? -value : value;
 }
 
-QString FormatSeconds(int64_t ms)
+QString FormatDecimalSeconds(int64_t ms)
 {
     const uint64_t magnitude = ms < 0 ? 0 - static_cast<uint64_t>(ms) : static_cast<uint64_t>(ms);
     return QStringLiteral("%1%2.%3")

@@ -16,4 +16,4 @@ std::optional<int64_t> ReadLooseNumber(const QString& text, int decimals);
 
 // Milliseconds as seconds with three decimals and a point: 1500 -> "1.500", -5 -> "-0.005".
 // Formed from the integer, so what is shown is exactly what is stored.
-QString FormatSeconds(int64_t ms);
+QString FormatDecimalSeconds(int64_t ms);

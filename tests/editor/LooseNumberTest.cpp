@@ -41,14 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
                     TCase{"9223372036854775807", 0, INT64_MAX},
                     TCase{"9223372036854775808", 0, std::nullopt}));
 
-TEST(FormatSeconds, ShowsTheStoredMillisecondsExactly)
+TEST(FormatDecimalSeconds, ShowsTheStoredMillisecondsExactly)
 {
-    EXPECT_EQ(FormatSeconds(0), QStringLiteral("0.000"));
-    EXPECT_EQ(FormatSeconds(1500), QStringLiteral("1.500"));
-    EXPECT_EQ(FormatSeconds(285), QStringLiteral("0.285"));
-    EXPECT_EQ(FormatSeconds(-5), QStringLiteral("-0.005"));
-    EXPECT_EQ(FormatSeconds(2147483647), QStringLiteral("2147483.647"));
-    EXPECT_EQ(FormatSeconds(INT64_MIN), QStringLiteral("-9223372036854775.808"));
+    EXPECT_EQ(FormatDecimalSeconds(0), QStringLiteral("0.000"));
+    EXPECT_EQ(FormatDecimalSeconds(1500), QStringLiteral("1.500"));
+    EXPECT_EQ(FormatDecimalSeconds(285), QStringLiteral("0.285"));
+    EXPECT_EQ(FormatDecimalSeconds(-5), QStringLiteral("-0.005"));
+    EXPECT_EQ(FormatDecimalSeconds(2147483647), QStringLiteral("2147483.647"));
+    EXPECT_EQ(FormatDecimalSeconds(INT64_MIN), QStringLiteral("-9223372036854775.808"));
 }
 
 } // namespace

@@ -87,10 +87,10 @@ void TSectionCurveView::paintAxes(QPainter& painter, const TSectionCurveScale& s
     valueLabel(topY, working.MaxValue);
     const int textTop = lineY - textHeight + 18;
     painter.drawText(QRect(left, textTop, width() / 2, textHeight), Qt::AlignLeft | Qt::AlignTop,
-                     FormatSeconds(0));
+                     FormatDecimalSeconds(0));
     const int axisEnd = right >= 0 ? right : width() - TSectionCurveScale::kRightMargin;
     painter.drawText(QRect(0, textTop, axisEnd, textHeight), Qt::AlignRight | Qt::AlignTop,
-                     FormatSeconds(scale.Length()));
+                     FormatDecimalSeconds(scale.Length()));
 }
 
 void TSectionCurveView::paintCurve(QPainter& painter, const TSectionCurveScale& scale) const

@@ -218,7 +218,7 @@ void TwndSectionEdit::fill(const TTimeLineSection& section)
     m_edImageFileName->setText(section.ImageFileName);
     if (section.StretchMode >= 0 && section.StretchMode < m_cbStretch->count())
         m_cbStretch->setCurrentIndex(section.StretchMode);
-    m_edTime->setText(FormatSeconds(m_state.Length()));
+    m_edTime->setText(FormatDecimalSeconds(m_state.Length()));
     const bool newMode = m_state.Mode() == TSectionEditMode::New;
     m_edTime->setVisible(newMode);
     m_lblTime->setVisible(newMode);

@@ -15,7 +15,7 @@ void TwndSectionEdit::edTimeValueValidate()
     const std::optional<int64_t> ms = ReadLooseNumber(m_edTime->text(), 3);
     if (ms && m_state.SetDuration(*ms))
         pointsChanged();
-    m_edTime->setText(FormatSeconds(m_state.Length()));
+    m_edTime->setText(FormatDecimalSeconds(m_state.Length()));
 }
 
 void TwndSectionEdit::edPositionValueValidate()
@@ -27,7 +27,7 @@ void TwndSectionEdit::edPositionValueValidate()
     if (ms)
         m_state.Points().SetPosition(selected, *ms);
     // Only this field is refreshed: the other one may hold a typed value not checked yet.
-    m_edPosition->setText(FormatSeconds(m_state.Points().Points()[size_t(selected)].Position));
+    m_edPosition->setText(FormatDecimalSeconds(m_state.Points().Points()[size_t(selected)].Position));
     m_paintBox->update();
 }
 
@@ -95,7 +95,7 @@ void TwndSectionEdit::pointsChanged()
     m_edValue->setEnabled(any);
     if (any) {
         const TSectionPoint& point = m_state.Points().Points()[static_cast<size_t>(selected)];
-        m_edPosition->setText(FormatSeconds(point.Position));
+        m_edPosition->setText(FormatDecimalSeconds(point.Position));
         m_edValue->setText(QString::number(point.Value));
     } else {
         m_edPosition->clear();
