@@ -1,5 +1,5 @@
 #include "app/MainWnd.h"
-#include "screen/gui/TwndPropertyEditor.h"
+#include "screen/gui/PropertyEditorWnd.h"
 
 #include "app/ArtNetSettings.h"
 #include "app/DataFolderSeed.h"

@@ -5,8 +5,8 @@
 #include "core/FileLogMsg.h"
 #include "core/Paths.h"
 #include "screen/gui/ElementPropertyDialogs.h"
+#include "screen/gui/PropertyEditorWnd.h"
 #include "screen/gui/ScreenDesigner.h"
-#include "screen/gui/TwndPropertyEditor.h"
 
 void TwndMain::startScreen()
 {

@@ -1,8 +1,8 @@
 #include "screen/gui/ElementPropertyDialogs.h"
 
 #include "screen/ElementProperties.h"
+#include "screen/gui/PropertyEditorWnd.h"
 #include "screen/gui/ScreenPictures.h"
-#include "screen/gui/TwndPropertyEditor.h"
 
 bool EditElementProperties(TwndPropertyEditor& editor, TScreenElement& element, QWidget* parent)
 {

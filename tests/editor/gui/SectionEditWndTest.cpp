@@ -3,7 +3,6 @@
 #include "editor/gui/SectionEditWnd.h"
 #include "core/Messages.h"
 #include "editor/gui/SectionCurveView.h"
-#include "editor/gui/TwndSectionEdit.h"
 #include "support/BlankStore.h"
 #include "support/QtTestApp.h"
 

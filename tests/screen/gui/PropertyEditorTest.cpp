@@ -10,10 +10,10 @@
 #include "core/MemRegistry.h"
 #include "screen/gui/ElementPropertyDialogs.h"
 #include "screen/gui/PropertyChoosers.h"
+#include "screen/gui/PropertyEditorWnd.h"
 #include "screen/gui/PropertyGrid.h"
 #include "screen/gui/ScreenElementStyle.h"
 #include "screen/gui/ScreenPictures.h"
-#include "screen/gui/TwndPropertyEditor.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "screen/gui/TwndPropertyEditor.h"
+#include "screen/gui/PropertyEditorWnd.h"
 
 #include "screen/gui/PropertyGrid.h"
 #include "widgets/FormPlacement.h"

@@ -1,5 +1,5 @@
 // The section editor's handlers: the field checks, the width change, the buttons.
-#include "editor/gui/TwndSectionEdit.h"
+#include "editor/gui/SectionEditWnd.h"
 
 #include "core/Messages.h"
 #include "editor/LooseNumber.h"
@@ -27,7 +27,8 @@ void TwndSectionEdit::edPositionValueValidate()
     if (ms)
         m_state.Points().SetPosition(selected, *ms);
     // Only this field is refreshed: the other one may hold a typed value not checked yet.
-    m_edPosition->setText(FormatDecimalSeconds(m_state.Points().Points()[size_t(selected)].Position));
+    m_edPosition->setText(
+        FormatDecimalSeconds(m_state.Points().Points()[size_t(selected)].Position));
     m_paintBox->update();
 }
 
