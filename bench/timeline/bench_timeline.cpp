@@ -82,13 +82,14 @@ struct TPaintSetup
         ruler.show();
         ruler.CreateCursor();
         ruler.SetTimeMax(kFilm);
-        TTimeLinePanelData data = empty ? TTimeLinePanelData{} : BigTrack();
-        data.Height = 84;
-        track.LoadFromData(data);
+        tracks = {empty ? TTimeLinePanelData{} : BigTrack()};
+        tracks[0].Height = 84;
+        track.SetSource(&tracks, 0);
     }
     void PaintTrack() { track.render(&image); }
     void PaintRuler() { ruler.render(&rulerImage); }
 
+    TTimeLinePanelDataList tracks; // before the track, which reads it
     TTimeLinePanel track;
     TTimeLineTimer ruler;
     QImage image;

@@ -1,11 +1,13 @@
 #pragma once
 // The scenario the editor works on: the scenario record with its indicators and tracks, the
 // file it was loaded from or last saved to, and the change flag. The ruler and the track
-// widgets only show it: every edit reaches it as a command (EditCommands.h), and every change
-// is announced through OnChange so that the window re-feeds the widget concerned.
+// widgets only show it (the tracks read Tracks() in place): every edit reaches it as a
+// command (EditCommands.h), and every change is announced through OnChange so that the
+// window has the widget concerned show it anew.
 //
 // The primitive changes below check indices only; the rules of an edit (what is refused, what
-// counts as no change) live in TEditorEdits. Every primitive sets the change flag.
+// counts as no change) live in TEditorEdits and, for what a track allows, in TTrackRules.
+// Every primitive sets the change flag.
 
 #include "scenario/TimeLineTypes.h"
 

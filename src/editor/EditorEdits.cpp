@@ -85,7 +85,7 @@ void TEditorEdits::SetTrackHeight(int track, int32_t height)
 
 void TEditorEdits::AddSection(int track, const TTimeLineSection& section)
 {
-    if (!validTrack(track))
+    if (!validTrack(track) || !allows(track, TTrackEdit::AddSection))
         return;
     const int end = int(m_document.Track(track).Sections.size());
     m_stack.Push(std::make_unique<TInsertSectionCommand>(track, end, section));
@@ -101,7 +101,7 @@ void TEditorEdits::AddEffectSection(int track, const TTimeLineSection& effect, i
 
 bool TEditorEdits::ReplaceSection(int track, int index, const TTimeLineSection& section)
 {
-    if (!validSection(track, index) || m_document.Track(track).Lock)
+    if (!validSection(track, index) || !allows(track, TTrackEdit::EditSection))
         return false;
     const TTimeLineSection& before = m_document.Track(track).Sections[size_t(index)];
     if (before == section)
@@ -113,7 +113,8 @@ bool TEditorEdits::ReplaceSection(int track, int index, const TTimeLineSection& 
 
 bool TEditorEdits::MoveSection(int track, int index, int64_t start, int64_t end)
 {
-    if (!validSection(track, index) || m_document.Track(track).Lock || start < 0 || end < start)
+    if (!validSection(track, index) || !allows(track, TTrackEdit::MoveSection) ||
+        !TTrackRules(m_document.Track(track)).Fits(index, start, end))
         return false;
     const TTimeLineSection& before = m_document.Track(track).Sections[size_t(index)];
     if (before.StartPosition == start && before.EndPosition == end)
@@ -130,7 +131,7 @@ bool TEditorEdits::MoveSection(int track, int index, int64_t start, int64_t end)
 
 bool TEditorEdits::DeleteSection(int track, int index)
 {
-    if (!validSection(track, index) || m_document.Track(track).Lock)
+    if (!validSection(track, index) || !allows(track, TTrackEdit::DeleteSection))
         return false;
     m_stack.Push(std::make_unique<TRemoveSectionCommand>(track, index));
     return true;
@@ -138,7 +139,7 @@ bool TEditorEdits::DeleteSection(int track, int index)
 
 bool TEditorEdits::DuplicateSection(int track, int index)
 {
-    if (!validSection(track, index) || m_document.Track(track).Lock)
+    if (!validSection(track, index) || !allows(track, TTrackEdit::DuplicateSection))
         return false;
     const TSectionList& sections = m_document.Track(track).Sections;
     TTimeLineSection copy = sections[size_t(index)];
@@ -232,6 +233,11 @@ void TEditorEdits::ChangeBasicData(const QString& title, const QString& leftFile
 bool TEditorEdits::validSection(int track, int index) const
 {
     return validTrack(track) && index >= 0 && index < int(m_document.Track(track).Sections.size());
+}
+
+bool TEditorEdits::allows(int track, TTrackEdit edit) const
+{
+    return TTrackRules(m_document.Track(track)).Allows(edit);
 }
 
 bool TEditorEdits::validIndicator(int index) const

@@ -1,11 +1,13 @@
 #pragma once
 // The operator's edits as the ruler, the tracks and the dialogs report them, turned into
-// commands on the document's undo history. Here live the rules of what an edit may do: an
-// edit that changes nothing makes no command, a locked track's sections stay as they are,
-// and an indicator never shares its time with another one.
+// commands on the document's undo history. An edit that changes nothing makes no command, an
+// indicator never shares its time with another one, and what a track allows (a locked
+// track's sections stay as they are, a section never overlaps another) is asked of the same
+// TTrackRules the track widget asks.
 
 #include "editor/CommandStack.h"
 #include "editor/EditorDocument.h"
+#include "timeline/TrackRules.h"
 
 class TEditorEdits
 {
@@ -36,8 +38,8 @@ public:
     void AddEffectSection(int track, const TTimeLineSection& effect, int64_t time);
     // The section editor's result. Refused on a locked track.
     bool ReplaceSection(int track, int index, const TTimeLineSection& section);
-    // A drag's result: new start and end of the section. Refused on a locked track and for
-    // times before 0 or an end before the start.
+    // A drag's result: new start and end of the section. Refused on a locked track and where
+    // the section does not fit (TTrackRules::Fits; the document knows no film length).
     bool MoveSection(int track, int index, int64_t start, int64_t end);
     bool DeleteSection(int track, int index);
     // A copy of the same length in the first free place after the section (touching counts
@@ -63,6 +65,7 @@ public:
 private:
     bool validTrack(int track) const { return track >= 0 && track < m_document.TrackCount(); }
     bool validSection(int track, int index) const;
+    bool allows(int track, TTrackEdit edit) const;
     bool validIndicator(int index) const;
     bool timeTaken(int64_t time, int except) const;
     void changeHeader(int track, const TTrackHeader& after, const QString& text);

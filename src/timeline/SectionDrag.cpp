@@ -1,5 +1,7 @@
 #include "timeline/SectionDrag.h"
 
+#include "timeline/TrackRules.h"
+
 #include <algorithm>
 
 TSectionDragMode DragModeAt(int64_t x, int64_t width)
@@ -11,32 +13,19 @@ TSectionDragMode DragModeAt(int64_t x, int64_t width)
     return TSectionDragMode::Move;
 }
 
-TSectionDrag::TSectionDrag(const TSectionList& sections, int index, TSectionDragMode mode,
+TSectionDrag::TSectionDrag(const TTimeLinePanelData& track, int index, TSectionDragMode mode,
                            int64_t timeMax, TSnap snap)
-    : m_sections(sections), m_index(index), m_mode(mode), m_timeMax(timeMax),
-      m_snap(std::move(snap)), m_originalStart(sections[size_t(index)].StartPosition),
-      m_originalEnd(sections[size_t(index)].EndPosition), m_start(m_originalStart),
-      m_end(m_originalEnd)
+    : m_section(track.Sections[size_t(index)]), m_index(index), m_mode(mode), m_timeMax(timeMax),
+      m_snap(std::move(snap)), m_originalStart(m_section.StartPosition),
+      m_originalEnd(m_section.EndPosition), m_start(m_originalStart), m_end(m_originalEnd)
 {
 }
 
-// Sections are inclusive at both ends, so two sections may follow each other a millisecond
-// apart but never share an instant. Every section of the track counts, visible or not.
-bool TSectionDrag::fits(int64_t start, int64_t end) const
+bool TSectionDrag::Step(int64_t dx, const TTrackScale& scale, const TTimeLinePanelData& track)
 {
-    if (start < 0 || end < start || (m_timeMax > 0 && end > m_timeMax))
-        return false;
-    for (size_t i = 0; i < m_sections.size(); ++i) {
-        const TTimeLineSection& other = m_sections[i];
-        if (int(i) != m_index && other.StartPosition <= end && other.EndPosition >= start)
-            return false;
-    }
-    return true;
-}
-
-bool TSectionDrag::Step(int64_t dx, const TTrackScale& scale)
-{
-    if (dx == 0 || scale.Width() <= 0 || scale.TimeTo() == scale.TimeFrom())
+    const TTrackRules rules(track);
+    if (!rules.Allows(TTrackEdit::MoveSection) || dx == 0 || scale.Width() <= 0 ||
+        scale.TimeTo() == scale.TimeFrom())
         return false;
     int64_t start = m_start;
     int64_t end = m_end;
@@ -72,7 +61,7 @@ bool TSectionDrag::Step(int64_t dx, const TTrackScale& scale)
     case TSectionDragMode::None:
         return false;
     }
-    if ((start == m_start && end == m_end) || !fits(start, end))
+    if ((start == m_start && end == m_end) || !rules.Fits(m_index, start, end, m_timeMax))
         return false;
     m_start = start;
     m_end = end;
@@ -81,7 +70,7 @@ bool TSectionDrag::Step(int64_t dx, const TTrackScale& scale)
 
 TTimeLineSection TSectionDrag::Result() const
 {
-    TTimeLineSection s = m_sections[size_t(m_index)];
+    TTimeLineSection s = m_section;
     s.StartPosition = m_start;
     s.EndPosition = m_end;
     return s;

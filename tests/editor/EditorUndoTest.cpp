@@ -112,6 +112,7 @@ TEST_F(EditorUndoTest, SectionTimesThatCannotBeAreRefused)
 {
     EXPECT_FALSE(edits.MoveSection(0, 0, -10, 500));
     EXPECT_FALSE(edits.MoveSection(0, 0, 600, 500));
+    EXPECT_FALSE(edits.MoveSection(0, 0, 19000, 21000)) << "onto the track's other section";
     EXPECT_FALSE(edits.MoveSection(0, 9, 0, 500));
     EXPECT_FALSE(edits.MoveSection(9, 0, 0, 500));
     EXPECT_EQ(stack.Count(), 0u);

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,7 +63,9 @@ TEST_F(EditorWndTest, ShowsTheLoadedScenario)
 {
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Próba <") + fileName + '>');
     ASSERT_EQ(editor->TrackGroup()->Count(), 2);
-    EXPECT_EQ(editor->TrackGroup()->Track(0)->GetData(), TwoTrackScenario().TimeLinePanels[0]);
+    EXPECT_EQ(&editor->TrackGroup()->Track(0)->Data(), &editor->Session().Document().Track(0))
+        << "the track reads the document's own track";
+    EXPECT_EQ(editor->TrackGroup()->Track(0)->Data(), TwoTrackScenario().TimeLinePanels[0]);
     EXPECT_EQ(editor->Ruler()->Indicators(), TwoTrackScenario().Indicators);
     EXPECT_TRUE(button("btPlayerStart")->isVisible());
     EXPECT_FALSE(button("btPlayerStop")->isVisible());
@@ -210,7 +213,7 @@ TEST_F(EditorWndTest, AddingATrackFromTheMenuAndClosingWithTheQuestion)
 {
     editor->Session().Edits().AddTrack();
     ASSERT_EQ(editor->TrackGroup()->Count(), 3);
-    EXPECT_EQ(editor->TrackGroup()->Track(2)->Caption(), QStringLiteral("Efekty"));
+    EXPECT_EQ(editor->TrackGroup()->Track(2)->Data().Caption, QStringLiteral("Efekty"));
     messages.messageBoxAnswer = drCancel;
     editor->close();
     EXPECT_TRUE(editor->isVisible()) << "Cancel keeps the editor open";
@@ -245,6 +248,40 @@ TEST_F(EditorWndTest, ATracksAddGestureGoesThroughTheSectionDialogAndCanBeUndone
     QApplication::setActiveWindow(editor.get());
     QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(track->SectionCount(), 1);
+}
+
+// The lock button is an edit of the document like any other; while it holds, the track starts
+// no drag, and the document would refuse the move all the same.
+TEST_F(EditorWndTest, ALockedTrackRefusesMovesUntilTheLockIsUndone)
+{
+    TTimeLinePanel* track = editor->TrackGroup()->Track(0);
+    const TEditorDocument& document = editor->Session().Document();
+    const TSectionList before = document.Track(0).Sections;
+    const auto dragFirstSection = [track] {
+        const QPoint from = track->SectionRect(0).center();
+        QTest::mousePress(track, Qt::LeftButton, {}, from);
+        for (int dx = 5; dx <= 40; dx += 5)
+            QTest::mouseMove(track, from + QPoint(dx, 0));
+        QTest::mouseRelease(track, Qt::LeftButton, {}, from + QPoint(40, 0));
+    };
+
+    auto* lock = track->findChild<QToolButton*>(QStringLiteral("btLock"));
+    ASSERT_NE(lock, nullptr);
+    lock->click();
+    EXPECT_TRUE(document.Track(0).Lock);
+    EXPECT_TRUE(lock->isChecked());
+    EXPECT_EQ(editor->Session().Stack().UndoText(), QStringLiteral("Wyłączenie edycji"));
+    dragFirstSection();
+    EXPECT_EQ(document.Track(0).Sections, before) << "a locked track moves nothing";
+    EXPECT_FALSE(editor->Session().Edits().MoveSection(0, 0, 100, 4100));
+    EXPECT_EQ(editor->Session().Stack().Count(), 1u);
+
+    QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(document.Track(0).Lock);
+    EXPECT_FALSE(lock->isChecked());
+    dragFirstSection();
+    EXPECT_GT(document.Track(0).Sections[0].StartPosition, before[0].StartPosition);
+    EXPECT_EQ(track->GetSection(0), document.Track(0).Sections[0]);
 }
 
 } // namespace

@@ -2,19 +2,11 @@
 // what release commits.
 
 #include "timeline/SectionDrag.h"
+#include "SectionSpans.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TTimeLineSection section(int64_t start, int64_t end)
-{
-    TTimeLineSection s;
-    s.StartPosition = start;
-    s.EndPosition = end;
-    s.OriginalLength = end - start;
-    return s;
-}
 
 // 0 ... 10 000 on 1000 px: 10 ms per pixel.
 const TTrackScale kScale(0, 10000, 1000);
@@ -37,9 +29,9 @@ TEST(SectionDrag, ModeDependsOnThePressWithinTheBox)
 
 TEST(SectionDrag, MoveByFifteenPixels)
 {
-    const TSectionList list{section(2000, 3000)};
-    TSectionDrag drag(list, 0, TSectionDragMode::Move, 0, {});
-    EXPECT_TRUE(drag.Step(15, kScale));
+    const TTimeLinePanelData data = TrackOf({SectionSpan(2000, 3000)});
+    TSectionDrag drag(data, 0, TSectionDragMode::Move, 0, {});
+    EXPECT_TRUE(drag.Step(15, kScale, data));
     EXPECT_EQ(drag.Start(), 2150);
     EXPECT_EQ(drag.End(), 3150);
     EXPECT_TRUE(drag.Changed());
@@ -49,33 +41,33 @@ TEST(SectionDrag, MoveByFifteenPixels)
 TEST(SectionDrag, ClickAloneCommitsNothing)
 {
     // Times off the pixel grid stay as they are when nothing moved.
-    const TSectionList list{section(2003, 3007)};
-    TSectionDrag drag(list, 0, TSectionDragMode::Move, 0, {});
-    EXPECT_FALSE(drag.Step(0, kScale));
+    const TTimeLinePanelData data = TrackOf({SectionSpan(2003, 3007)});
+    TSectionDrag drag(data, 0, TSectionDragMode::Move, 0, {});
+    EXPECT_FALSE(drag.Step(0, kScale, data));
     EXPECT_FALSE(drag.Changed());
-    EXPECT_EQ(drag.Result(), list[0]);
+    EXPECT_EQ(drag.Result(), data.Sections[0]);
 }
 
 TEST(SectionDrag, MoveKeepsTheLengthAndEdgesChangeOnlyThemselves)
 {
     const TTrackScale scale(0, 10000, 1600); // 6.25 ms per pixel
-    const TSectionList list{section(1003, 2007)};
-    TSectionDrag move(list, 0, TSectionDragMode::Move, 0, {});
-    move.Step(3, scale);
+    const TTimeLinePanelData data = TrackOf({SectionSpan(1003, 2007)});
+    TSectionDrag move(data, 0, TSectionDragMode::Move, 0, {});
+    move.Step(3, scale, data);
     EXPECT_EQ(move.End() - move.Start(), 1004);
-    TSectionDrag left(list, 0, TSectionDragMode::LeftEdge, 0, {});
-    left.Step(3, scale);
+    TSectionDrag left(data, 0, TSectionDragMode::LeftEdge, 0, {});
+    left.Step(3, scale, data);
     EXPECT_EQ(left.End(), 2007);
     EXPECT_NE(left.Start(), 1003);
-    TSectionDrag right(list, 0, TSectionDragMode::RightEdge, 0, {});
-    right.Step(-3, scale);
+    TSectionDrag right(data, 0, TSectionDragMode::RightEdge, 0, {});
+    right.Step(-3, scale, data);
     EXPECT_EQ(right.Start(), 1003);
     EXPECT_EQ(right.EdgeTime(), right.End());
 }
 
 TEST(SectionDrag, LimitsOfTheFilm)
 {
-    const TSectionList list{section(500, 1500)};
+    const TTimeLinePanelData data = TrackOf({SectionSpan(500, 1500)});
     struct Case
     {
         TSectionDragMode mode;
@@ -92,8 +84,8 @@ TEST(SectionDrag, LimitsOfTheFilm)
         {TSectionDragMode::RightEdge, -400, 500, 510}, // one pixel stays
     };
     for (const Case& c : cases) {
-        TSectionDrag drag(list, 0, c.mode, timeMax, {});
-        EXPECT_TRUE(drag.Step(c.dx, kScale)) << int(c.mode) << " " << c.dx;
+        TSectionDrag drag(data, 0, c.mode, timeMax, {});
+        EXPECT_TRUE(drag.Step(c.dx, kScale, data)) << int(c.mode) << " " << c.dx;
         EXPECT_EQ(drag.Start(), c.start) << int(c.mode) << " " << c.dx;
         EXPECT_EQ(drag.End(), c.end) << int(c.mode) << " " << c.dx;
     }
@@ -102,34 +94,35 @@ TEST(SectionDrag, LimitsOfTheFilm)
 TEST(SectionDrag, NeverOverlapsAnotherSectionVisibleOrNot)
 {
     // The neighbour at 50 000 is far outside the visible range.
-    const TSectionList list{section(2000, 3000), section(3500, 4000), section(50000, 51000)};
-    TSectionDrag right(list, 0, TSectionDragMode::RightEdge, 0, {});
-    EXPECT_TRUE(right.Step(49, kScale)); // end 3490
-    EXPECT_FALSE(right.Step(1, kScale)); // 3500 would share an instant
+    const TTimeLinePanelData data =
+        TrackOf({SectionSpan(2000, 3000), SectionSpan(3500, 4000), SectionSpan(50000, 51000)});
+    TSectionDrag right(data, 0, TSectionDragMode::RightEdge, 0, {});
+    EXPECT_TRUE(right.Step(49, kScale, data)); // end 3490
+    EXPECT_FALSE(right.Step(1, kScale, data)); // 3500 would share an instant
     EXPECT_EQ(right.End(), 3490);
-    EXPECT_FALSE(right.Step(100, kScale)); // jumping over is no escape either
-    EXPECT_TRUE(right.Step(-10, kScale));  // and it resumes where it fits
+    EXPECT_FALSE(right.Step(100, kScale, data)); // jumping over is no escape either
+    EXPECT_TRUE(right.Step(-10, kScale, data));  // and it resumes where it fits
     EXPECT_EQ(right.End(), 3390);
 
-    TSectionDrag move(list, 0, TSectionDragMode::Move, 0, {});
-    EXPECT_FALSE(move.Step(4750, kScale)); // onto the far section
-    EXPECT_TRUE(move.Step(5200, kScale));  // beyond it
+    TSectionDrag move(data, 0, TSectionDragMode::Move, 0, {});
+    EXPECT_FALSE(move.Step(4750, kScale, data)); // onto the far section
+    EXPECT_TRUE(move.Step(5200, kScale, data));  // beyond it
     EXPECT_EQ(move.Start(), 54000);
 }
 
 TEST(SectionDrag, TouchingInTimeIsAllowedOneMillisecondApart)
 {
-    const TSectionList list{section(0, 999), section(2000, 2999)};
+    const TTimeLinePanelData data = TrackOf({SectionSpan(0, 999), SectionSpan(2000, 2999)});
     const TTrackScale scale(0, 10000, 10000); // 1 ms per pixel
-    TSectionDrag move(list, 1, TSectionDragMode::Move, 0, {});
-    EXPECT_TRUE(move.Step(-1000, scale));
+    TSectionDrag move(data, 1, TSectionDragMode::Move, 0, {});
+    EXPECT_TRUE(move.Step(-1000, scale, data));
     EXPECT_EQ(move.Start(), 1000);
-    EXPECT_FALSE(move.Step(-1, scale));
+    EXPECT_FALSE(move.Step(-1, scale, data));
 }
 
 TEST(SectionDrag, EdgesSnapToTheExactIndicatorTime)
 {
-    const TSectionList list{section(2000, 3000)};
+    const TTimeLinePanelData data = TrackOf({SectionSpan(2000, 3000)});
     const auto snap = [](int64_t& t) {
         if (t > 3990 && t < 4010) {
             t = 4003;
@@ -137,23 +130,38 @@ TEST(SectionDrag, EdgesSnapToTheExactIndicatorTime)
         }
         return false;
     };
-    TSectionDrag right(list, 0, TSectionDragMode::RightEdge, 0, snap);
-    right.Step(100, kScale);
+    TSectionDrag right(data, 0, TSectionDragMode::RightEdge, 0, snap);
+    right.Step(100, kScale, data);
     EXPECT_EQ(right.End(), 4003);
-    TSectionDrag move(list, 0, TSectionDragMode::Move, 0, snap);
-    move.Step(200, kScale); // only the start snaps
+    TSectionDrag move(data, 0, TSectionDragMode::Move, 0, snap);
+    move.Step(200, kScale, data); // only the start snaps
     EXPECT_EQ(move.Start(), 4003);
     EXPECT_EQ(move.End(), 5003);
+}
+
+// Every step asks the track's rules: a track locked in the middle of a drag holds the section
+// where it is until it is unlocked.
+TEST(SectionDrag, ALockedTrackRefusesEveryStep)
+{
+    TTimeLinePanelData data = TrackOf({SectionSpan(2000, 3000)});
+    TSectionDrag drag(data, 0, TSectionDragMode::Move, 0, {});
+    EXPECT_TRUE(drag.Step(10, kScale, data));
+    data.Lock = true;
+    EXPECT_FALSE(drag.Step(10, kScale, data));
+    EXPECT_EQ(drag.Start(), 2100);
+    data.Lock = false;
+    EXPECT_TRUE(drag.Step(10, kScale, data));
+    EXPECT_EQ(drag.Start(), 2200);
 }
 
 // The drag holds times, so a range jump between two steps does not move the section.
 TEST(SectionDrag, RangeJumpBetweenStepsKeepsTheHeldTimes)
 {
-    const TSectionList list{section(2000, 3000)};
-    TSectionDrag drag(list, 0, TSectionDragMode::Move, 0, {});
-    drag.Step(10, kScale); // 2100
+    const TTimeLinePanelData data = TrackOf({SectionSpan(2000, 3000)});
+    TSectionDrag drag(data, 0, TSectionDragMode::Move, 0, {});
+    drag.Step(10, kScale, data); // 2100
     const TTrackScale jumped(2100, 12100, 1000);
-    drag.Step(10, jumped); // 10 px more on the new range
+    drag.Step(10, jumped, data); // 10 px more on the new range
     EXPECT_EQ(drag.Start(), 2200);
     EXPECT_EQ(drag.End(), 3200);
 }

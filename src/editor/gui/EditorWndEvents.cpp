@@ -81,6 +81,7 @@ void TwndEditor::bindRuler()
 
 void TwndEditor::bindSession()
 {
+    m_tracks->SetSource(&m_session->Document().Tracks());
     TPreviewTransport& transport = m_session->Transport();
     transport.OnFollowTime = [this](int64_t t) { m_ruler->SetTime(t); };
     transport.OnDuration = [this](int64_t duration) {

@@ -1,5 +1,6 @@
-// The editor window's tracks: the document's changes re-feed the ruler and the track widgets,
-// and every report of a track becomes an edit of the document.
+// The editor window's tracks: the track widgets show the document's tracks and re-read them
+// after each change, the ruler is fed the indicators, and every report of a track becomes an
+// edit of the document.
 #include "editor/gui/EditorWnd.h"
 
 #include "editor/SectionEditMode.h"
@@ -30,7 +31,7 @@ void TwndEditor::documentChanged(const TDocumentChange& change)
         break;
     case TDocumentChange::TrackHeader:
     case TDocumentChange::TrackSections:
-        m_tracks->Track(change.Track)->SetData(document.Track(change.Track));
+        m_tracks->Track(change.Track)->Reload();
         m_tracks->Arrange();
         break;
     case TDocumentChange::BasicData:
@@ -54,7 +55,6 @@ void TwndEditor::insertTrackWidget(int index)
     TTimeLinePanel* track = m_tracks->AddTrack(index);
     track->SetRange(m_ruler->TimeFrom(), m_ruler->TimeTo());
     track->SetTimeMax(m_ruler->TimeMax());
-    track->LoadFromData(m_session->Document().Track(index));
     bindTrack(track);
     track->SetRuler(m_ruler);
     track->SetTime(m_ruler->Time());
@@ -97,9 +97,7 @@ void TwndEditor::bindTrack(TTimeLinePanel* track)
     };
     track->OnSectionChange = [this, &edits](TTimeLinePanel* sender, int index,
                                             const TTimeLineSection& changed) {
-        const int i = trackIndex(sender);
-        if (!edits.MoveSection(i, index, changed.StartPosition, changed.EndPosition))
-            sender->SetData(m_session->Document().Track(i));
+        edits.MoveSection(trackIndex(sender), index, changed.StartPosition, changed.EndPosition);
     };
     track->OnSectionDelete = [this, &edits](TTimeLinePanel* sender, int index) {
         edits.DeleteSection(trackIndex(sender), index);

@@ -16,6 +16,15 @@ TTimeLineGroup::TTimeLineGroup(QWidget* parent) : QScrollArea(parent)
     setWidget(m_content);
 }
 
+void TTimeLineGroup::SetSource(const TTimeLinePanelDataList* tracks)
+{
+    m_source = tracks;
+    prune();
+    for (size_t i = 0; i < m_tracks.size(); ++i)
+        m_tracks[i]->SetSource(m_source, int(i));
+    Arrange();
+}
+
 TTimeLinePanel* TTimeLineGroup::AddTrack(int index)
 {
     prune();
@@ -23,6 +32,8 @@ TTimeLinePanel* TTimeLineGroup::AddTrack(int index)
     if (index < 0 || index > Count())
         index = Count();
     m_tracks.insert(m_tracks.begin() + index, track);
+    renumber();
+    track->SetSource(m_source, index);
     track->show();
     Arrange();
     return track;
@@ -35,14 +46,23 @@ void TTimeLineGroup::RemoveTrack(TTimeLinePanel* track)
     if (index < 0)
         return;
     m_tracks.erase(m_tracks.begin() + index);
+    renumber();
     track->hide();
+    track->SetSource(nullptr, -1);
     track->deleteLater();
     Arrange();
 }
 
 void TTimeLineGroup::prune()
 {
-    std::erase_if(m_tracks, [](const QPointer<TTimeLinePanel>& t) { return t.isNull(); });
+    if (std::erase_if(m_tracks, [](const QPointer<TTimeLinePanel>& t) { return t.isNull(); }))
+        renumber();
+}
+
+void TTimeLineGroup::renumber()
+{
+    for (size_t i = 0; i < m_tracks.size(); ++i)
+        m_tracks[i]->SetSourceIndex(int(i));
 }
 
 std::vector<TTimeLinePanel*> TTimeLineGroup::Tracks() const

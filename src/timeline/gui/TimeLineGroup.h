@@ -1,7 +1,11 @@
 #pragma once
 // The scrolling container that stacks the effect tracks and keeps at most one selected. The
 // tracks live on its content widget in the group's own order; the host creates them with
-// AddTrack and removes them with RemoveTrack (or by deleting them).
+// AddTrack and removes them with RemoveTrack (or by deleting them). The track at position i
+// shows entry i of the group's source list: after the list gained or lost an entry, the host
+// adds or removes the track at the same position and the others follow their entries.
+
+#include "scenario/TimeLineTypes.h"
 
 #include <QPointer>
 #include <QScrollArea>
@@ -19,7 +23,10 @@ public:
     // ruler the same drawing width.
     std::function<void(TTimeLineGroup*, int trackWidth)> OnTrackWidthChange;
 
-    // A new track at position index (appended when out of range).
+    // The list the tracks show; it must outlive the group or be replaced first. Every track
+    // is shown anew.
+    void SetSource(const TTimeLinePanelDataList* tracks);
+    // A new track at position index (appended when out of range), showing that entry.
     TTimeLinePanel* AddTrack(int index = -1);
     void RemoveTrack(TTimeLinePanel* track);
     std::vector<TTimeLinePanel*> Tracks() const;
@@ -38,7 +45,9 @@ protected:
 
 private:
     void prune();
+    void renumber();
 
+    const TTimeLinePanelDataList* m_source = nullptr;
     QWidget* m_content = nullptr;
     std::vector<QPointer<TTimeLinePanel>> m_tracks;
 };

@@ -1,9 +1,8 @@
-// The track's header, its data and view state, values and menus. Pointer input lives in
-// TimeLinePanelMouse.cpp, painting in TimeLinePanelPaint.cpp.
+// The track's header, its source and view state, and its values. Pointer input and menus
+// live in TimeLinePanelMouse.cpp, painting in TimeLinePanelPaint.cpp.
 
 #include "timeline/gui/TimeLinePanel.h"
 
-#include "core/Messages.h"
 #include "timeline/TrackValues.h"
 #include "timeline/gui/TimeLineColors.h"
 #include "timeline/gui/TimeLineGlyphs.h"
@@ -12,8 +11,8 @@
 #include "widgets/PictureFile.h"
 
 #include <QLabel>
-#include <QMenu>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <algorithm>
 #include <numeric>
@@ -26,6 +25,7 @@ QToolButton* headerButton(QWidget* parent, const char* name, const QString& hint
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(hint);
     b->setAccessibleName(hint);
+    b->setCheckable(true);
     b->setFixedSize(30, 18);
     b->setIconSize(QSize(14, 14));
     b->setFocusPolicy(Qt::NoFocus);
@@ -51,14 +51,24 @@ QLabel* headerLabel(QWidget* parent, const char* name)
     return l;
 }
 
+// What a track without a source shows.
+const TTimeLinePanelData& noTrack()
+{
+    static const TTimeLinePanelData track = [] {
+        TTimeLinePanelData t;
+        t.Caption = QStringLiteral("TimeLine");
+        t.Height = TTimeLinePanel::kDefaultHeight;
+        return t;
+    }();
+    return track;
+}
+
 } // namespace
 
 TTimeLinePanel::TTimeLinePanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TimeLinePanel"));
     setMouseTracking(true);
-    m_data.Caption = QStringLiteral("TimeLine");
-    m_data.Height = kDefaultHeight;
     m_title = headerLabel(this, "lblCaption");
     m_title->setGeometry(4, 0, 120, kHeaderHeight);
     QFont bold = m_title->font();
@@ -71,9 +81,10 @@ TTimeLinePanel::TTimeLinePanel(QWidget* parent) : QWidget(parent)
     m_value = headerLabel(this, "lblValue");
     m_value->setGeometry(202, 1, 130, 18);
     m_collapse = headerButton(this, "btCollapse", QStringLiteral("Zwiń/rozwiń ścieżkę"));
-    connect(m_lock, &QToolButton::clicked, this, [this] { userToggleLock(); });
-    connect(m_mute, &QToolButton::clicked, this, [this] { userToggleMute(); });
-    connect(m_collapse, &QToolButton::clicked, this, [this] { userToggleCollapsed(); });
+    connect(m_lock, &QToolButton::toggled, this, [this](bool on) { userToggleLock(on); });
+    connect(m_mute, &QToolButton::toggled, this, [this](bool on) { userToggleMute(on); });
+    connect(m_collapse, &QToolButton::toggled, this, [this](bool on) { userToggleCollapsed(on); });
+    buildMenus();
     applyHeaderLook();
     applyHeight();
 }
@@ -90,52 +101,67 @@ int TTimeLinePanel::bodyHeight() const
     return height() - kHeaderHeight - 1;
 }
 
-void TTimeLinePanel::LoadFromData(const TTimeLinePanelData& data)
+void TTimeLinePanel::SetSource(const TTimeLinePanelDataList* tracks, int index)
 {
-    SetData(data);
-    m_modified = false;
+    m_tracks = tracks;
+    m_index = index;
+    m_values.clear();
+    Reload();
 }
 
-void TTimeLinePanel::SetData(const TTimeLinePanelData& data)
+const TTimeLinePanelData& TTimeLinePanel::Data() const
 {
+    if (!m_tracks || m_index < 0 || m_index >= int(m_tracks->size()))
+        return noTrack();
+    return (*m_tracks)[size_t(m_index)];
+}
+
+void TTimeLinePanel::Reload()
+{
+    if (m_drag && m_ruler) {
+        m_ruler->RestoreIndicatorColors();
+        m_ruler->ShowTicker(true);
+    }
     m_drag.reset();
     m_heightDrag = false;
-    m_data = data;
-    if (m_data.Height < kMinHeight)
-        m_data.Height = kMinHeight;
-    m_values.assign(m_data.Sections.size(), 0);
-    sectionsChanged();
+    // With as many sections as before, each value is compared with the one last shown at its
+    // place (a move, an edit, a mute); otherwise every section starts from 0.
+    if (m_values.size() != Data().Sections.size())
+        m_values.assign(Data().Sections.size(), 0);
+    m_byStartValid = false;
     if (m_pressed >= SectionCount())
         m_pressed = -1;
-    dataChanged();
-}
-
-void TTimeLinePanel::dataChanged()
-{
     applyHeaderLook();
     applyHeight();
     Refresh();
 }
 
+// The buttons show the track's state; a toggle of the operator's is only a report, so they
+// are set back to it after every report.
 void TTimeLinePanel::applyHeaderLook()
 {
+    const TTimeLinePanelData& data = Data();
     m_title->setText(
-        m_title->fontMetrics().elidedText(m_data.Caption, Qt::ElideRight, m_title->width()));
-    m_title->setToolTip(m_data.Caption);
-    setAccessibleName(m_data.Caption);
-    setButtonLook(m_lock, m_data.Lock ? TTimeLineGlyph::Pause : TTimeLineGlyph::Record,
-                  m_data.Lock);
-    setButtonLook(m_mute, m_data.Mute ? TTimeLineGlyph::SpeakerMuted : TTimeLineGlyph::Speaker,
-                  m_data.Mute);
-    setButtonLook(m_collapse,
-                  m_data.Collapsed ? TTimeLineGlyph::ArrowDown : TTimeLineGlyph::ArrowUp, false);
+        m_title->fontMetrics().elidedText(data.Caption, Qt::ElideRight, m_title->width()));
+    m_title->setToolTip(data.Caption);
+    setAccessibleName(data.Caption);
+    const QSignalBlocker lock(m_lock), mute(m_mute), collapse(m_collapse);
+    m_lock->setChecked(data.Lock);
+    m_mute->setChecked(data.Mute);
+    m_collapse->setChecked(data.Collapsed);
+    setButtonLook(m_lock, data.Lock ? TTimeLineGlyph::Pause : TTimeLineGlyph::Record, data.Lock);
+    setButtonLook(m_mute, data.Mute ? TTimeLineGlyph::SpeakerMuted : TTimeLineGlyph::Speaker,
+                  data.Mute);
+    setButtonLook(m_collapse, data.Collapsed ? TTimeLineGlyph::ArrowDown : TTimeLineGlyph::ArrowUp,
+                  false);
 }
 
 void TTimeLinePanel::applyHeight()
 {
-    const int h = m_data.Collapsed ? kHeaderHeight + 4
-                  : m_heightDrag   ? m_dragHeight
-                                   : m_data.Height;
+    const TTimeLinePanelData& data = Data();
+    const int h = data.Collapsed ? kHeaderHeight + 4
+                  : m_heightDrag ? m_dragHeight
+                                 : std::max<int>(data.Height, kMinHeight);
     if (h == height())
         return;
     setFixedHeight(h);
@@ -152,92 +178,23 @@ void TTimeLinePanel::rearrangeContainer()
     }
 }
 
-void TTimeLinePanel::SetCaption(const QString& caption)
-{
-    m_data.Caption = caption;
-    applyHeaderLook();
-}
-
-void TTimeLinePanel::SetLock(bool lock)
-{
-    m_data.Lock = lock;
-    applyHeaderLook();
-}
-
-void TTimeLinePanel::SetMute(bool mute)
-{
-    m_data.Mute = mute;
-    applyHeaderLook();
-}
-
-void TTimeLinePanel::SetCollapsed(bool collapsed)
-{
-    m_data.Collapsed = collapsed;
-    applyHeaderLook();
-    applyHeight();
-}
-
-void TTimeLinePanel::SetExpandedHeight(int height)
-{
-    m_data.Height = std::max(height, kMinHeight);
-    applyHeight();
-}
-
 TTimeLineSection TTimeLinePanel::GetSection(int index) const
 {
     if (index < 0 || index >= SectionCount())
         return {};
-    return m_data.Sections[size_t(index)];
+    return Data().Sections[size_t(index)];
 }
 
 QImage TTimeLinePanel::SectionPicture(int index)
 {
     if (index < 0 || index >= SectionCount())
         return {};
-    return pictureFor(m_data.Sections[size_t(index)]);
-}
-
-void TTimeLinePanel::AddSection(const TTimeLineSection& section)
-{
-    m_data.Sections.push_back(section);
-    m_values.push_back(0);
-    sectionsChanged();
-    m_modified = true;
-    Refresh();
-}
-
-void TTimeLinePanel::ReplaceSection(int index, const TTimeLineSection& section)
-{
-    if (m_data.Lock || index < 0 || index >= SectionCount())
-        return;
-    m_drag.reset();
-    m_data.Sections[size_t(index)] = section;
-    sectionsChanged();
-    m_modified = true;
-    Refresh();
-}
-
-void TTimeLinePanel::DeleteSection(int index)
-{
-    if (index < 0 || index >= SectionCount())
-        return;
-    m_drag.reset();
-    m_data.Sections.erase(m_data.Sections.begin() + index);
-    m_values.erase(m_values.begin() + index);
-    sectionsChanged();
-    m_pressed = m_pressed == index ? -1 : m_pressed > index ? m_pressed - 1 : m_pressed;
-    m_modified = true;
-    Refresh();
-}
-
-void TTimeLinePanel::sectionsChanged()
-{
-    m_byStartValid = false;
+    return pictureFor(Data().Sections[size_t(index)]);
 }
 
 std::vector<int> TTimeLinePanel::visibleSections() const
 {
-    const TSectionList& list = m_data.Sections;
+    const TSectionList& list = Data().Sections;
     if (!m_byStartValid) {
         m_byStart.resize(list.size());
         std::iota(m_byStart.begin(), m_byStart.end(), 0);
@@ -326,15 +283,16 @@ void TTimeLinePanel::UpdateValues()
     // values from before the drag, at the section's new place.
     if (m_updating || m_drag)
         return;
-    const TTrackValues v = UpdateTrackValues(m_data.Sections, m_data.Mute, m_time, m_values);
+    const TTimeLinePanelData& data = Data();
+    const TTrackValues v = UpdateTrackValues(data.Sections, data.Mute, m_time, m_values);
     m_value->setText(v.label);
     if (!OnSectionValueChange)
         return;
-    // The host may feed new data from inside the handler: take each section afresh.
+    // The handler may change the list and reload the track: take each section afresh.
     for (int i : v.changed) {
         if (i >= SectionCount())
             break;
-        const TTimeLineSection s = m_data.Sections[size_t(i)];
+        const TTimeLineSection s = Data().Sections[size_t(i)];
         OnSectionValueChange(this, i, s, pictureFor(s), int32_t(m_values[size_t(i)]));
     }
 }

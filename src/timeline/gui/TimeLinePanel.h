@@ -4,14 +4,17 @@
 // widget per section, so thousands of sections stay smooth. Sections are moved and resized
 // with the mouse (TSectionDrag), their edges snapping to the ruler's indicators.
 //
-// The track shows data it is given (LoadFromData / SetData) and keeps its view apart (range,
-// time, selection, the drag in progress). Each edit the operator makes is reported through its
-// event when one is assigned, and the host feeds the new data back with SetData; without a
-// handler the track applies the edit itself. OnSectionValueChange, OnMakeCopy, OnDelete,
-// OnAddNew and OnSectionEdit are requests only and never change the track.
+// The track shows one entry of a track list it reads and never writes (SetSource): the
+// editor's document, or whatever list a test or benchmark holds. What it keeps itself is
+// view state only: range, time, selection, the values last shown and the gesture in
+// progress. Every edit of the operator's is reported through its event, and nothing else
+// happens until the owner of the list has changed it (or not) and calls Reload; what may be
+// started at all is asked of TTrackRules. OnSectionValueChange, OnMakeCopy, OnDelete,
+// OnAddNew and OnSectionEdit are requests and reports as well.
 
 #include "scenario/TimeLineTypes.h"
 #include "timeline/SectionDrag.h"
+#include "timeline/TrackRules.h"
 #include "timeline/TrackScale.h"
 #include "timeline/gui/TimeLineTimer.h"
 
@@ -24,7 +27,9 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPainter;
 class QToolButton;
 
@@ -46,10 +51,10 @@ public:
     std::function<void(TTimeLinePanel*)> OnDelete; // after "Potwierdź usunięcie ścieżki efektów"
     std::function<void(TTimeLinePanel*)> OnMakeCopy;             // "Duplikuj"
     std::function<void(TTimeLinePanel*, int64_t time)> OnAddNew; // "Dodaj efekt"
-    // Edits (applied by the track itself when unassigned).
     std::function<void(TTimeLinePanel*, bool mute)> OnMute;
     std::function<void(TTimeLinePanel*, bool lock)> OnLock;
     std::function<void(TTimeLinePanel*, bool collapsed)> OnCollapse;
+    // "Tytuł" confirmed, with the text as typed.
     std::function<void(TTimeLinePanel*, const QString& caption)> OnCaptionChange;
     std::function<void(TTimeLinePanel*, int height)> OnHeightChange; // at the end of a drag
     // A section moved or resized (only when its times really changed).
@@ -58,30 +63,21 @@ public:
     std::function<void(TTimeLinePanel*, int index)> OnSectionDelete; // after confirmation
     std::function<void(TTimeLinePanel*, int index)> OnSectionDuplicate;
 
-    // Data.
-    void LoadFromData(const TTimeLinePanelData& data); // clears Modified
-    void SetData(const TTimeLinePanelData& data);      // the host's re-feed after an edit
-    TTimeLinePanelData GetData() const { return m_data; }
-    QString Caption() const { return m_data.Caption; }
-    void SetCaption(const QString& caption);
-    bool Lock() const { return m_data.Lock; }
-    void SetLock(bool lock);
-    bool Mute() const { return m_data.Mute; }
-    void SetMute(bool mute);
-    bool Collapsed() const { return m_data.Collapsed; }
-    void SetCollapsed(bool collapsed);
-    int ExpandedHeight() const { return m_data.Height; }
-    void SetExpandedHeight(int height);
-    int SectionCount() const { return int(m_data.Sections.size()); }
+    // The track shown: entry index of tracks, which must outlive the track or be replaced
+    // first. Without one (or with the index outside the list) an empty track is shown.
+    void SetSource(const TTimeLinePanelDataList* tracks, int index);
+    // The same entry now stands at index (a track before it came or went): nothing to re-read.
+    void SetSourceIndex(int index) { m_index = index; }
+    int SourceIndex() const { return m_index; }
+    // The entry changed: shown anew, and every value that differs from the one last shown is
+    // reported; a drag in progress ends.
+    void Reload();
+    const TTimeLinePanelData& Data() const;
+    int SectionCount() const { return int(Data().Sections.size()); }
     TTimeLineSection GetSection(int index) const;
     // The picture the track draws for the section (and hands to OnSectionValueChange); null
     // when it has none or it cannot be read.
     QImage SectionPicture(int index);
-    void AddSection(const TTimeLineSection& section);
-    void ReplaceSection(int index, const TTimeLineSection& section);
-    void DeleteSection(int index);
-    bool Modified() const { return m_modified; }
-    void SetModified(bool modified) { m_modified = modified; }
 
     // View.
     void SetRange(int64_t timeFrom, int64_t timeTo);
@@ -120,34 +116,35 @@ protected:
 
 private:
     TTrackScale scale() const;
-    void dataChanged();
+    TTrackRules rules() const { return TTrackRules(Data()); }
     void applyHeaderLook();
     void applyHeight();
     void rearrangeContainer();
     void selectFromUser();
     const QImage& pictureFor(const TTimeLineSection& section);
+    void buildMenus();
     void openSectionMenu(int index, const QPoint& globalPos);
-    void openBodyMenu(int64_t time, const QPoint& globalPos);
-    void openHeaderMenu(const QPoint& globalPos);
-    void userToggleLock();
-    void userToggleMute();
-    void userToggleCollapsed();
+    void editSection(int index);
+    void deleteSection(int index);
+    void deleteTrack();
+    void userToggleLock(bool lock);
+    void userToggleMute(bool mute);
+    void userToggleCollapsed(bool collapsed);
     void userEditCaption();
     void commitSectionDrag();
     void paintSection(QPainter& p, int index, const TTimeLineSection& s, const QRect& box);
     int bodyHeight() const;
     std::vector<int> visibleSections() const;
-    void sectionsChanged();
 
-    TTimeLinePanelData m_data;
+    const TTimeLinePanelDataList* m_tracks = nullptr;
+    int m_index = -1;
     std::vector<int64_t> m_values;
     // Section indexes ordered by start and the longest section, so painting finds the visible
-    // ones without visiting every section; rebuilt after the sections change.
+    // ones without visiting every section; rebuilt after every Reload.
     mutable std::vector<int> m_byStart;
     mutable int64_t m_longest = 0;
     mutable bool m_byStartValid = false;
     QHash<QString, QImage> m_pictures;
-    bool m_modified = false;
     bool m_updating = false;
 
     int64_t m_timeFrom = 0;
@@ -157,17 +154,24 @@ private:
     QPointer<TTimeLineTimer> m_ruler;
     bool m_selected = false;
     int m_pressed = -1;
-    QString m_valueText;
 
     std::unique_ptr<TSectionDrag> m_drag;
     bool m_heightDrag = false;
     int m_dragHeight = 0;
     int m_lastX = 0; // global pointer position of the drag in progress
     int m_lastY = 0;
+    int m_menuSection = -1; // the section the section menu was opened on
+    int64_t m_menuTime = 0; // the time under the pointer when the body menu opened
 
     QLabel* m_title = nullptr;
     QLabel* m_value = nullptr;
     QToolButton* m_lock = nullptr;
     QToolButton* m_mute = nullptr;
     QToolButton* m_collapse = nullptr;
+    QMenu* m_headerMenu = nullptr;
+    QMenu* m_bodyMenu = nullptr;
+    QMenu* m_sectionMenu = nullptr;
+    QAction* m_sectionEdit = nullptr;
+    QAction* m_sectionDuplicate = nullptr;
+    QAction* m_sectionDelete = nullptr;
 };

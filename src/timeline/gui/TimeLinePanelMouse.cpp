@@ -1,5 +1,6 @@
-// The track's pointer input and menus: selecting, the section drags, the height drag, and the
-// operator's edits, which go to the host's events when assigned.
+// The track's pointer input and menus: selecting, the section drags, the height drag, and
+// the operator's edits, each reported to the host. What a gesture may start is asked of the
+// track's rules.
 
 #include "core/Messages.h"
 #include "timeline/gui/TimeLinePanel.h"
@@ -13,14 +14,64 @@ namespace {
 
 constexpr int kHeightZone = 4; // the bottom strip that resizes the track, over sections too
 
+QAction* menuAction(QMenu* menu, const QString& text, const char* name)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QMenu* trackMenu(QWidget* parent, const char* name)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
 } // namespace
+
+void TTimeLinePanel::buildMenus()
+{
+    m_headerMenu = trackMenu(this, "pmHeader");
+    connect(menuAction(m_headerMenu, QStringLiteral("Tytuł"), "miTitle"), &QAction::triggered, this,
+            [this] { userEditCaption(); });
+    connect(menuAction(m_headerMenu, QStringLiteral("Duplikuj"), "miCopy"), &QAction::triggered,
+            this, [this] {
+                if (OnMakeCopy)
+                    OnMakeCopy(this);
+            });
+    m_headerMenu->addSeparator();
+    connect(menuAction(m_headerMenu, QStringLiteral("Usuń"), "miDelete"), &QAction::triggered, this,
+            [this] { deleteTrack(); });
+
+    m_bodyMenu = trackMenu(this, "pmBody");
+    connect(menuAction(m_bodyMenu, QStringLiteral("Dodaj efekt"), "miAddEffect"),
+            &QAction::triggered, this, [this] {
+                if (OnAddNew)
+                    OnAddNew(this, m_menuTime);
+            });
+
+    m_sectionMenu = trackMenu(this, "pmSection");
+    m_sectionEdit = menuAction(m_sectionMenu, QStringLiteral("Edytuj"), "miSectionEdit");
+    connect(m_sectionEdit, &QAction::triggered, this, [this] { editSection(m_menuSection); });
+    m_sectionDuplicate =
+        menuAction(m_sectionMenu, QStringLiteral("Duplikuj"), "miSectionDuplicate");
+    connect(m_sectionDuplicate, &QAction::triggered, this, [this] {
+        if (OnSectionDuplicate)
+            OnSectionDuplicate(this, m_menuSection);
+    });
+    m_sectionMenu->addSeparator();
+    m_sectionDelete = menuAction(m_sectionMenu, QStringLiteral("Usuń"), "miSectionDelete");
+    connect(m_sectionDelete, &QAction::triggered, this, [this] { deleteSection(m_menuSection); });
+}
 
 QRect TTimeLinePanel::SectionRect(int index) const
 {
     if (index < 0 || index >= SectionCount())
         return {};
-    int64_t start = m_data.Sections[size_t(index)].StartPosition;
-    int64_t end = m_data.Sections[size_t(index)].EndPosition;
+    const TTimeLineSection& section = Data().Sections[size_t(index)];
+    int64_t start = section.StartPosition;
+    int64_t end = section.EndPosition;
     if (m_drag && m_drag->Index() == index) {
         start = m_drag->Start();
         end = m_drag->End();
@@ -36,7 +87,7 @@ QRect TTimeLinePanel::SectionRect(int index) const
 // The last section in list order is painted on top, so it is the one hit.
 int TTimeLinePanel::SectionAt(const QPoint& pos) const
 {
-    if (pos.y() < kHeaderHeight || m_data.Collapsed)
+    if (pos.y() < kHeaderHeight || Data().Collapsed)
         return -1;
     for (int i = SectionCount() - 1; i >= 0; --i) {
         if (SectionRect(i).contains(pos))
@@ -54,39 +105,40 @@ void TTimeLinePanel::selectFromUser()
 void TTimeLinePanel::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    m_lastX = int(event->globalPosition().x());
-    m_lastY = int(event->globalPosition().y());
+    const QPoint global = event->globalPosition().toPoint();
+    m_lastX = global.x();
+    m_lastY = global.y();
     selectFromUser();
     if (pos.y() < kHeaderHeight) {
         if (event->button() == Qt::RightButton)
-            openHeaderMenu(event->globalPosition().toPoint());
+            m_headerMenu->popup(global);
         return;
     }
-    const bool heightZone = !m_data.Collapsed && pos.y() >= height() - kHeightZone;
+    const bool collapsed = Data().Collapsed;
+    const bool heightZone = !collapsed && pos.y() >= height() - kHeightZone;
     const int index = heightZone ? -1 : SectionAt(pos);
     if (index >= 0) {
         m_pressed = index;
         update();
-        if (m_data.Lock)
-            return;
         if (event->button() == Qt::RightButton) {
-            openSectionMenu(index, event->globalPosition().toPoint());
-        } else if (event->button() == Qt::LeftButton) {
+            openSectionMenu(index, global);
+        } else if (event->button() == Qt::LeftButton && rules().Allows(TTrackEdit::MoveSection)) {
             const QRect r = SectionRect(index);
             const TSectionDragMode mode = DragModeAt(pos.x() - r.left(), r.width());
             TSectionDrag::TSnap snap;
             if (m_ruler)
                 snap = [ruler = m_ruler](int64_t& t) { return ruler && ruler->SnapToIndicator(t); };
-            m_drag = std::make_unique<TSectionDrag>(m_data.Sections, index, mode, m_timeMax,
-                                                    std::move(snap));
+            m_drag =
+                std::make_unique<TSectionDrag>(Data(), index, mode, m_timeMax, std::move(snap));
             if (m_ruler)
                 m_ruler->ShowTicker(false);
         }
         return;
     }
     if (event->button() == Qt::RightButton) {
-        openBodyMenu(XToTime(pos.x()), event->globalPosition().toPoint());
-    } else if (event->button() == Qt::LeftButton && !m_data.Collapsed && pos.y() > height() - 10) {
+        m_menuTime = XToTime(pos.x());
+        m_bodyMenu->popup(global);
+    } else if (event->button() == Qt::LeftButton && !collapsed && pos.y() > height() - 10) {
         m_heightDrag = true;
         m_dragHeight = height();
     }
@@ -99,7 +151,7 @@ void TTimeLinePanel::mouseMoveEvent(QMouseEvent* event)
     const int gy = int(event->globalPosition().y());
     if (m_drag) {
         setCursor(m_drag->Mode() == TSectionDragMode::Move ? Qt::SizeAllCursor : Qt::SizeHorCursor);
-        if (m_data.Lock || !m_drag->Step(gx - m_lastX, scale()))
+        if (!m_drag->Step(gx - m_lastX, scale(), Data()))
             return;
         m_lastX = gx;
         if (m_ruler)
@@ -117,11 +169,11 @@ void TTimeLinePanel::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const int index = pos.y() >= height() - kHeightZone ? -1 : SectionAt(pos);
-    if (index >= 0 && !m_data.Lock) {
+    if (index >= 0 && rules().Allows(TTrackEdit::MoveSection)) {
         const QRect r = SectionRect(index);
         const int x = pos.x() - r.left();
         setCursor(x < kEdgeZone || x > r.width() - kEdgeZone ? Qt::SizeHorCursor : Qt::ArrowCursor);
-    } else if (!m_data.Collapsed && pos.y() > height() - (index >= 0 ? kHeightZone : 10)) {
+    } else if (!Data().Collapsed && pos.y() > height() - (index >= 0 ? kHeightZone : 10)) {
         setCursor(Qt::SizeVerCursor);
     } else {
         unsetCursor();
@@ -138,18 +190,9 @@ void TTimeLinePanel::mouseReleaseEvent(QMouseEvent*)
     if (!m_heightDrag)
         return;
     m_heightDrag = false;
-    const int h = m_dragHeight;
-    if (h == m_data.Height) {
-        applyHeight();
-        return;
-    }
-    m_modified = true;
-    if (OnHeightChange) {
-        OnHeightChange(this, h);
-        applyHeight();
-    } else {
-        SetExpandedHeight(h);
-    }
+    if (m_dragHeight != Data().Height && OnHeightChange)
+        OnHeightChange(this, m_dragHeight);
+    applyHeight();
 }
 
 void TTimeLinePanel::commitSectionDrag()
@@ -159,14 +202,8 @@ void TTimeLinePanel::commitSectionDrag()
         m_ruler->ChangeTime(m_ruler->Time());
         m_ruler->RestoreIndicatorColors();
     }
-    if (drag->Changed()) {
-        m_modified = true;
-        if (OnSectionChange)
-            OnSectionChange(this, drag->Index(), drag->Result());
-        else
-            m_data.Sections[size_t(drag->Index())] = drag->Result();
-        sectionsChanged();
-    }
+    if (drag->Changed() && OnSectionChange)
+        OnSectionChange(this, drag->Index(), drag->Result());
     update();
     UpdateValues();
     if (m_ruler)
@@ -176,11 +213,8 @@ void TTimeLinePanel::commitSectionDrag()
 void TTimeLinePanel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const int index = SectionAt(event->position().toPoint());
-    if (index < 0 || m_data.Lock || event->button() != Qt::LeftButton)
-        return;
-    m_drag.reset();
-    if (OnSectionEdit)
-        OnSectionEdit(this, index, GetSection(index));
+    if (index >= 0 && event->button() == Qt::LeftButton && rules().Allows(TTrackEdit::EditSection))
+        editSection(index);
 }
 
 void TTimeLinePanel::leaveEvent(QEvent* event)
@@ -190,102 +224,67 @@ void TTimeLinePanel::leaveEvent(QEvent* event)
         unsetCursor();
 }
 
+// Only what the track's rules allow is offered; with nothing allowed no menu opens.
 void TTimeLinePanel::openSectionMenu(int index, const QPoint& globalPos)
 {
-    QMenu menu; // no parent: a handler may delete this widget while the menu is open
-    menu.setObjectName(QStringLiteral("pmSection"));
-    QAction* edit = menu.addAction(QStringLiteral("Edytuj"));
-    QAction* duplicate = OnSectionDuplicate ? menu.addAction(QStringLiteral("Duplikuj")) : nullptr;
-    menu.addSeparator();
-    QAction* remove = menu.addAction(QStringLiteral("Usuń"));
-    QAction* chosen = menu.exec(globalPos);
-    if (!chosen)
+    const TTrackRules allowed = rules();
+    m_sectionEdit->setVisible(allowed.Allows(TTrackEdit::EditSection));
+    m_sectionDuplicate->setVisible(allowed.Allows(TTrackEdit::DuplicateSection));
+    m_sectionDelete->setVisible(allowed.Allows(TTrackEdit::DeleteSection));
+    if (!m_sectionEdit->isVisible() && !m_sectionDuplicate->isVisible() &&
+        !m_sectionDelete->isVisible())
         return;
-    if (chosen == edit && OnSectionEdit) {
+    m_menuSection = index;
+    m_sectionMenu->popup(globalPos);
+}
+
+void TTimeLinePanel::editSection(int index)
+{
+    if (OnSectionEdit && index >= 0 && index < SectionCount())
         OnSectionEdit(this, index, GetSection(index));
-    } else if (chosen == duplicate) {
-        OnSectionDuplicate(this, index);
-    } else if (chosen == remove &&
-               AskYesNo(QStringLiteral("Sekcja"), QStringLiteral("Potwierdź usunięcie sekcji"))) {
-        m_modified = true;
-        if (OnSectionDelete)
-            OnSectionDelete(this, index);
-        else
-            DeleteSection(index);
-    }
 }
 
-void TTimeLinePanel::openBodyMenu(int64_t time, const QPoint& globalPos)
+void TTimeLinePanel::deleteSection(int index)
 {
-    QMenu menu; // no parent: a handler may delete this widget while the menu is open
-    menu.setObjectName(QStringLiteral("pmBody"));
-    QAction* add = menu.addAction(QStringLiteral("Dodaj efekt"));
-    if (menu.exec(globalPos) == add && OnAddNew)
-        OnAddNew(this, time);
+    if (AskYesNo(QStringLiteral("Sekcja"), QStringLiteral("Potwierdź usunięcie sekcji")) &&
+        OnSectionDelete)
+        OnSectionDelete(this, index);
 }
 
-void TTimeLinePanel::openHeaderMenu(const QPoint& globalPos)
+void TTimeLinePanel::deleteTrack()
 {
-    QMenu menu; // no parent: a handler may delete this widget while the menu is open
-    menu.setObjectName(QStringLiteral("pmHeader"));
-    QAction* title = menu.addAction(QStringLiteral("Tytuł"));
-    QAction* copy = menu.addAction(QStringLiteral("Duplikuj"));
-    menu.addSeparator();
-    QAction* remove = menu.addAction(QStringLiteral("Usuń"));
-    QAction* chosen = menu.exec(globalPos);
-    if (chosen == title) {
-        userEditCaption();
-    } else if (chosen == copy) {
-        if (OnMakeCopy)
-            OnMakeCopy(this);
-    } else if (chosen == remove &&
-               AskYesNo(QStringLiteral("Ścieżka efektów"),
-                        QStringLiteral("Potwierdź usunięcie ścieżki efektów"))) {
-        if (OnDelete)
-            OnDelete(this);
-    }
+    if (AskYesNo(QStringLiteral("Ścieżka efektów"),
+                 QStringLiteral("Potwierdź usunięcie ścieżki efektów")) &&
+        OnDelete)
+        OnDelete(this);
 }
 
 void TTimeLinePanel::userEditCaption()
 {
     const std::optional<QString> answer =
         AskText(this, QStringLiteral("Ścieżka efektów"), QStringLiteral("Zmiana tytułu"),
-                QStringLiteral("Tytuł:"), m_data.Caption);
-    if (!answer)
-        return;
-    const QString text = answer->trimmed();
-    if (text == m_data.Caption)
-        return;
-    m_modified = true;
-    if (OnCaptionChange)
-        OnCaptionChange(this, text);
-    else
-        SetCaption(text);
+                QStringLiteral("Tytuł:"), Data().Caption);
+    if (answer && OnCaptionChange)
+        OnCaptionChange(this, *answer);
 }
 
-void TTimeLinePanel::userToggleLock()
+void TTimeLinePanel::userToggleLock(bool lock)
 {
-    m_modified = true;
     if (OnLock)
-        OnLock(this, !m_data.Lock);
-    else
-        SetLock(!m_data.Lock);
+        OnLock(this, lock);
+    applyHeaderLook();
 }
 
-void TTimeLinePanel::userToggleMute()
+void TTimeLinePanel::userToggleMute(bool mute)
 {
-    m_modified = true;
     if (OnMute)
-        OnMute(this, !m_data.Mute);
-    else
-        SetMute(!m_data.Mute);
+        OnMute(this, mute);
+    applyHeaderLook();
 }
 
-void TTimeLinePanel::userToggleCollapsed()
+void TTimeLinePanel::userToggleCollapsed(bool collapsed)
 {
-    m_modified = true;
     if (OnCollapse)
-        OnCollapse(this, !m_data.Collapsed);
-    else
-        SetCollapsed(!m_data.Collapsed);
+        OnCollapse(this, collapsed);
+    applyHeaderLook();
 }

@@ -34,7 +34,8 @@ void TTimeLinePanel::paintEvent(QPaintEvent* event)
     QPainter p(this);
     const int w = width();
     p.fillRect(QRect(0, 0, w, kHeaderHeight), m_selected ? kHeaderSelected : kHeader);
-    if (m_data.Collapsed) {
+    const TTimeLinePanelData& data = Data();
+    if (data.Collapsed) {
         p.fillRect(QRect(0, kHeaderHeight, w, height() - kHeaderHeight), kBody);
         p.setPen(m_selected ? kCurve : kBorder);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -59,7 +60,7 @@ void TTimeLinePanel::paintEvent(QPaintEvent* event)
             paintedTo = std::max<int64_t>(paintedTo, box.right());
             continue;
         }
-        TTimeLineSection s = m_data.Sections[size_t(i)];
+        TTimeLineSection s = data.Sections[size_t(i)];
         if (m_drag && m_drag->Index() == i) {
             s.StartPosition = m_drag->Start();
             s.EndPosition = m_drag->End();

@@ -17,6 +17,7 @@
 namespace {
 
 // The ruler above the track group, lined up with the tracks' drawing area, and the ticker.
+// The tracks show the scenario's, which outlives the view.
 class TTimelineView : public QWidget
 {
 public:
@@ -42,9 +43,9 @@ public:
             for (TTimeLinePanel* t : group->Tracks())
                 t->SetRange(from, to);
         };
-        for (const TTimeLinePanelData& data : scenario.TimeLinePanels) {
+        group->SetSource(&scenario.TimeLinePanels);
+        for (size_t i = 0; i < scenario.TimeLinePanels.size(); ++i) {
             TTimeLinePanel* track = group->AddTrack();
-            track->LoadFromData(data);
             track->SetRuler(ruler);
             track->SetTimeMax(60000);
         }
