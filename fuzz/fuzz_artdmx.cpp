@@ -1,12 +1,14 @@
 // Any bytes as a received datagram, split into several datagrams at 0xFF 0xFF marks: the
-// parsers (ArtDmx, ArtPoll, ArtPollReply, E1.31) must never read outside the datagram, a
-// datagram is at most one kind, the node list keeps what replies say, and the trigger
-// detector must report only rising channels of the frame it was fed, in ascending order.
+// parsers (ArtDmx, ArtPoll, ArtPollReply, E1.31, ArtTimeCode) must never read outside the
+// datagram, a datagram is at most one kind, a timecode read is always a possible timecode,
+// the node list keeps what replies say, and the trigger detector must report only rising
+// channels of the frame it was fed, in ascending order.
 #include "artnet/ArtDmxPacket.h"
 #include "artnet/ArtNetNodeList.h"
 #include "artnet/ArtNetTriggerDetector.h"
 #include "artnet/ArtPollPacket.h"
 #include "artnet/SacnPacket.h"
+#include "timecode/ArtTimeCodePacket.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -43,7 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 sacn->Data.data() + sacn->Data.size() != datagram.data() + datagram.size())
                 std::abort();
         }
+        const TArtTimeCodeRead timecode = ReadArtTimeCode(datagram);
+        if (timecode.Packet && (poll || reply || datagram.size() < kArtTimeCodeSize ||
+                                !IsValidTimecode(timecode.Packet->Timecode)))
+            std::abort();
         if (const auto packet = ParseArtDmx(datagram)) {
+            if (timecode.Fault != TArtTimeCodeFault::NotTimeCode)
+                std::abort();
             if (packet->Data.size() + kArtDmxHeaderSize != datagram.size())
                 std::abort();
             int last = 0;

@@ -11,12 +11,15 @@ cmake --build "$build" -j "${JOBS:-$(nproc)}"
 build=$(cd "$build" && pwd)
 
 # Seed datagrams for the Art-Net target, made here so that the repository holds text only:
-# an ArtDmx frame of universe 0 with four channels, a 0xFF 0xFF mark, and an ArtPoll; then
+# an ArtDmx frame of universe 0 with four channels, a 0xFF 0xFF mark, an ArtPoll, a mark and
+# an ArtTimeCode of 10:20:30:24 at 25 fps; then
 # an ArtPollReply with one output port, and an E1.31 data packet of universe 1.
 artdmx_seed() {
   printf 'Art-Net\000\000\120\000\016\001\000\000\000\000\004\377\200\000\177'
   printf '\377\377'
   printf 'Art-Net\000\000\040\000\016\002\000'
+  printf '\377\377'
+  printf 'Art-Net\000\000\227\000\016\000\000\030\036\024\012\001'
 }
 artpollreply_seed() {
   printf 'Art-Net\000\000\041\177\000\000\002\066\031'
