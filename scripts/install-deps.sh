@@ -5,13 +5,13 @@
 #   install-deps.sh [--tests]
 set -euo pipefail
 
-# Building and running: compiler and build tools, the libraries, ffmpeg for the demo film,
-# ImageMagick and the font for the drawn icons.
+# Building and running: compiler and build tools, the libraries (libltc reads linear
+# timecode), ffmpeg for the demo film, ImageMagick and the font for the drawn icons.
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins qt6-translations-l10n
   libmpv-dev ffmpeg
-  libpugixml-dev libsodium-dev libfontconfig-dev
+  libpugixml-dev libsodium-dev libfontconfig-dev libltc-dev
   imagemagick fonts-dejavu-core
 )
 # Testing adds: GoogleTest and Google Benchmark, the clang tools (formatting, tidy, the

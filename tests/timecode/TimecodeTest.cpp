@@ -3,6 +3,8 @@
 
 #include "timecode/Timecode.h"
 
+#include "TimecodePrint.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,11 +13,6 @@
 namespace {
 
 using enum TTimecodeType;
-
-std::string Shown(const TTimecode& t)
-{
-    return (FormatTimecode(t) + QLatin1Char('/') + TimecodeTypeName(t.Type)).toStdString();
-}
 
 TEST(Timecode, FieldsEachRateAllows)
 {
