@@ -9,6 +9,7 @@
 #include "cli/NodesCommand.h"
 #include "cli/PlayCommand.h"
 #include "cli/SendCommand.h"
+#include "cli/TimecodeCommand.h"
 #include "cli/ValidateCommand.h"
 
 #include "core/FileName.h"
@@ -34,6 +35,7 @@ const TSubcommand kSubcommands[] = {
     {"monitor", "show the ArtDmx frames that arrive on a port", runMonitor},
     {"send", "send ArtDmx frames, for testing triggers and devices", runSend},
     {"nodes", "list the Art-Net nodes that answer a poll", runNodes},
+    {"timecode", "print received ArtTimeCode or a file's LTC, or send ArtTimeCode", runTimecode},
     {"play", "run a show: the film, and the effects over Art-Net following it", runPlay},
 };
 
