@@ -142,11 +142,13 @@ int decodeLtcFile(const TCliArguments& a, long count)
             if (count >= 0 && frames >= count)
                 break;
             ++frames;
-            const QString seconds = QString::number(double(f.SampleStart) / wav.SampleRate(), 'f', 3);
-            PrintLine(a.flag("json") ? QStringLiteral("{\"sample\":%1,\"seconds\":%2,%3}")
-                                           .arg(f.SampleStart)
-                                           .arg(seconds, jsonFields(f.Timecode))
-                                     : QStringLiteral("%1  at %2 s").arg(textFields(f.Timecode), seconds));
+            const QString seconds =
+                QString::number(double(f.SampleStart) / wav.SampleRate(), 'f', 3);
+            PrintLine(a.flag("json")
+                          ? QStringLiteral("{\"sample\":%1,\"seconds\":%2,%3}")
+                                .arg(f.SampleStart)
+                                .arg(seconds, jsonFields(f.Timecode))
+                          : QStringLiteral("%1  at %2 s").arg(textFields(f.Timecode), seconds));
         }
     }
     if (frames == 0) {
@@ -161,8 +163,8 @@ int decodeLtcFile(const TCliArguments& a, long count)
 int runTimecode(const QStringList& args)
 {
     const TCliArguments a(args,
-                          {"bind", "port", "count", "seconds", "ltc-file", "channel", "from", "type",
-                           "to", "from-port", "stream"},
+                          {"bind", "port", "count", "seconds", "ltc-file", "channel", "from",
+                           "type", "to", "from-port", "stream"},
                           {"json", "send"});
     if (const std::optional<int> exitCode = EndEarly(a, timecodeUsage()))
         return *exitCode;

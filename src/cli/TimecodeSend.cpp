@@ -40,9 +40,8 @@ int runTimecodeSend(const TCliArguments& a, const QString& usage)
     if (!stream)
         return UsageError(QStringLiteral("--stream wants 0..255"), usage);
     const long perDay = long(TimecodeFramesPerDay(*type));
-    const auto count =
-        a.has("count") ? ParseNumber(a.value("count"), 1, perDay)
-                       : std::optional<long>(10 * TimecodeFramesPerSecond(*type));
+    const auto count = a.has("count") ? ParseNumber(a.value("count"), 1, perDay)
+                                      : std::optional<long>(10 * TimecodeFramesPerSecond(*type));
     if (!count)
         return UsageError(QStringLiteral("--count wants 1..%1 (a day's frames)").arg(perDay),
                           usage);

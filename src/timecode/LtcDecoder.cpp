@@ -57,9 +57,8 @@ void TLtcDecoder::collect(std::vector<TLtcFrame>& frames)
     while (ltc_decoder_read(m_decoder, &frame)) {
         SMPTETimecode fields;
         ltc_frame_to_time(&fields, &frame.ltc, 0);
-        const std::optional<TTimecode> timecode =
-            MakeTimecode(fields.hours, fields.mins, fields.secs, fields.frame,
-                         typeOf(frame, m_sampleRate));
+        const std::optional<TTimecode> timecode = MakeTimecode(
+            fields.hours, fields.mins, fields.secs, fields.frame, typeOf(frame, m_sampleRate));
         if (frame.reverse || !timecode) {
             ++m_refused;
             continue;

@@ -71,8 +71,8 @@ void TTimecodeChase::arrive(TTimePoint now, const TTimecodeArrival& arrival,
     }
     bool jumped = false;
     if (at < m_last->FilmTime) {
-        const bool followsBackwards = m_backwards && at > *m_backwards &&
-                                      at - *m_backwards <= m_settings.JumpThresholdMs;
+        const bool followsBackwards =
+            m_backwards && at > *m_backwards && at - *m_backwards <= m_settings.JumpThresholdMs;
         if (!followsBackwards) {
             m_backwards = at;
             refuse(TChaseRefusal::Backwards,
@@ -94,8 +94,7 @@ void TTimecodeChase::arrive(TTimePoint now, const TTimecodeArrival& arrival,
     follow(now, at, jumped, filmTime, step);
 }
 
-bool TTimecodeChase::takeSource(TTimePoint now, const TTimecodeArrival& arrival,
-                                TChaseStep& step)
+bool TTimecodeChase::takeSource(TTimePoint now, const TTimecodeArrival& arrival, TChaseStep& step)
 {
     if (!m_source.isEmpty() && arrival.Source != m_source) {
         if (msBetween(m_sourceHeard, now) < m_settings.FreewheelMs) {
@@ -105,8 +104,8 @@ bool TTimecodeChase::takeSource(TTimePoint now, const TTimecodeArrival& arrival,
                    step);
             return false;
         }
-        step.Log << QStringLiteral("Timecode: %1 silent, following %2")
-                        .arg(m_source, arrival.Source);
+        step.Log
+            << QStringLiteral("Timecode: %1 silent, following %2").arg(m_source, arrival.Source);
         m_last.reset();
         m_backwards.reset();
         m_running = false;
@@ -123,8 +122,8 @@ void TTimecodeChase::follow(TTimePoint now, int64_t at, bool jumped,
         if (m_state != TChaseState::OutOfSpan) {
             m_state = TChaseState::OutOfSpan;
             step.Actions.push_back({TChaseActionKind::Rest});
-            step.Log << QStringLiteral("Timecode outside the film (film time %1 ms): at rest")
-                            .arg(at);
+            step.Log
+                << QStringLiteral("Timecode outside the film (film time %1 ms): at rest").arg(at);
         }
         return;
     }

@@ -132,11 +132,11 @@ private:
     TChaseState m_state = TChaseState::Waiting;
     QString m_source;
     TTimePoint m_sourceHeard{};
-    std::optional<TFrame> m_last;        // the last frame taken
-    bool m_running = false;              // timecode moves on from m_last
-    std::optional<int64_t> m_backwards;  // a frame behind m_last, waiting for the next
+    std::optional<TFrame> m_last;       // the last frame taken
+    bool m_running = false;             // timecode moves on from m_last
+    std::optional<int64_t> m_backwards; // a frame behind m_last, waiting for the next
     double m_frameMs = 40;
-    int m_drifting = 0;                  // frames in a row beyond one frame of the film
+    int m_drifting = 0; // frames in a row beyond one frame of the film
     std::optional<TTimePoint> m_seekAt;
     std::array<int64_t, 3> m_refused{};
 };

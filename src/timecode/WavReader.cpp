@@ -91,7 +91,8 @@ std::vector<int16_t> TWavReader::Read(int channel, size_t maxFrames)
     const int64_t got = bytes.size() / (2 * m_channels);
     samples.reserve(size_t(got));
     for (int64_t i = 0; i < got; ++i)
-        samples.push_back(qFromLittleEndian<int16_t>(bytes.constData() + (i * m_channels + channel) * 2));
+        samples.push_back(
+            qFromLittleEndian<int16_t>(bytes.constData() + (i * m_channels + channel) * 2));
     m_framesRead += got;
     return samples;
 }

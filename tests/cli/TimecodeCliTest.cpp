@@ -31,10 +31,9 @@ TEST(TimecodeCli, SentFramesArriveInOrder)
                                      "--count", "3", "--seconds", "20"});
     ASSERT_TRUE(receiver.waitForStarted());
     // Frames sent before the receiver is bound are lost; two seconds of them cover its start.
-    const TCliResult sent =
-        RunCli({"timecode", "--send", "--from", "00:00:59:00", "--type", "29.97", "--to",
-                "127.0.0.2", "--port", port, "--from-port", fromPort, "--stream", "4", "--count",
-                "60"});
+    const TCliResult sent = RunCli({"timecode", "--send", "--from", "00:00:59:00", "--type",
+                                    "29.97", "--to", "127.0.0.2", "--port", port, "--from-port",
+                                    fromPort, "--stream", "4", "--count", "60"});
     EXPECT_EQ(sent.exitCode, 0) << Text(sent.err);
     // 00:01:00:00 and :01 are skipped labels.
     EXPECT_EQ(Text(sent.out), Text(QString("sent 60 frame(s), 00:00:59:00 to 00:01:01:01 at 29.97 "
@@ -91,9 +90,9 @@ TEST(TimecodeCli, RefusedPacketsAreNamedOnceEachAndOtherDatagramsIgnored)
     EXPECT_TRUE(out[0].startsWith("01:00:00:")) << Text(out[0]);
     EXPECT_TRUE(out[0].endsWith("  24 fps  from " + source + " stream 0")) << Text(out[0]);
     EXPECT_EQ(Lines(receiver.readAllStandardError()),
-              (QStringList{"kinetra-cli: refused from " + source + ": ArtTimeCode of an unknown type",
-                           "kinetra-cli: refused from " + source +
-                               ": ArtTimeCode with impossible fields"}));
+              (QStringList{
+                  "kinetra-cli: refused from " + source + ": ArtTimeCode of an unknown type",
+                  "kinetra-cli: refused from " + source + ": ArtTimeCode with impossible fields"}));
 }
 
 TEST(TimecodeCli, LtcFileIsReadFromTheChannelGiven)

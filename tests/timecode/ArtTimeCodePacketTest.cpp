@@ -1,7 +1,7 @@
 // ArtTimeCode against the Art-Net 4 field table, and the datagrams a receiver refuses.
 
-#include "artnet/ArtDmxPacket.h"
 #include "timecode/ArtTimeCodePacket.h"
+#include "artnet/ArtDmxPacket.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +15,24 @@ using enum TTimecodeType;
 TEST(ArtTimeCodePacket, FollowsTheFieldTable)
 {
     const TArtTimeCodeBytes packet = BuildArtTimeCode({10, 20, 30, 23, Film}, 7);
-    const std::vector<uint8_t> expected = {
-        'A', 'r', 't', '-', 'N', 'e', 't', 0, // ID
-        0x00, 0x97,                           // OpCode, low byte first
-        0, 14,                                // ProtVerHi, ProtVerLo
-        0,                                    // Filler1
-        7,                                    // StreamId
-        23, 30, 20, 10,                       // Frames, Seconds, Minutes, Hours
-        0,                                    // Type: film
+    const struct
+    {
+        const char* name;
+        int offset;
+        std::vector<uint8_t> bytes;
+    } fields[] = {
+        {"ID", 0, {'A', 'r', 't', '-', 'N', 'e', 't', 0}},
+        {"OpCode (low byte first)", 8, {0x00, 0x97}},
+        {"ProtVerHi, ProtVerLo", 10, {0, 14}},
+        {"Filler1", 12, {0}},
+        {"StreamId", 13, {7}},
+        {"Frames, Seconds, Minutes, Hours", 14, {23, 30, 20, 10}},
+        {"Type (film)", 18, {0}},
     };
-    EXPECT_EQ(std::vector<uint8_t>(packet.begin(), packet.end()), expected);
+    for (const auto& f : fields) {
+        for (size_t i = 0; i < f.bytes.size(); ++i)
+            EXPECT_EQ(packet[f.offset + i], f.bytes[i]) << f.name << " byte " << i;
+    }
 }
 
 TEST(ArtTimeCodePacket, EveryTypeReadsBack)
@@ -69,8 +77,7 @@ TEST(ArtTimeCodePacket, RefusedDatagramsSayWhy)
         {"frame 25 at 25 fps", [](auto& b) { b[14] = 25; }, TArtTimeCodeFault::ImpossibleFields},
         {"frame 24 at 24 fps", [](auto& b) { b[14] = 24, b[18] = 0; },
          TArtTimeCodeFault::ImpossibleFields},
-        {"a skipped drop-frame label",
-         [](auto& b) { b[14] = 0, b[15] = 0, b[16] = 1, b[18] = 2; },
+        {"a skipped drop-frame label", [](auto& b) { b[14] = 0, b[15] = 0, b[16] = 1, b[18] = 2; },
          TArtTimeCodeFault::ImpossibleFields},
     };
     const TArtTimeCodeBytes base = BuildArtTimeCode({1, 2, 3, 4, Ebu});

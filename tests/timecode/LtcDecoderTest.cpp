@@ -1,8 +1,8 @@
 // LTC made by libltc's encoder in the test, decoded back: every rate at both sample rates,
 // fed in any chunks, and what is no timecode at all.
 
-#include "support/LtcSignal.h"
 #include "timecode/LtcDecoder.h"
+#include "support/LtcSignal.h"
 
 #include "TimecodePrint.h"
 
@@ -38,10 +38,10 @@ TEST(LtcDecoder, DecodesWhatTheEncoderMadeAtEveryRate)
         int sampleRate;
     };
     const std::vector<TCase> cases = {
-        {{1, 2, 3, 4, Film}, 48000},     {{1, 2, 3, 4, Film}, 44100},
-        {{10, 0, 59, 0, Ebu}, 48000},    {{23, 59, 59, 0, Ebu}, 44100},
+        {{1, 2, 3, 4, Film}, 48000},       {{1, 2, 3, 4, Film}, 44100},
+        {{10, 0, 59, 0, Ebu}, 48000},      {{23, 59, 59, 0, Ebu}, 44100},
         {{0, 0, 59, 0, DropFrame}, 48000}, {{0, 9, 59, 10, DropFrame}, 44100},
-        {{0, 0, 59, 0, Smpte}, 48000},   {{12, 34, 56, 0, Smpte}, 44100},
+        {{0, 0, 59, 0, Smpte}, 48000},     {{12, 34, 56, 0, Smpte}, 44100},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(Shown(c.first) + " at " + std::to_string(c.sampleRate));

@@ -1,16 +1,15 @@
 // The chase rules on a fake clock: EBU frames every 40 ms from a show whose film starts at
 // 10:00:00:00 and lasts a minute; freewheel 2 s, jump threshold 1 s.
 
-#include "TimecodePrint.h"
 #include "timecode/TimecodeChase.h"
+#include "TimecodePrint.h"
 
 #include <gtest/gtest.h>
 
 // Actions in test failures.
 void PrintTo(const TChaseAction& a, std::ostream* out)
 {
-    *out << "{kind " << int(a.Kind) << ", " << a.FilmTime << " ms, reason " << int(a.Reason)
-         << "}";
+    *out << "{kind " << int(a.Kind) << ", " << a.FilmTime << " ms, reason " << int(a.Reason) << "}";
 }
 
 namespace {
@@ -29,7 +28,6 @@ TChaseAction SeekTo(int64_t at, TChaseSeekReason reason)
 const TChaseAction kPlay{TChaseActionKind::Play}, kPause{TChaseActionKind::Pause},
     kRest{TChaseActionKind::Rest};
 using Actions = std::vector<TChaseAction>;
-
 
 class ChaseTest : public ::testing::Test
 {
@@ -120,8 +118,8 @@ TEST_F(ChaseTest, DriftBeyondOneFrameOnTwoFramesReseeks)
         int64_t lag; // film behind timecode; negative: ahead
         bool reseek;
     };
-    for (const TCase c : {TCase{0, false}, TCase{40, false}, TCase{-40, false},
-                          TCase{41, true}, TCase{-41, true}, TCase{500, true}}) {
+    for (const TCase c : {TCase{0, false}, TCase{40, false}, TCase{-40, false}, TCase{41, true},
+                          TCase{-41, true}, TCase{500, true}}) {
         m_chase = TTimecodeChase(m_settings);
         Run(0, 5000, 2, 0); // locked at 5040
         // Judged from half a second after the seek at 40 ms on.
@@ -180,7 +178,7 @@ TEST_F(ChaseTest, ARepeatedFrameIsTimecodeThatStopped)
 
 TEST_F(ChaseTest, AFrameBehindIsRefusedUnlessTheNextFollowsIt)
 {
-    Run(0, 5000, 5, 0);                  // up to 5160
+    Run(0, 5000, 5, 0);                    // up to 5160
     EXPECT_EQ(Send(200, 5080), Actions{}); // a late packet
     EXPECT_EQ(Run(240, 5240, 3, 0), Actions{});
     EXPECT_EQ(Send(360, 5200), Actions{}); // another one
@@ -203,18 +201,17 @@ TEST_F(ChaseTest, TheFirstSourceWinsUntilSilentForTheFreewheelTime)
     EXPECT_EQ(Send(2320, 33000, {}, "B"), Actions{});
     EXPECT_EQ(Send(2360, 33040, {}, "B"), (Actions{kPause}));
     EXPECT_EQ(m_chase.Source(), "B");
-    EXPECT_EQ(Send(2400, 33080, {}, "B"),
-              (Actions{SeekTo(33080, TChaseSeekReason::Lock), kPlay}));
+    EXPECT_EQ(Send(2400, 33080, {}, "B"), (Actions{SeekTo(33080, TChaseSeekReason::Lock), kPlay}));
     EXPECT_EQ(m_log.filter("A silent, following B").size(), 1);
     EXPECT_EQ(Send(2440, 5000, {}, "A"), Actions{}); // now A is the second source
 }
 
 TEST_F(ChaseTest, ImpossibleTimecodeIsRefusedAndLoggedOnce)
 {
-    for (const TTimecode t : {TTimecode{10, 0, 1, 25, TTimecodeType::Ebu},
-                              TTimecode{24, 0, 0, 0, TTimecodeType::Ebu},
-                              TTimecode{10, 1, 0, 0, TTimecodeType::DropFrame},
-                              TTimecode{10, 0, 0, 0, static_cast<TTimecodeType>(9)}}) {
+    for (const TTimecode t :
+         {TTimecode{10, 0, 1, 25, TTimecodeType::Ebu}, TTimecode{24, 0, 0, 0, TTimecodeType::Ebu},
+          TTimecode{10, 1, 0, 0, TTimecodeType::DropFrame},
+          TTimecode{10, 0, 0, 0, static_cast<TTimecodeType>(9)}}) {
         EXPECT_EQ(Take(m_chase.Step(At(0), TTimecodeArrival{t, "A"})), Actions{}) << Shown(t);
     }
     EXPECT_EQ(m_chase.Refused(TChaseRefusal::Impossible), 4);

@@ -81,9 +81,9 @@ TEST(Timecode, MillisecondsOfKnownLabels)
         {{0, 0, 1, 0, Ebu}, 1000},
         {{0, 0, 0, 24, Ebu}, 960},
         {{1, 0, 0, 0, Ebu}, 3600000},
-        {{0, 0, 0, 1, Film}, 42},     // 41.67: the first whole ms of the frame
-        {{0, 0, 1, 23, Film}, 1959},  // 1958.33
-        {{0, 0, 0, 29, Smpte}, 967},  // 966.67
+        {{0, 0, 0, 1, Film}, 42},    // 41.67: the first whole ms of the frame
+        {{0, 0, 1, 23, Film}, 1959}, // 1958.33
+        {{0, 0, 0, 29, Smpte}, 967}, // 966.67
         {{1, 0, 0, 0, Smpte}, 3600000},
         {{0, 0, 59, 29, DropFrame}, 60027},     // frame 1799 of 1001/30 ms
         {{0, 1, 0, 2, DropFrame}, 60060},       // frame 1800, right after it

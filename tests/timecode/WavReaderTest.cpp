@@ -1,9 +1,9 @@
 // WAV files for `--ltc-file`: what is read, from which channel, and what is refused.
 
+#include "timecode/WavReader.h"
 #include "support/FileWriting.h"
 #include "support/LtcSignal.h"
 #include "timecode/LtcDecoder.h"
-#include "timecode/WavReader.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -28,8 +28,8 @@ TEST_F(WavReaderTest, StereoLtcOnTheRightChannelDecodes)
 {
     const TLtcSignal ltc = EncodeLtc({9, 59, 58, 0, TTimecodeType::Ebu}, 50, 44100);
     const std::vector<int16_t> silence(ltc.Samples.size(), 0);
-    TWavReader wav(Write(
-        WavBytes({.Channels = 2, .SampleRate = 44100}, InterleavedSamples({silence, ltc.Samples}))));
+    TWavReader wav(Write(WavBytes({.Channels = 2, .SampleRate = 44100},
+                                  InterleavedSamples({silence, ltc.Samples}))));
     ASSERT_TRUE(wav.ok()) << wav.error().toStdString();
     EXPECT_EQ(wav.SampleRate(), 44100);
     EXPECT_EQ(wav.Channels(), 2);
@@ -48,9 +48,11 @@ TEST_F(WavReaderTest, StereoLtcOnTheRightChannelDecodes)
 TEST_F(WavReaderTest, ChannelsApartAndOtherChunksSkipped)
 {
     // A LIST chunk of an odd size (padded) before the format, as editors write them.
-    const QByteArray list = QByteArray("LIST\x03\x00\x00\x00" "abc\x00", 12);
-    TWavReader wav(Write(WavBytes({.Channels = 2}, InterleavedSamples({{1, 2, 3}, {-1, -2, -3}}),
-                                  list)));
+    const QByteArray list = QByteArray("LIST\x03\x00\x00\x00"
+                                       "abc\x00",
+                                       12);
+    TWavReader wav(
+        Write(WavBytes({.Channels = 2}, InterleavedSamples({{1, 2, 3}, {-1, -2, -3}}), list)));
     ASSERT_TRUE(wav.ok()) << wav.error().toStdString();
     EXPECT_EQ(wav.Read(0, 2), (std::vector<int16_t>{1, 2}));
     EXPECT_EQ(wav.Read(1, 5), (std::vector<int16_t>{-3}));
