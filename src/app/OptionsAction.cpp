@@ -3,7 +3,7 @@
 #include "app/ArtNetSettings.h"
 #include "app/MainWnd.h"
 
-#include "core/InstanceGuard.h"
+#include "core/InstanceServer.h"
 #include "core/MemRegistry.h"
 #include "editor/gui/SectionEditWnd.h"
 

@@ -1,27 +1,36 @@
 #include "app/SecondStart.h"
 
+#include "app/StartUp.h"
 #include "widgets/QtMessagePresenter.h"
 #include "widgets/Theme.h"
 
 #include "core/FileLogMsg.h"
+#include "core/FileName.h"
+#include "core/InstanceChannel.h"
 #include "core/Messages.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
-#include <csignal>
+#include <cstdio>
 
 namespace {
 
 // Long enough for the notice to show and fade.
 constexpr int kNoticeMs = 5500;
+// The running program may have taken its lock a moment ago and not listen yet.
+constexpr std::chrono::milliseconds kAnswerWait{5000};
 
 } // namespace
 
 int HandOverToRunningInstance(int argc, char* argv[], const TInstanceGuard& guard)
 {
-    const pid_t running = guard.RunningInstance();
-    if (running > 0 && ::kill(running, SIGUSR1) == 0)
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << DecodeFileName(argv[i]);
+    const QString scenario = ScenarioArgument(arguments);
+    const QByteArray request = scenario.isEmpty() ? QByteArray(kAskFront) : OpenRequest(scenario);
+    if (AskRunningInstance(guard.Folder(), request, kAnswerWait) == QByteArray(kAnswerOk))
         return 0;
     QApplication app(argc, argv);
     Theme::Apply(app);
@@ -32,6 +41,19 @@ int HandOverToRunningInstance(int argc, char* argv[], const TInstanceGuard& guar
     app.exec();
     SetMessagePresenter(nullptr);
     return 0;
+}
+
+int RefuseRuntimeFolder(int argc, char* argv[], const TRuntimeFolder& folder)
+{
+    const QString reason = RuntimeFolderFaultText(folder);
+    std::fprintf(stderr, "kinetra: %s\n", reason.toUtf8().constData());
+    QApplication app(argc, argv);
+    Theme::Apply(app);
+    TQtMessagePresenter presenter;
+    SetMessagePresenter(&presenter);
+    ShowErrorDialog(nullptr, QStringLiteral("Nie można uruchomić programu"), EscapedText(reason));
+    SetMessagePresenter(nullptr);
+    return 1;
 }
 
 void BringToFront(QWidget& window)

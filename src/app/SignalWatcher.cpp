@@ -19,6 +19,7 @@ void onSignal(int signal)
 
 void InstallSignalHandlers()
 {
+    std::signal(SIGPIPE, SIG_IGN);
     if (g_signalPipe[0] >= 0 || ::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     struct sigaction action
@@ -27,7 +28,7 @@ void InstallSignalHandlers()
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGUSR1})
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
         sigaction(signal, &action, nullptr);
 }
 
@@ -45,11 +46,7 @@ void TSignalWatcher::readSignals()
 {
     char signal = 0;
     while (::read(g_signalPipe[0], &signal, 1) == 1) {
-        if (signal == SIGUSR1) {
-            if (OnBringToFront)
-                OnBringToFront();
-        } else if (OnShutdown) {
+        if (OnShutdown)
             OnShutdown(signal);
-        }
     }
 }

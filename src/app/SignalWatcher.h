@@ -1,8 +1,8 @@
 #pragma once
 // The signals the desktop program answers. SIGTERM, SIGINT and SIGHUP (a shutdown, a service
-// stop, Ctrl+C, a closed terminal) close the program in order; SIGUSR1 is a second start
-// asking for the running window. The handlers only write the signal's number into a pipe; the
-// main thread reads it in its event loop, so everything they cause runs there as usual.
+// stop, Ctrl+C, a closed terminal) close the program in order. The handlers only write the
+// signal's number into a pipe; the main thread reads it in its event loop, so everything they
+// cause runs there as usual. SIGPIPE is ignored: a closed pipe is an ordinary write error.
 
 #include <QObject>
 #include <functional>
@@ -10,9 +10,8 @@
 
 class QSocketNotifier;
 
-// Installs the handlers; first thing in main, before the single-instance lock is taken, so a
-// second start can never end this process by its SIGUSR1. A signal that comes before the
-// watcher exists waits in the pipe.
+// Installs the handlers; first thing in main. A signal that comes before the watcher exists
+// waits in the pipe.
 void InstallSignalHandlers();
 
 class TSignalWatcher
@@ -23,7 +22,6 @@ public:
     ~TSignalWatcher();
 
     std::function<void(int signal)> OnShutdown;
-    std::function<void()> OnBringToFront;
 
 private:
     void readSignals();

@@ -1,5 +1,6 @@
-// The start-up order of the desktop program: signal handlers and the single-instance lock
-// (a second start hands over to the running one and ends), settings store, application object
+// The start-up order of the desktop program: signal handlers, the runtime folder's check and
+// the single-instance lock (a second start hands over to the running one and ends), settings
+// store, application object
 // (the font configuration loading beside it on a thread) and title, splash with its pause (neither
 // for scripted runs), main window, splash gone, message loop; then the windows go, and last the
 // store, which saves the changed settings. SIGTERM, SIGINT and SIGHUP close the main window in
@@ -16,6 +17,7 @@
 #include "widgets/Theme.h"
 
 #include "core/FileName.h"
+#include "core/InstanceServer.h"
 #include "core/LogLine.h"
 #include "core/MemRegistry.h"
 #include "core/Messages.h"
@@ -45,6 +47,14 @@ void reportSettingsNotSaved(const QString& reason, const QString& logFileName)
     AppendLogLine(logFileName, text);
 }
 
+// The one place a scenario is opened for projection from outside the window: the start-up
+// argument and a second start's file.
+void openForProjection(TwndMain& window, const QString& scenario)
+{
+    if (TShowStarter* starter = window.Starter())
+        starter->Start({TShowCaller::StartUpFile, TShowOpening::Projection, scenario});
+}
+
 int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFileName,
                    const TInstanceGuard& guard)
 {
@@ -64,11 +74,24 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
     TQtMessagePresenter presenter;
     SetMessagePresenter(&presenter);
 
-    // Announced before the window is made: a CLI show started meanwhile must see it.
-    const TArtNetSettings output = ReadArtNetSettings(store);
-    guard.AnnounceOutput({output.Enabled, output.Destination, kArtNetPort});
-    fonts.Wait(); // before the first text is laid out
     std::unique_ptr<TwndMain> wndMain;
+    // Answering before the window is made: a CLI show started meanwhile must learn the output.
+    // Requests to the window wait in the event loop until it runs.
+    const TArtNetSettings output = ReadArtNetSettings(store);
+    TInstanceRequests requests;
+    requests.BringToFront = [&wndMain] {
+        if (wndMain)
+            BringToFront(*wndMain);
+    };
+    requests.OpenFile = [&wndMain](const QString& scenario) {
+        if (!wndMain)
+            return;
+        BringToFront(*wndMain);
+        openForProjection(*wndMain, scenario);
+    };
+    TInstanceServer channel(guard, {output.Enabled, output.Destination, kArtNetPort},
+                            std::move(requests));
+    fonts.Wait(); // before the first text is laid out
     try {
         // Destroyed when this block ends, also when creating the main window throws. A run
         // without the pause has no splash either: it would only flash.
@@ -90,7 +113,6 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
     }
     TSignalWatcher watcher;
     watcher.OnShutdown = [&wndMain](int) { wndMain->CloseWithoutQuestion(); };
-    watcher.OnBringToFront = [&wndMain] { BringToFront(*wndMain); };
     // Without a window manager maximising does nothing: the geometry fills the screen anyway.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         wndMain->setGeometry(screen->availableGeometry());
@@ -105,8 +127,7 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
     const QString scenario = ScenarioArgument(arguments);
     if (!scenario.isEmpty()) // once the loop runs, as the menu's "Odtwórz" would
         QTimer::singleShot(0, wndMain.get(), [window = wndMain.get(), scenario] {
-            if (TShowStarter* starter = window->Starter())
-                starter->Start({TShowCaller::StartUpFile, TShowOpening::Projection, scenario});
+            openForProjection(*window, scenario);
         });
     const int result = app.exec();
     wndMain.reset(); // writes the recent-files list
@@ -127,6 +148,8 @@ int main(int argc, char* argv[])
     }
     InstallSignalHandlers();
     TInstanceGuard guard;
+    if (!guard.Folder().Usable())
+        return RefuseRuntimeFolder(argc, argv, guard.Folder());
     if (!guard.Acquire())
         return HandOverToRunningInstance(argc, argv, guard);
     auto store = std::make_unique<TMemRegistry>(InitialRootKey(QString::fromLocal8Bit(argv[0])),

@@ -65,11 +65,22 @@ TArtNetOptions engineOptions(const TPlayOptions& play, TPlayOutput& output)
 }
 
 // The desktop program's own show would get these frames as well: one of them would flicker.
+// Its runtime folder is where it is asked; one that another user could have made is not
+// believed, and then nothing is sent unless forced.
 bool sendsIntoDesktopShow(const TPlayOptions& play)
 {
     // The desktop program sends Art-Net; sACN goes to another port.
-    const std::optional<TDesktopOutput> desktop = RunningDesktopOutput();
-    if (!desktop || play.Protocol == TDmxProtocol::Sacn)
+    if (play.Protocol == TDmxProtocol::Sacn)
+        return false;
+    const TRuntimeFolder folder = CheckRuntimeFolder();
+    if (!folder.Usable()) {
+        PrintError(RuntimeFolderFaultEnglish(folder) +
+                   QStringLiteral("; cannot tell whether the desktop program sends there, so "
+                                  "not sending (give --force to send anyway)"));
+        return true;
+    }
+    const std::optional<TDesktopOutput> desktop = RunningDesktopOutput(folder);
+    if (!desktop)
         return false;
     if (std::none_of(play.Destinations.begin(), play.Destinations.end(),
                      [&](const QString& destination) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -12,9 +13,22 @@ namespace {
 
 constexpr int kPollMs = 20;
 
+// The lock file itself, never what a link put in its place points to, and only one of this
+// user's: a file someone else made there could name any process or hold the lock for ever.
 int openLockFile(const QString& fileName, int flags)
 {
-    return ::open(EncodeFileName(fileName).constData(), flags | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(EncodeFileName(fileName).constData(), flags | O_NOFOLLOW | O_CLOEXEC, 0600);
+    struct stat info
+    {
+    };
+    if (fd >= 0 &&
+        (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())) {
+        ::close(fd);
+        errno = EPERM;
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace

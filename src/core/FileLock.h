@@ -2,7 +2,9 @@
 // An advisory lock on a file (flock) that the system drops when its holder ends, however it
 // ends: a lock file left behind by a crashed or killed run, empty or naming a dead process,
 // never blocks anyone. The file itself stays; it holds the holder's process id as text, for
-// whoever wants to reach the holder. Two instances in one process exclude each other too.
+// whoever wants to know who holds it. Two instances in one process exclude each other too.
+// The file is opened without following a link and must be this user's own regular file;
+// anything else counts as no lock (Holder) and cannot be taken (TryLock).
 
 #include <QString>
 #include <sys/types.h>

@@ -1,21 +1,15 @@
 #include "core/InstanceGuard.h"
 
-#include "core/FileName.h"
-#include "core/FileSystem.h"
-#include "core/SafeFile.h"
+#include "core/InstanceChannel.h"
 
-#include <QDir>
-#include <QFile>
 #include <arpa/inet.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 const QString kLockName = QStringLiteral("Kinetra.lock");
-const QString kOutputName = QStringLiteral("Kinetra.output");
 
-const TInstanceGuard* g_held = nullptr;
+// Long enough for a program that has just taken its lock to start listening.
+constexpr int kAnswerWaitMs = 3000;
 
 bool isBroadcast(const QString& address)
 {
@@ -25,82 +19,53 @@ bool isBroadcast(const QString& address)
 
 } // namespace
 
-QString GetRuntimeFolder()
+TInstanceGuard::TInstanceGuard() : m_folder(CheckRuntimeFolder()), m_lock(m_folder.Path + kLockName)
 {
-    // Relative values are invalid for the XDG variables and are ignored, as the standard says.
-    // The folder's name is taken as bytes (core/FileName.h): Qt's lossy conversion would name
-    // a different folder when it holds bytes that are not UTF-8.
-    QString folder = DecodeFileName(qgetenv("XDG_RUNTIME_DIR"));
-    if (!folder.startsWith(u'/')) {
-        QString temporary = DecodeFileName(qgetenv("TMPDIR"));
-        if (!temporary.startsWith(u'/'))
-            temporary = QStringLiteral("/tmp");
-        folder = temporary + QStringLiteral("/kinetra-%1").arg(::getuid());
-    }
-    folder = QDir::cleanPath(folder) + QLatin1Char('/');
-    if (!FileExists(folder) && MakeFolders(folder))
-        ::chmod(EncodeFileName(folder).constData(), S_IRWXU);
-    return folder;
-}
-
-TInstanceGuard::TInstanceGuard() : m_folder(GetRuntimeFolder()), m_lock(m_folder + kLockName) {}
-
-TInstanceGuard::~TInstanceGuard()
-{
-    if (g_held == this)
-        g_held = nullptr;
 }
 
 bool TInstanceGuard::Acquire()
 {
-    if (!m_lock.TryLock())
-        return false;
-    g_held = this;
-    // What an earlier holder announced is not ours: until we announce, nothing is believed.
-    RemoveFile(m_folder + kOutputName);
-    return true;
+    return m_folder.Usable() && m_lock.TryLock();
 }
 
-void AnnounceDesktopOutput(const TDesktopOutput& output)
+bool DesktopProgramRuns(const TRuntimeFolder& folder)
 {
-    if (g_held)
-        g_held->AnnounceOutput(output);
+    return folder.Usable() && TFileLock::Holder(folder.Path + kLockName) != 0;
 }
 
-pid_t TInstanceGuard::RunningInstance() const
+std::optional<TDesktopOutput> RunningDesktopOutput(const TRuntimeFolder& folder)
 {
-    return m_lock.IsLocked() ? 0 : TFileLock::Holder(m_lock.FileName());
-}
-
-bool TInstanceGuard::AnnounceOutput(const TDesktopOutput& output) const
-{
-    TAtomicFile file(m_folder + kOutputName);
-    if (!m_lock.IsLocked() || !file.Open(nullptr))
-        return false;
-    const QByteArray text = QStringLiteral("%1\n%2\n%3\n")
-                                .arg(output.Enabled ? 1 : 0)
-                                .arg(output.Destination.trimmed())
-                                .arg(output.Port)
-                                .toUtf8();
-    return WriteWhole(file.Device(), text.constData(), text.size(), nullptr) &&
-           file.Commit(nullptr);
-}
-
-std::optional<TDesktopOutput> RunningDesktopOutput()
-{
-    const QString folder = GetRuntimeFolder();
-    if (TFileLock::Holder(folder + kLockName) == 0)
+    if (!DesktopProgramRuns(folder))
         return std::nullopt;
-    QFile file;
-    if (!OpenRegularFile(file, folder + kOutputName, nullptr))
-        return std::nullopt;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    if (lines.size() < 3)
+    const std::optional<QByteArray> answer =
+        AskRunningInstance(folder, kAskOutput, std::chrono::milliseconds(kAnswerWaitMs));
+    return answer ? ParseDesktopOutput(*answer) : std::nullopt;
+}
+
+QByteArray FormatDesktopOutput(const TDesktopOutput& output)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(output.Enabled ? 1 : 0)
+        .arg(output.Port)
+        .arg(output.Destination.trimmed())
+        .toUtf8();
+}
+
+std::optional<TDesktopOutput> ParseDesktopOutput(const QByteArray& text)
+{
+    // "<on> <port> <destination>": the destination is the rest of the line, as typed.
+    const QByteArray line = text.trimmed();
+    const qsizetype first = line.indexOf(' ');
+    const qsizetype second = first < 0 ? -1 : line.indexOf(' ', first + 1);
+    const QByteArray enabled = line.left(first);
+    bool portOk = false;
+    const uint port = line.mid(first + 1, second < 0 ? -1 : second - first - 1).toUInt(&portOk);
+    if (first < 0 || (enabled != "0" && enabled != "1") || !portOk || port > 0xFFFF)
         return std::nullopt;
     TDesktopOutput output;
-    output.Enabled = lines[0].trimmed() == "1";
-    output.Destination = QString::fromUtf8(lines[1]).trimmed();
-    output.Port = uint16_t(lines[2].trimmed().toUInt());
+    output.Enabled = enabled == "1";
+    output.Port = uint16_t(port);
+    output.Destination = second < 0 ? QString() : QString::fromUtf8(line.mid(second + 1));
     return output;
 }
 

@@ -1,20 +1,18 @@
 #pragma once
-// One desktop program per user. The running program holds a lock in the user's runtime folder
-// ($XDG_RUNTIME_DIR, else a private folder in the temporary folder) and tells there where its
-// DMX output goes, so a second start can find it and kinetra-cli play can tell when it would
-// send into the program's show. The lock is dropped by the system when the program ends,
-// however it ends.
+// One desktop program per user. The running program holds a lock in the user's checked runtime
+// folder (core/RuntimeFolder.h) and answers there on its local channel
+// (core/InstanceChannel.h), so a second start can hand over to it and kinetra-cli play can ask
+// where its DMX output goes. The lock is dropped by the system when the program ends, however
+// it ends. No process is ever reached through an id that a file names.
 
 #include "core/FileLock.h"
+#include "core/RuntimeFolder.h"
 
 #include <QString>
 #include <cstdint>
 #include <optional>
 
-// The user's runtime folder, created (owner only) when missing; ends with "/".
-QString GetRuntimeFolder();
-
-// Where the desktop program sends: its "ArtNet" settings at start-up.
+// Where the desktop program sends: its "ArtNet" settings, as the settings window last set them.
 struct TDesktopOutput
 {
     bool Enabled = false;
@@ -27,30 +25,31 @@ class TInstanceGuard
 public:
     TInstanceGuard();
 
+    // The runtime folder checked at construction; nothing is done in one that is not usable.
+    const TRuntimeFolder& Folder() const { return m_folder; }
     // True when this process is now the one desktop program.
     bool Acquire();
-    // The running program's process id when another holds the lock (-1: one does, its id not
-    // written yet); 0 when none runs.
-    pid_t RunningInstance() const;
-    // Written while the lock is held; read by others only while it is held.
-    bool AnnounceOutput(const TDesktopOutput& output) const;
+    bool IsHeld() const { return m_lock.IsLocked(); }
 
     TInstanceGuard(const TInstanceGuard&) = delete;
     TInstanceGuard& operator=(const TInstanceGuard&) = delete;
-    ~TInstanceGuard();
 
 private:
-    QString m_folder;
+    TRuntimeFolder m_folder;
     TFileLock m_lock;
 };
 
-// Announces through the guard this process holds (none: nothing), for the settings window's
-// changes of the running program.
-void AnnounceDesktopOutput(const TDesktopOutput& output);
+// Whether a desktop program holds the lock in this (usable) folder now.
+bool DesktopProgramRuns(const TRuntimeFolder& folder);
 
-// The output of the desktop program running now, if one runs.
-std::optional<TDesktopOutput> RunningDesktopOutput();
+// The output of the desktop program running now, asked over its channel; nothing when none
+// runs or it does not answer.
+std::optional<TDesktopOutput> RunningDesktopOutput(const TRuntimeFolder& folder);
 
 // Whether frames to destination:port would land in the desktop program's show: its output is
 // on, on the same port, and to the same address (a broadcast on either side reaches both).
 bool SendsIntoDesktopShow(const TDesktopOutput& desktop, const QString& destination, uint16_t port);
+
+// The output as the channel carries it, and back.
+QByteArray FormatDesktopOutput(const TDesktopOutput& output);
+std::optional<TDesktopOutput> ParseDesktopOutput(const QByteArray& text);

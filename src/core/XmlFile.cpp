@@ -3,6 +3,7 @@
 #include "core/FileSystem.h"
 #include "core/Messages.h"
 #include "core/SafeFile.h"
+#include "core/SystemErrorText.h"
 
 #include <QFile>
 #include <cerrno>
@@ -49,26 +50,6 @@ QString polishParseStatus(pugi::xml_parse_status status)
     }
 }
 
-// Why the system refused, in Polish: the common reasons by name, the rest by number.
-QString polishSystemError(int code)
-{
-    switch (code) {
-    case ENOENT:
-        return QStringLiteral("plik nie istnieje");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("brak dostępu");
-    case ENOSPC:
-        return QStringLiteral("brak miejsca na dysku");
-    case EROFS:
-        return QStringLiteral("dysk tylko do odczytu");
-    case EISDIR:
-        return QStringLiteral("to jest folder");
-    default:
-        return QStringLiteral("błąd systemu nr %1").arg(code);
-    }
-}
-
 QString shown(const QString& fileName)
 {
     return EscapedText(fileName);
@@ -103,8 +84,7 @@ template <class Write> bool saveDurably(const QString& fileName, TFileError& err
     TAtomicFile file(fileName);
     const auto fail = [&](const QString& reason, int code) {
         setError(error, QStringLiteral("Cannot write %1: %2").arg(fileName, reason),
-                 QStringLiteral("Nie można zapisać pliku %1: %2")
-                     .arg(shown(fileName), polishSystemError(code)));
+                 CannotSaveText(fileName, code));
         return false;
     };
     QString reason;
@@ -118,9 +98,7 @@ template <class Write> bool saveDurably(const QString& fileName, TFileError& err
     if (!file.Commit(&reason))
         return fail(reason, errno);
     if (!SyncFolderOf(fileName, &reason)) {
-        setError(error, reason,
-                 QStringLiteral("Nie można zapisać pliku %1: %2")
-                     .arg(shown(fileName), polishSystemError(errno)));
+        setError(error, reason, CannotSaveText(fileName, errno));
         return false;
     }
     return true;
@@ -163,7 +141,7 @@ bool ReadXmlBytes(const QString& fileName, TXmlBytes& bytes, TFileError& error)
         setError(error, problem,
                  special ? QStringLiteral("%1 nie jest zwykłym plikiem").arg(shown(fileName))
                          : QStringLiteral("Nie można otworzyć pliku %1: %2")
-                               .arg(shown(fileName), polishSystemError(code)));
+                               .arg(shown(fileName), PolishSystemError(code)));
         return false;
     }
     // Read straight into a buffer that pugixml can take over, so the text is not copied again.
@@ -180,7 +158,7 @@ bool ReadXmlBytes(const QString& fileName, TXmlBytes& bytes, TFileError& error)
         pugi::get_memory_deallocation_function()(buffer);
         setError(error, QStringLiteral("Cannot read %1: %2").arg(fileName, file.errorString()),
                  QStringLiteral("Nie można odczytać pliku %1: %2")
-                     .arg(shown(fileName), polishSystemError(code)));
+                     .arg(shown(fileName), PolishSystemError(code)));
         return false;
     }
     if (bytes.m_data)

@@ -213,6 +213,103 @@ TEST_F(DesktopProgramTest, ASecondStartHandsOverAndTouchesNoLogOrSetting)
     ASSERT_TRUE(first.waitForFinished(15'000));
 }
 
+// "kinetra FILE.scr" while the program runs: the running program opens the file for
+// projection, as "Odtwórz" does; a name relative to the second start's folder is found.
+TEST_F(DesktopProgramTest, ASecondStartWithAFileOpensItInTheRunningProgram)
+{
+    writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
+                  "\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n");
+    WriteFile(m_dir.filePath("fotele.scr"), seatsScenario(KINETRA_E2E_FILM));
+    TUniverseReceiver receiver;
+    ASSERT_TRUE(receiver.Bound());
+    QProcess first;
+    startAndWait(first);
+
+    QProcess second;
+    second.setWorkingDirectory(m_dir.path());
+    start(second, {QStringLiteral("fotele.scr")});
+    ASSERT_TRUE(second.waitForFinished(15'000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            receiver.Poll();
+            return !receiver.Frames.empty() && receiver.Frames.back()[0] == 200;
+        },
+        20'000))
+        << "the show's values never came: " << readFile(logFile()).constData();
+    ASSERT_TRUE(SignalProcess(first, SIGTERM)) << "the program has ended already";
+    ASSERT_TRUE(first.waitForFinished(15'000));
+}
+
+// Another local user makes the victim's runtime folder first (TMPDIR shared, no
+// XDG_RUNTIME_DIR), holds "Kinetra.lock" naming a process of the victim's and announces an
+// output. The desktop program refuses the folder, naming it, and signals nobody; the CLI's
+// show refuses it too unless forced.
+TEST_F(DesktopProgramTest, AnotherUsersRuntimeFolderIsRefusedAndNoProcessIsSignalled)
+{
+    if (::getuid() != 0 || !QFile::exists(QStringLiteral("/usr/bin/setpriv")))
+        GTEST_SKIP() << "needs root and setpriv to act as a second user";
+    QTemporaryDir shared;
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+    const QString folder = shared.path() + QStringLiteral("/kinetra-%1").arg(::getuid());
+    QProcess victim; // a process of the victim's that a SIGUSR1 would end
+    victim.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+    ASSERT_TRUE(victim.waitForStarted(5000));
+    QProcess attacker;
+    attacker.start(QStringLiteral("/usr/bin/setpriv"),
+                   {"--reuid=65534", "--regid=65534", "--clear-groups", "/bin/sh", "-c",
+                    "mkdir -m 0777 \"$0\" && echo \"$1\" > \"$0/Kinetra.lock\" && "
+                    "printf '1\\n255.255.255.255\\n6454\\n' > \"$0/Kinetra.output\" && "
+                    "exec flock \"$0/Kinetra.lock\" cat",
+                    folder, QString::number(victim.processId())});
+    ASSERT_TRUE(attacker.waitForStarted(5000));
+    ASSERT_TRUE(WaitFor([&] { return readFile(folder + "/Kinetra.output").size() > 0; }, 10'000));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", shared.path());
+    environment.insert("KINETRA_PROGRAM_DIR", QStringLiteral(KINETRA_FACTORY_DATA));
+    environment.insert("XDG_CONFIG_HOME", TestHomeFolder() + "/config");
+    environment.insert("XDG_DATA_HOME", TestHomeFolder() + "/data");
+    QProcess desktop;
+    desktop.setProcessEnvironment(environment);
+    desktop.start(program(), {QStringLiteral("--no-splash")});
+    ASSERT_TRUE(desktop.waitForStarted(5000));
+    QByteArray said;
+    // It says why and waits in its dialog; it must not have started or signalled anything.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            said += desktop.readAllStandardError();
+            return said.contains("należy do innego użytkownika (nr 65534)");
+        },
+        15'000))
+        << said.constData();
+    EXPECT_TRUE(said.contains(QFile::encodeName(folder))) << said.constData();
+    EXPECT_FALSE(QFile::exists(logFile())) << "the program started all the same";
+    desktop.kill();
+    desktop.waitForFinished(5000);
+
+    WriteFile(m_dir.filePath("pokaz.scr"),
+              "<?xml version=\"1.0\"?><Scenario><LeftFileName>" KINETRA_E2E_FILM
+              "</LeftFileName></Scenario>");
+    QProcess cli;
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(KINETRA_CLI),
+              {"play", m_dir.filePath("pokaz.scr"), "--dest", "127.0.0.2", "--bind", "127.0.0.1",
+               "--universe", "78", "--interval", "20", "--headless"});
+    ASSERT_TRUE(cli.waitForFinished(20'000));
+    const QString message = QString::fromUtf8(cli.readAllStandardError());
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_TRUE(message.contains(folder)) << message.toStdString();
+    EXPECT_TRUE(message.contains("belongs to another user (uid 65534)")) << message.toStdString();
+
+    EXPECT_EQ(victim.state(), QProcess::Running) << "a process was signalled by a file's word";
+    victim.kill();
+    victim.waitForFinished(5000);
+    attacker.closeWriteChannel(); // its cat ends, and the lock with it
+    EXPECT_TRUE(attacker.waitForFinished(5000));
+}
+
 // A shutdown, a service stop, Ctrl+C in its terminal, a closed terminal: the program closes as
 // through its own close path (also with the first-run question open), sends zeros last and
 // saves its settings and its work screen.
@@ -371,10 +468,9 @@ TEST_F(DesktopProgramTest, CliPlayKeepsOutOfTheDesktopShowUnlessForced)
     const QString scenario = writeFilmScenario("pokaz.scr");
     QProcess desktop;
     startAndWait(desktop);
-    // Told once the program holds its lock, before its window is made.
-    ASSERT_TRUE(WaitFor(
-        [&] { return readFile(TestHomeFolder() + "/Kinetra.output").startsWith("1\n127.0.0.2\n"); },
-        15'000));
+    // Answered once the program holds its lock, before its window is made.
+    ASSERT_TRUE(
+        WaitFor([&] { return QFile::exists(TestHomeFolder() + "/Kinetra.socket"); }, 15'000));
 
     const auto play = [&](const QStringList& extra, const char* destination) {
         QProcess cli;
