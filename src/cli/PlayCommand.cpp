@@ -103,8 +103,8 @@ int terminalWidth()
 class TShowRunner
 {
 public:
-    TShowRunner(const TPlayOptions& options, TScenario scenario, TPlayOutput& output)
-        : m_options(options), m_scenario(std::move(scenario)),
+    TShowRunner(const TPlayOptions& options, TScenario scenario, QString film, TPlayOutput& output)
+        : m_options(options), m_scenario(std::move(scenario)), m_film(std::move(film)),
           m_engine(engineOptions(options, output)), m_output(m_engine),
           m_player(
               TMpvPlayerOptions{options.Headless ? TVideoOutput::None : TVideoOutput::OwnWindow,
@@ -139,7 +139,7 @@ public:
             PrintLine(route);
         }
         m_player.AutoStartPlayer = false;
-        m_player.PlayerFileName = m_scenario.LeftFileName;
+        m_player.PlayerFileName = m_film;
         m_player.PlayerForcedCodec = m_scenario.ForceCodecName;
         m_player.SynchronizationRole = sr_Master;
         m_player.Synchronized = true;
@@ -301,6 +301,7 @@ private:
 
     const TPlayOptions m_options;
     TScenario m_scenario; // its tracks are dropped once the engine has the output list
+    const QString m_film; // the local file, absolute
     TArtNetThread m_engine;
     TArtNetShowOutput m_output;
     TMpvPlayer m_player;
@@ -333,7 +334,9 @@ int runPlay(const QStringList& args)
     TScenario scenario;
     if (!LoadScenario(options->ScenarioFile, scenario))
         return kExitUnreadable;
-    if (!IsRegularFile(scenario.LeftFileName)) {
+    // Only a local file is played, by its absolute path; any other name is told as typed.
+    const QString film = LocalRegularFile(scenario.LeftFileName);
+    if (film.isEmpty()) {
         PrintError(QStringLiteral("no such film: %1")
                        .arg(scenario.LeftFileName.isEmpty() ? QStringLiteral("(none named)")
                                                             : scenario.LeftFileName));
@@ -362,6 +365,6 @@ int runPlay(const QStringList& args)
         PrintError(problem + QStringLiteral("; nothing played"));
         return kExitUnreadable;
     }
-    TShowRunner runner(*options, std::move(scenario), *output);
+    TShowRunner runner(*options, std::move(scenario), film, *output);
     return runner.Run();
 }

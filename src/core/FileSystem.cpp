@@ -45,6 +45,11 @@ bool IsRegularFile(const QString& name)
     return KindOfFile(name) == TFileKind::Regular;
 }
 
+QString LocalRegularFile(const QString& name)
+{
+    return !name.isEmpty() && IsRegularFile(name) ? AbsoluteFileName(name) : QString();
+}
+
 bool IsFolder(const QString& name)
 {
     return KindOfFile(name) == TFileKind::Folder;

@@ -20,6 +20,11 @@ bool FileExists(const QString& name);
 bool IsRegularFile(const QString& name);
 bool IsFolder(const QString& name);
 
+// A film, picture or icon that a file names must be a local regular file: its absolute path,
+// which begins with "/" so that no player reads a protocol ("http://", "av://") out of it;
+// empty when the name leads to no regular file. The name as typed is what messages show.
+QString LocalRegularFile(const QString& name);
+
 // Makes the folder with every missing parent (mode 0777 less the umask). True when it is
 // there afterwards.
 bool MakeFolders(const QString& folder);

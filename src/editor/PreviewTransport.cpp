@@ -1,5 +1,6 @@
 #include "editor/PreviewTransport.h"
 
+#include "core/FileName.h"
 #include "editor/EditorDocument.h"
 #include "editor/EditorRules.h"
 #include "show/ShowOutput.h"
@@ -35,7 +36,8 @@ void TPreviewTransport::Open(const QString& previewFile, bool exists)
     m_player.FrameGrabber = fg_Disabled;
     m_player.Synchronized = false;
     m_player.AutoStartPlayer = false;
-    m_player.PlayerFileName = previewFile;
+    // As an absolute path: a relative name could read as a protocol ("http://…").
+    m_player.PlayerFileName = AbsoluteFileName(previewFile);
     m_player.PlayerForcedCodec.clear(); // the scenario's codec is for the show only
     m_player.PlayerTrackBarSynchrone = true;
     m_player.OpenPlayer();

@@ -2,6 +2,7 @@
 
 #include "core/FileName.h"
 #include "media/MpvApi.h"
+#include "media/MpvConfinement.h"
 #include "media/MpvLibrary.h"
 #include "media/VideoSurface.h"
 
@@ -140,11 +141,9 @@ void TMpvPlayer::configure(const TMpvPlayerOptions& options)
     set("keep-open", "yes");
     set("idle", "yes");
     set("terminal", "no");
-    set("config", "no");
-    set("input-default-bindings", "no");
-    set("input-vo-keyboard", "no");
-    set("osc", "no");
     set("osd-level", "0");
+    for (const TMpvOption& option : kMpvConfinement)
+        set(option.Name, option.Value);
 }
 
 void TMpvPlayer::postDrain()
@@ -242,7 +241,7 @@ bool TMpvPlayer::OpenPlayer()
     // The file's own bytes: its name need not be UTF-8 (core/FileName.h). Requests take
     // effect in the order made: the decoder and the pause are set before the file loads.
     m_requests->Command(requestTag(opening, rqLoadFile),
-                        {"loadfile", EncodeFileName(PlayerFileName), "replace"});
+                        {"loadfile", MpvFileArgument(PlayerFileName), "replace"});
     if (!m_loading) // refused at once, and reported
         return false;
     // libmpv may wait for ever on a picture output it cannot open: give up after a while.

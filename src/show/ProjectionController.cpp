@@ -61,7 +61,9 @@ void TProjectionController::takePlayers()
         VideoGrabberLFrameProgress(number, time);
     };
     m_left->OnPlayerEndOfStream = [this](TVideoPlayer&) { VideoGrabberLPlayerEndOfStream(); };
-    m_left->OnPlayerError = [this](TVideoPlayer&, const QString&) { VideoGrabberLPlayerError(); };
+    m_left->OnPlayerError = [this](TVideoPlayer& player, const QString&) {
+        VideoGrabberLPlayerError(QFileInfo(player.PlayerFileName).fileName());
+    };
 }
 
 void TProjectionController::OpenProjection(const QString& fileName, bool startAtOnce)
@@ -93,13 +95,19 @@ void TProjectionController::OpenProjection(const QString& fileName, bool startAt
     m_panel.SetTitle(scenario.Title);
     m_panel.ShowWindow();
 
+    // Only a local file reaches the player; any other name is told as typed.
+    const QString film = LocalRegularFile(scenario.LeftFileName);
+    if (film.isEmpty()) {
+        VideoGrabberLPlayerError(scenario.LeftFileName);
+        return;
+    }
     m_left->AutoStartPlayer = false;
-    m_left->PlayerFileName = scenario.LeftFileName;
+    m_left->PlayerFileName = film;
     m_left->PlayerForcedCodec = scenario.ForceCodecName;
     m_left->SynchronizationRole = sr_Master;
     m_left->Synchronized = true;
     if (!m_left->OpenPlayer())
-        VideoGrabberLPlayerError();
+        VideoGrabberLPlayerError(QFileInfo(film).fileName());
     if (startAtOnce)
         btPlayClick();
 }
@@ -204,11 +212,10 @@ void TProjectionController::VideoGrabberLFrameProgress(uint32_t frameNumber, int
 // The film cannot be played: Start stays disabled and the operator leaves with "Przerwij";
 // the status says why the show does not start and which film it is (the player has logged
 // the details and the whole path).
-void TProjectionController::VideoGrabberLPlayerError()
+void TProjectionController::VideoGrabberLPlayerError(const QString& film)
 {
     m_panel.SetPlayEnabled(false);
     m_panel.SetPauseEnabled(false);
-    const QString film = QFileInfo(m_left->PlayerFileName).fileName();
     m_panel.SetInfo(film.isEmpty()
                         ? QStringLiteral("Nie można odtworzyć filmu: nie podano pliku")
                         : QStringLiteral("Nie można odtworzyć filmu: ") + ReadableText(film));

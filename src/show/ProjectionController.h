@@ -57,7 +57,9 @@ private:
     void VideoGrabberLPlayerStateChanged(TPlayerState newState);
     void VideoGrabberLFrameProgress(uint32_t frameNumber, int64_t frameTime);
     void VideoGrabberLPlayerEndOfStream();
-    void VideoGrabberLPlayerError();
+    // film: the name shown, the file's name when the player failed, the whole name as typed
+    // when it is no local file.
+    void VideoGrabberLPlayerError(const QString& film);
 
     TPlayersSource m_playersSource; // emptied once the players are taken
     TVideoPlayer* m_left = nullptr;

@@ -5,12 +5,14 @@
 #include "support/ProcessSignal.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -83,6 +85,7 @@ protected:
              const std::function<bool()>& readyToInterrupt = {})
     {
         QProcess cli;
+        cli.setWorkingDirectory(workingDirectory);
         cli.start(program, arguments);
         ASSERT_TRUE(cli.waitForStarted(5000));
         const double start = SteadyMs();
@@ -110,6 +113,7 @@ protected:
     QTemporaryDir dir;
     QString scenario;
     QString destination = QStringLiteral("127.0.0.2");
+    QString workingDirectory = QDir::currentPath();
     uint16_t port = 0;
     int exitCode = -1;
     QString stdOut;
@@ -274,6 +278,43 @@ TEST_F(PlayEndToEndTest, AFilmThatCannotBePlayedEndsWithCode1)
     }
     EXPECT_TRUE(std::all_of(capture.Frames.begin(), capture.Frames.end(),
                             [](const TCapturedFrame& f) { return f.allZero(); }));
+}
+
+// Film names that read as addresses: one that a folder "http:" in the current folder makes a
+// local file is played from there while the web server hears nothing; the others are missing
+// films, named as typed.
+TEST_F(PlayEndToEndTest, OnlyALocalFilmIsPlayed)
+{
+    // A connection waits in the server's backlog until asked for.
+    QTcpServer web;
+    ASSERT_TRUE(web.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    const auto fetched = [&] { return web.waitForNewConnection(0); };
+    const QString address = QStringLiteral("http://127.0.0.1:%1/film.mp4").arg(web.serverPort());
+    ASSERT_TRUE(
+        QDir(dir.path()).mkpath(QStringLiteral("http:/127.0.0.1:%1").arg(web.serverPort())));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KINETRA_E2E_FILM), dir.filePath(address)));
+    workingDirectory = dir.path();
+    TArtDmxCapture capture("127.0.0.2", port);
+    ASSERT_TRUE(capture.Bound());
+    writeScenario(address);
+    play(capture);
+    EXPECT_EQ(exitCode, 0) << stdErr.toStdString();
+    EXPECT_TRUE(std::any_of(capture.Frames.begin(), capture.Frames.end(),
+                            [](const TCapturedFrame& f) { return f.wide() > 0; }));
+    EXPECT_FALSE(fetched()) << "the film was fetched";
+
+    for (const QString& name :
+         {QStringLiteral("av://lavfi:testsrc"), QStringLiteral("memory://hello"),
+          QStringLiteral("ytdl://kinetra-test"),
+          QStringLiteral("http://127.0.0.1:%1/other.mp4").arg(web.serverPort())}) {
+        SCOPED_TRACE(name.toStdString());
+        writeScenario(name);
+        play(capture);
+        EXPECT_EQ(exitCode, 1);
+        EXPECT_TRUE(stdErr.contains(QStringLiteral("no such film: ") + name))
+            << stdErr.toStdString();
+    }
+    EXPECT_FALSE(fetched());
 }
 
 // For scripts: one status object a second while the film runs, then the summary.

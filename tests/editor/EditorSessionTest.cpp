@@ -9,8 +9,10 @@
 #include "editor/EditorSession.h"
 #include "scenario/ScenarioFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -86,6 +88,36 @@ TEST_F(EditorSessionTest, OpeningTheFilmLeavesItAndTheRulerAtZero)
     EXPECT_EQ(player.calls.last(), QStringLiteral("seek 0"));
     EXPECT_EQ(player.PlayerForcedCodec, QString());
     EXPECT_FALSE(player.AutoStartPlayer);
+}
+
+// The preview goes to the player as an absolute path: a name that reads as an address is the
+// local file it names in the current folder (a folder "http:"), and one that is no file
+// opens nothing.
+TEST_F(EditorSessionTest, ThePreviewIsALocalFileByItsAbsolutePath)
+{
+    QTemporaryDir folder;
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("http:/127.0.0.1:9")));
+    QFile(QStringLiteral("http:/127.0.0.1:9/film.mp4")).open(QIODevice::WriteOnly);
+    for (const QString& name :
+         {QStringLiteral("http://127.0.0.1:9/film.mp4"), QStringLiteral("av://lavfi:testsrc"),
+          QStringLiteral("memory://hello"), QStringLiteral("ytdl://kinetra-test")}) {
+        SCOPED_TRACE(name.toStdString());
+        TScenario scenario = TwoTrackScenario();
+        scenario.LeftFileName = name;
+        scenario.PreviewFileName = name;
+        fileName = WriteEditorScenario(scenario);
+        existing << fileName;
+        player.calls.clear();
+        session.LoadScenario(fileName);
+        if (name.startsWith(QStringLiteral("http")))
+            EXPECT_EQ(player.calls, QStringList({"close", "open " + folder.path() +
+                                                              "/http:/127.0.0.1:9/film.mp4"}));
+        else
+            EXPECT_EQ(player.calls, QStringList({"close"}));
+    }
+    QDir::setCurrent(current);
 }
 
 TEST_F(EditorSessionTest, FramesMoveTheRulerRoundedAndTheOutputTruncated)

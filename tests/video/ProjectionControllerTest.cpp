@@ -52,6 +52,7 @@ protected:
         panel.OnShow = [this] { ++shows; };
         panel.OnClose = [this] { ++closes; };
         scenario = writeScenario(folder.filePath(QStringLiteral("show.scr")), scenarioXml());
+        writeScenario(folder.filePath(QStringLiteral("film.mp4")), QStringLiteral("film"));
     }
 
     static QString writeScenario(const QString& path, const QString& xml)
@@ -141,6 +142,38 @@ TEST_F(ProjectionControllerTest, AFilmThatCannotBePlayedLeavesOnlyAbort)
     EXPECT_EQ(panel.Info(), QStringLiteral("Nie można odtworzyć filmu: film.mp4"));
     EXPECT_EQ(panel.StopCaption(), QStringLiteral("Przerwij"));
     EXPECT_TRUE(controller->IsArmed()); // until the operator aborts
+}
+
+// Only a local file reaches the player, by its absolute path: a name that reads as a protocol
+// is told as typed and never handed over; one that a folder "http:" in the current folder
+// makes local is played from there, never fetched.
+TEST_F(ProjectionControllerTest, OnlyALocalFilmReachesThePlayer)
+{
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("http:/127.0.0.1:9")));
+    writeScenario(folder.filePath(QStringLiteral("http:/127.0.0.1:9/film.mp4")), "film");
+    const QString names[] = {QStringLiteral("av://lavfi:testsrc"), QStringLiteral("memory://hello"),
+                             QStringLiteral("ytdl://kinetra-test"),
+                             QStringLiteral("https://www.youtube.com/watch?v=kinetra"),
+                             QStringLiteral("http://127.0.0.1:9/film.mp4")};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        left.calls.clear();
+        QString xml = scenarioXml();
+        xml.replace(QStringLiteral("film.mp4"), name.toHtmlEscaped());
+        controller->OpenProjection(writeScenario(folder.filePath("named.scr"), xml), false);
+        if (name.startsWith(QStringLiteral("http://127"))) {
+            EXPECT_EQ(left.calls, QStringList{QStringLiteral("open ") + folder.path() +
+                                              QStringLiteral("/http:/127.0.0.1:9/film.mp4")});
+        } else {
+            EXPECT_TRUE(left.calls.isEmpty()) << left.calls.join(", ").toStdString();
+            EXPECT_EQ(panel.Info(), QStringLiteral("Nie można odtworzyć filmu: ") + name);
+            EXPECT_FALSE(panel.PlayEnabled());
+        }
+        controller->StopProjection();
+    }
+    QDir::setCurrent(current);
 }
 
 TEST_F(ProjectionControllerTest, TheWindowFollowsThePlayerState)
