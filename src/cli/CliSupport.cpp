@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -15,6 +16,27 @@ namespace {
 int s_outputError = 0; // errno of the first failed write to standard output
 
 } // namespace
+
+void KeepStandardStreamsTaken()
+{
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        const int fd = ::open("/dev/null", O_RDONLY);
+        if (fd >= 0 && fd != stream) {
+            ::dup2(fd, stream);
+            ::close(fd);
+        }
+    }
+}
+
+bool WriteOutput(const QByteArray& bytes)
+{
+    if ((std::fputs(bytes.constData(), stdout) == EOF || std::fflush(stdout) != 0) &&
+        s_outputError == 0)
+        s_outputError = errno;
+    return s_outputError == 0;
+}
 
 void PrintText(const QString& text)
 {

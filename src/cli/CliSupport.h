@@ -17,6 +17,15 @@ inline constexpr int kExitUsage = 2;      // bad arguments
 // on standard error.
 int EndOutput(int exitCode);
 
+// A standard stream that is closed when the program starts gets /dev/null in its place, opened
+// for reading only for the output streams: writes to it fail as to a closed stream, and no
+// file the program opens later (its log, a socket) takes the stream's number.
+void KeepStandardStreamsTaken();
+
+// Bytes on standard output as they are (a status line with its terminal controls), flushed;
+// false when they could not be written, the reason kept for EndOutput.
+bool WriteOutput(const QByteArray& bytes);
+
 // A line on standard output, UTF-8.
 void PrintLine(const QString& line);
 // Raw text on standard output, for long generated output.

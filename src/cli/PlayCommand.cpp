@@ -196,8 +196,6 @@ private:
         // the show disarmed, so no device keeps the last frame.
         for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM})
             sigaction(signal, &action, nullptr);
-        // A closed stdout shows as a failed write, which ends the show the same way.
-        std::signal(SIGPIPE, SIG_IGN);
     }
 
     void watchKeyboard()
@@ -257,11 +255,7 @@ private:
             (m_options.Json ? FormatPlayStatusJson(status, frame)
                             : FormatPlayStatus(status, frame, m_tty ? terminalWidth() - 1 : 0))
                 .toUtf8();
-        if (m_tty)
-            std::printf("\r\033[K%s%s", line.constData(), last ? "\n" : "");
-        else
-            std::printf("%s\n", line.constData());
-        return std::fflush(stdout) == 0 && !std::ferror(stdout);
+        return WriteOutput(m_tty ? "\r\033[K" + line + (last ? "\n" : "") : line + '\n');
     }
 
     // Closes the film and disarms, then gives the engine time to send its zeros.

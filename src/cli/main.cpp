@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -57,6 +58,9 @@ QString usage()
 
 int main(int argc, char** argv)
 {
+    // A closed pipe is an ordinary write error, reported as every other one.
+    std::signal(SIGPIPE, SIG_IGN);
+    KeepStandardStreamsTaken();
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     TCliMessagePresenter presenter;
@@ -71,10 +75,10 @@ int main(int argc, char** argv)
     const QString& name = args.front();
     if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
         name == QLatin1String("help"))
-        return ShowHelp(usage());
+        return EndOutput(ShowHelp(usage()));
     if (name == QLatin1String("--version") || name == QLatin1String("-V")) {
         PrintLine(QStringLiteral("kinetra-cli %1").arg(QLatin1String(KINETRA_VERSION)));
-        return kExitOk;
+        return EndOutput(kExitOk);
     }
     for (const TSubcommand& command : kSubcommands) {
         if (name == QLatin1String(command.name))

@@ -38,6 +38,21 @@ INSTANTIATE_TEST_SUITE_P(Commands, CliFullOutput,
                                          TFullOutputCase{"validate", {"validate"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The tool's own texts are output too: into a full disk they fail the same way.
+TEST(CliFaults, HelpAndVersionIntoAFullOutputFailWithTheReason)
+{
+    for (const QStringList& args :
+         {QStringList{"--help"}, QStringList{"-h"}, QStringList{"--version"}, QStringList{"-V"},
+          QStringList{"play", "--help"}}) {
+        SCOPED_TRACE(Text(args.join(' ')));
+        const TCliResult r =
+            RunCli(args, [](QProcess& process) { process.setStandardOutputFile("/dev/full"); });
+        EXPECT_EQ(r.exitCode, 1) << Text(r.err);
+        EXPECT_TRUE(r.err.contains("cannot write to standard output: No space left on device"))
+            << Text(r.err);
+    }
+}
+
 TEST(CliFaults, DroppedSectionsAreWarningsNamingTrackAndPlace)
 {
     const TCliResult r = RunCli({"validate", CliFixture("dropped.scr")});

@@ -155,7 +155,7 @@ protected:
         environment.insert("XDG_DATA_HOME", TestHomeFolder() + "/data");
         environment.insert("XDG_RUNTIME_DIR", TestHomeFolder());
         process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.setProcessChannelMode(channels);
         if (launcher.first.isEmpty())
             process.start(program(), QStringList{QStringLiteral("--no-splash")} + extra);
         else
@@ -184,6 +184,7 @@ protected:
 
     QTemporaryDir m_dir;
     QString settingsFile;
+    QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels;
 };
 
 TEST_F(DesktopProgramTest, ASecondStartHandsOverAndTouchesNoLogOrSetting)
@@ -345,6 +346,47 @@ TEST_F(DesktopProgramTest, ShutdownSignalsCloseInOrderWithZerosAndSavedSettings)
         EXPECT_TRUE(readFile(layout).contains("ClientWidth")) << readFile(layout).toStdString();
         QFile::remove(layout);
     }
+}
+
+// Its standard output and error lead into a pipe nobody reads any more (a log reader that
+// left): a shutdown during a show still sends zeros, the settings it cannot save (their lock
+// is held elsewhere) are reported on the closed pipe, and the program ends with 0 instead of
+// dying of SIGPIPE.
+TEST_F(DesktopProgramTest, AClosedPipeOnItsOutputIsAnOrdinaryWriteError)
+{
+    writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
+                  "\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n");
+    const QString scenario = m_dir.filePath("fotele.scr");
+    WriteFile(scenario, seatsScenario(KINETRA_E2E_FILM));
+    TUniverseReceiver receiver;
+    ASSERT_TRUE(receiver.Bound());
+    QProcess desktop;
+    QFile::remove(logFile());
+    channels = QProcess::SeparateChannels;
+    start(desktop, {scenario});
+    desktop.closeReadChannel(QProcess::StandardOutput);
+    desktop.closeReadChannel(QProcess::StandardError);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            receiver.Poll();
+            return !receiver.Frames.empty() && receiver.Frames.back()[0] == 200;
+        },
+        20'000))
+        << "the show's values never came";
+    QProcess holder; // the settings' lock, held until the program has ended
+    holder.start(QStringLiteral("flock"), {settingsFile + ".lock", QStringLiteral("cat")});
+    ASSERT_TRUE(holder.waitForStarted(5000));
+
+    ASSERT_TRUE(SignalProcess(desktop, SIGTERM)) << "the program has ended already";
+    ASSERT_TRUE(desktop.waitForFinished(20'000));
+    EXPECT_EQ(desktop.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(desktop.exitCode(), 0);
+    EXPECT_TRUE(readFile(logFile()).contains("Nie można zapisać ustawień"))
+        << readFile(logFile()).constData();
+    receiver.Poll();
+    EXPECT_EQ(receiver.Frames.back(), (std::array<uint8_t, 512>{})) << "the last frame stayed";
+    holder.closeWriteChannel();
+    EXPECT_TRUE(holder.waitForFinished(5000));
 }
 
 // A show open on the projection monitor (its values at film time 0 already on the wire): the

@@ -241,25 +241,37 @@ TEST_F(PlayEndToEndTest, HangUpQuitAndTerminateAbortWithZerosToo)
     }
 }
 
-// Piped into a reader that leaves after the first line: the next status line fails, and the
-// show ends disarmed with 1 instead of dying of SIGPIPE with the last frame on the devices.
-TEST_F(PlayEndToEndTest, AClosedOutputPipeAbortsWithZeros)
+// Piped into a reader that leaves after the first line, or started with standard output
+// closed: the next status line fails, and the show ends disarmed with 1 and the reason instead
+// of dying of SIGPIPE with the last frame on the devices.
+TEST_F(PlayEndToEndTest, AClosedOutputAbortsWithZerosAndTheReason)
 {
-    TArtDmxCapture capture("127.0.0.2", port);
-    ASSERT_TRUE(capture.Bound());
-    QStringList arguments = {QStringLiteral("-c"),
-                             QStringLiteral("\"$0\" \"$@\" | head -n 1 >/dev/null; "
-                                            "exit ${PIPESTATUS[0]}"),
-                             QStringLiteral(KINETRA_CLI)};
-    arguments += playArguments();
-    run([&] { capture.Poll(); }, QStringLiteral("bash"), arguments);
-    EXPECT_EQ(exitCode, 1);
-    ASSERT_FALSE(capture.Frames.empty());
-    EXPECT_TRUE(capture.Frames.back().allZero());
-    const auto carried = std::max_element(
-        capture.Frames.begin(), capture.Frames.end(),
-        [](const TCapturedFrame& a, const TCapturedFrame& b) { return a.wide() < b.wide(); });
-    EXPECT_LT(carried->wide(), kFilmMs * 3 / 4) << "the show went on without its reader";
+    const struct
+    {
+        const char* script;
+        const char* reason;
+    } cases[] = {
+        {"\"$0\" \"$@\" | head -n 1 >/dev/null; exit ${PIPESTATUS[0]}", "Broken pipe"},
+        {"exec \"$0\" \"$@\" >&-", "Bad file descriptor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        TArtDmxCapture capture("127.0.0.2", port);
+        ASSERT_TRUE(capture.Bound());
+        QStringList arguments = {QStringLiteral("-c"), QString::fromUtf8(c.script),
+                                 QStringLiteral(KINETRA_CLI)};
+        arguments += playArguments();
+        run([&] { capture.Poll(); }, QStringLiteral("bash"), arguments);
+        EXPECT_EQ(exitCode, 1);
+        EXPECT_TRUE(stdErr.contains(QStringLiteral("cannot write to standard output: ") + c.reason))
+            << stdErr.toStdString();
+        ASSERT_FALSE(capture.Frames.empty());
+        EXPECT_TRUE(capture.Frames.back().allZero());
+        const auto carried = std::max_element(
+            capture.Frames.begin(), capture.Frames.end(),
+            [](const TCapturedFrame& a, const TCapturedFrame& b) { return a.wide() < b.wide(); });
+        EXPECT_LT(carried->wide(), kFilmMs * 3 / 4) << "the show went on without its reader";
+    }
 }
 
 TEST_F(PlayEndToEndTest, AFilmThatCannotBePlayedEndsWithCode1)
