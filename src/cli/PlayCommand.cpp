@@ -8,6 +8,7 @@
 #include "cli/PlayStatus.h"
 #include "core/FileSystem.h"
 #include "core/InstanceGuard.h"
+#include "core/Paths.h"
 #include "media/MpvLibrary.h"
 #include "media/MpvPlayer.h"
 #include "scenario/DmxFrame.h"
@@ -26,6 +27,10 @@
 namespace {
 
 int s_signalPipe[2] = {-1, -1};
+
+// The engine log of the command line's shows: its own, so the desktop program's
+// "ArtNet_log.txt" beside it is never started afresh by a show of the command line.
+constexpr const char* kEngineLogName = "kinetra-cli_ArtNet_log.txt";
 
 void onSignal(int signal)
 {
@@ -47,6 +52,7 @@ TArtNetOptions engineOptions(const TPlayOptions& play, TPlayOutput& output)
     options.SmoothFilmTime = play.Smooth;
     options.Protocol = play.Protocol;
     options.SacnPort = play.SacnPort;
+    options.LogFileName = GetLogFolder() + QLatin1String(kEngineLogName);
     // One address is sent to as given (a broadcast address too), as the engine's "Mask";
     // several get every frame each, and sACN goes to each given (or else to its group).
     if (play.Destinations.size() > 1 ||
@@ -281,9 +287,9 @@ private:
         const uint64_t failed = m_engine.FailedSends();
         if (failed == 0)
             return kExitOk;
-        PrintError(QStringLiteral("%1 frames could not be sent (last: %2); see ArtNet_log.txt")
+        PrintError(QStringLiteral("%1 frames could not be sent (last: %2); see %3")
                        .arg(failed)
-                       .arg(m_engine.LastSendFailure()));
+                       .arg(m_engine.LastSendFailure(), QLatin1String(kEngineLogName)));
         return kExitUnreadable;
     }
 

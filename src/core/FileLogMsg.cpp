@@ -8,11 +8,15 @@
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
 std::atomic<TFileLogMsg*> g_appLog{nullptr};
+
+// Names tried beside a log that another running program holds.
+constexpr int kOtherNames = 9;
 
 // One write call for the whole buffer, repeated only after a partial write.
 bool writeAll(int fd, const QByteArray& bytes)
@@ -54,13 +58,41 @@ QByteArray timeStamp()
     return text;
 }
 
+// Whether a running writer holds the file: its lock, taken when it writes the file.
+bool heldByAWriter(const QString& fileName)
+{
+    const int fd = ::open(EncodeFileName(fileName).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+// The name, or when a running writer holds it "<name>-2<suffix>" and on: a log that another
+// program writes now is never started afresh under it.
+QString freeLogName(const QString& fileName)
+{
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const qsizetype cut = dot > slash + 1 ? dot : fileName.size();
+    for (int n = 1; n <= kOtherNames; ++n) {
+        const QString name =
+            n == 1 ? fileName
+                   : fileName.left(cut) + QStringLiteral("-%1").arg(n) + fileName.mid(cut);
+        if (!heldByAWriter(name))
+            return name;
+    }
+    return fileName.left(cut) + QStringLiteral("-%1").arg(::getpid()) + fileName.mid(cut);
+}
+
 } // namespace
 
 TFileLogMsg::TFileLogMsg(const QString& fileName, uint16_t maxLines)
-    : m_fileName(fileName), m_maxLines(maxLines)
+    : m_fileName(freeLogName(fileName)), m_maxLines(maxLines)
 {
-    MakeFolders(FolderOfFile(fileName));
-    RemoveFile(fileName);
+    MakeFolders(FolderOfFile(m_fileName));
+    RemoveFile(m_fileName);
 }
 
 TFileLogMsg::~TFileLogMsg()
@@ -98,15 +130,19 @@ bool TFileLogMsg::append(const QByteArray& line)
 }
 
 // The list replaces the file at once (a new file renamed over it), so a crash mid-write never
-// leaves half a log; the new file stays open for the appends that follow.
+// leaves half a log; the new file stays open for the appends that follow, and locked, so that
+// another program starting meanwhile leaves it alone. The old file is let go only when the new
+// one has taken its name.
 bool TFileLogMsg::rewrite()
 {
-    closeFile();
     const QByteArray temporary = EncodeFileName(m_fileName + QLatin1String(".new"));
-    const int fd =
-        ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0)
+    const int fd = ::open(temporary.constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        closeFile();
         return false;
+    }
+    ::flock(fd, LOCK_EX | LOCK_NB);
     QByteArray content;
     content.reserve(qsizetype(m_lines.size()) * 80);
     for (const QByteArray& line : m_lines)
@@ -119,8 +155,10 @@ bool TFileLogMsg::rewrite()
         ::rename(temporary.constData(), target.constData()) != 0) {
         ::close(fd);
         ::unlink(temporary.constData());
+        closeFile();
         return false;
     }
+    closeFile();
     m_fd = fd; // still the renamed file: the appends that follow go to its end
     m_linesInFile = m_lines.size();
     return true;

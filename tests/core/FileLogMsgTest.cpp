@@ -156,6 +156,45 @@ TEST_F(FileLogFixture, NewRunStartsAFreshFileInANewFolder)
     EXPECT_EQ(textOf(all[0]), "new run");
 }
 
+// A log that another writer holds (another running program, say the desktop program while a
+// show of the command line starts beside it) is never started afresh: the newcomer takes the
+// next free name, and both go on writing their own.
+TEST_F(FileLogFixture, ALogAnotherWriterHoldsIsNeverStartedAfresh)
+{
+    const QString fileName = path("ArtNet_log.txt");
+    TFileLogMsg running(fileName);
+    running.Log("desktop 1");
+    running.Log("desktop 2");
+    for (int trims = 0; trims < 3; ++trims) // held across its own rewrites too
+        running.Log("desktop");
+    TFileLogMsg second(fileName);
+    EXPECT_EQ(second.FileName(), path("ArtNet_log-2.txt"));
+    second.Log("cli");
+    TFileLogMsg third(fileName);
+    EXPECT_EQ(third.FileName(), path("ArtNet_log-3.txt"));
+    running.Log("desktop 3");
+    const QStringList desktop = lines(fileName);
+    ASSERT_EQ(desktop.size(), 6);
+    EXPECT_EQ(textOf(desktop.front()), "desktop 1");
+    EXPECT_EQ(textOf(desktop.back()), "desktop 3");
+    ASSERT_EQ(lines(second.FileName()).size(), 1);
+    EXPECT_EQ(textOf(lines(second.FileName())[0]), "cli");
+}
+
+// One that nobody holds any more (its program has ended) is the one taken, afresh.
+TEST_F(FileLogFixture, ALogWhoseWriterHasEndedIsTakenAgain)
+{
+    const QString fileName = path("engine.log.txt");
+    {
+        TFileLogMsg ended(fileName);
+        ended.Log("old");
+    }
+    TFileLogMsg next(fileName);
+    EXPECT_EQ(next.FileName(), fileName);
+    next.Log("new");
+    ASSERT_EQ(lines(fileName).size(), 1);
+}
+
 TEST_F(FileLogFixture, ConcurrentWritersLeaveCompleteLines)
 {
     TFileLogMsg log(path("threads_log.txt"));

@@ -508,8 +508,15 @@ TEST_F(DesktopProgramTest, CliPlayKeepsOutOfTheDesktopShowUnlessForced)
     writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
                   "\"Universe\"=dword:0000004d\n");
     const QString scenario = writeFilmScenario("pokaz.scr");
+    // The command line beside the program, in the same folder: each keeps its own engine log.
+    const QString cliCopy = m_dir.filePath("bin/kinetra-cli");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KINETRA_CLI), cliCopy));
+    TUniverseReceiver sharer; // the program logs that it shares its port
     QProcess desktop;
     startAndWait(desktop);
+    const QString engineLog = m_dir.filePath("bin/ArtNet_log.txt");
+    ASSERT_TRUE(WaitFor([&] { return !readFile(engineLog).isEmpty(); }, 15'000));
+    const QByteArray desktopLines = readFile(engineLog);
     // Answered once the program holds its lock, before its window is made.
     ASSERT_TRUE(
         WaitFor([&] { return QFile::exists(TestHomeFolder() + "/Kinetra.socket"); }, 15'000));
@@ -517,7 +524,7 @@ TEST_F(DesktopProgramTest, CliPlayKeepsOutOfTheDesktopShowUnlessForced)
     const auto play = [&](const QStringList& extra, const char* destination) {
         QProcess cli;
         cli.setProcessEnvironment(desktop.processEnvironment());
-        cli.start(QStringLiteral(KINETRA_CLI),
+        cli.start(cliCopy,
                   QStringList{"play", scenario, "--dest", destination, "--bind", "127.0.0.1",
                               "--universe", "78", "--interval", "20", "--headless"} +
                       extra);
@@ -531,6 +538,8 @@ TEST_F(DesktopProgramTest, CliPlayKeepsOutOfTheDesktopShowUnlessForced)
 
     EXPECT_EQ(play({"--force"}, "127.0.0.2").first, 0);
     EXPECT_EQ(play({}, "127.0.0.3").first, 0) << "another destination is not the desktop's";
+    EXPECT_TRUE(readFile(engineLog).startsWith(desktopLines)) << "the desktop's log was restarted";
+    EXPECT_TRUE(QFile::exists(m_dir.filePath("bin/kinetra-cli_ArtNet_log.txt")));
 
     ASSERT_TRUE(SignalProcess(desktop, SIGTERM)) << "the program has ended already";
     ASSERT_TRUE(desktop.waitForFinished(15'000));
