@@ -1,6 +1,7 @@
 #include "core/FolderListing.h"
 
 #include "core/FileName.h"
+#include "core/SystemErrorText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -24,7 +25,7 @@ TFolderListing ListFolder(const QString& folder)
     TFolderListing listing;
     DIR* dir = ::opendir(EncodeFileName(folder).constData());
     if (!dir) {
-        listing.Error = QString::fromLocal8Bit(std::strerror(errno));
+        listing.Error = PolishSystemError(errno);
         return listing;
     }
     const int fd = ::dirfd(dir);

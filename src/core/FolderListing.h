@@ -18,7 +18,7 @@ struct TFolderEntry
 struct TFolderListing
 {
     QList<TFolderEntry> Entries; // in ListOrder
-    QString Error;               // the system's reason when the folder cannot be read
+    QString Error;               // the system's reason when the folder cannot be read (Polish)
 };
 
 // The visible entries: "." and ".." and hidden names (a leading '.') are left out.

@@ -4,6 +4,7 @@
 #include "core/FileName.h"
 #include "core/FileSystem.h"
 #include "core/SafeFile.h"
+#include "core/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,17 +87,20 @@ bool TRegFileBackend::Commit()
     ensureLoaded();
     const QString folder = FolderOfFile(m_fileName);
     if (!MakeFolders(folder)) {
-        m_lastError = QStringLiteral("Cannot create the folder %1").arg(folder);
+        m_lastError = QStringLiteral("Nie można utworzyć folderu %1: %2")
+                          .arg(ReadableText(folder), PolishSystemError(errno));
         return false;
     }
     TFileLock lock(m_fileName + QLatin1String(".lock"));
     if (!lock.TryLock(kLockWaitMs)) {
-        m_lastError = QStringLiteral("%1 is locked by another program").arg(m_fileName);
+        m_lastError = QStringLiteral("plik %1 jest zablokowany przez inny program")
+                          .arg(ReadableText(m_fileName));
         return false;
     }
     TRegFileModel merged;
     if (!readFile(merged)) {
-        m_lastError = QStringLiteral("Cannot read %1 to merge into it").arg(m_fileName);
+        m_lastError = QStringLiteral("Nie można odczytać pliku %1, by dopisać do niego zmiany: %2")
+                          .arg(ReadableText(m_fileName), PolishSystemError(errno));
         return false;
     }
     for (const TPendingWrite& write : m_pending) {
@@ -164,23 +168,18 @@ bool TRegFileBackend::writeFile(const TRegFileModel& model)
 {
     RemoveSaveLeftovers(m_fileName);
     TAtomicFile file(m_fileName);
-    const QString cannot = QStringLiteral("Cannot write %1: %2");
-    QString reason;
-    if (!file.Open(&reason)) {
-        m_lastError = cannot.arg(m_fileName, reason);
+    const auto fail = [this] {
+        m_lastError = CannotSaveText(ReadableText(m_fileName), errno);
         return false;
-    }
+    };
+    if (!file.Open(nullptr))
+        return fail();
     // Only the owner may read the settings (the password hash is among them).
-    if (::fchmod(file.Device().handle(), S_IRUSR | S_IWUSR) != 0) {
-        m_lastError = cannot.arg(m_fileName, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
+    if (::fchmod(file.Device().handle(), S_IRUSR | S_IWUSR) != 0)
+        return fail();
     const QByteArray text = model.toText();
-    if (!WriteWhole(file.Device(), text.constData(), text.size(), &reason) ||
-        !file.Commit(&reason)) {
-        m_lastError = cannot.arg(m_fileName, reason);
-        return false;
-    }
+    if (!WriteWhole(file.Device(), text.constData(), text.size(), nullptr) || !file.Commit(nullptr))
+        return fail();
     return true;
 }
 

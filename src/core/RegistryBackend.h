@@ -23,7 +23,8 @@ public:
     virtual bool WriteDword(const QString& key, const QString& name, uint32_t value) = 0;
     virtual bool WriteString(const QString& key, const QString& name, const QString& value) = 0;
     virtual bool Commit() = 0;
-    // Why the last failed write or Commit failed, for the operator; empty when unknown.
+    // Why the last failed write or Commit failed, in the operator's words (Polish, as every
+    // file error the operator reads); empty when unknown.
     virtual QString LastError() const { return {}; }
 };
 

@@ -1,7 +1,5 @@
 #include "core/SystemErrorText.h"
 
-#include "core/Messages.h"
-
 #include <cerrno>
 
 QString PolishSystemError(int code)
@@ -19,6 +17,8 @@ QString PolishSystemError(int code)
         return QStringLiteral("dysk tylko do odczytu");
     case EISDIR:
         return QStringLiteral("to jest folder");
+    case ENOTDIR:
+        return QStringLiteral("to nie jest folder");
     case EFBIG:
         return QStringLiteral("plik jest za duży");
     case EIO:
@@ -28,8 +28,7 @@ QString PolishSystemError(int code)
     }
 }
 
-QString CannotSaveText(const QString& fileName, int code)
+QString CannotSaveText(const QString& shownName, int code)
 {
-    return QStringLiteral("Nie można zapisać pliku %1: %2")
-        .arg(EscapedText(fileName), PolishSystemError(code));
+    return QStringLiteral("Nie można zapisać pliku %1: %2").arg(shownName, PolishSystemError(code));
 }

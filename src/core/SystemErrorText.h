@@ -7,5 +7,6 @@
 // The Polish reason for an errno value: the common ones by name, the rest by number.
 QString PolishSystemError(int code);
 
-// "Nie można zapisać pliku <name>: <reason>", the name escaped for the dialogs' markup.
-QString CannotSaveText(const QString& fileName, int code);
+// "Nie można zapisać pliku <name>: <reason>", the name as it is to be shown (escaped for a
+// dialog's markup, or readable for a log).
+QString CannotSaveText(const QString& shownName, int code);

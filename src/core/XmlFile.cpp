@@ -84,7 +84,7 @@ template <class Write> bool saveDurably(const QString& fileName, TFileError& err
     TAtomicFile file(fileName);
     const auto fail = [&](const QString& reason, int code) {
         setError(error, QStringLiteral("Cannot write %1: %2").arg(fileName, reason),
-                 CannotSaveText(fileName, code));
+                 CannotSaveText(shown(fileName), code));
         return false;
     };
     QString reason;
@@ -98,7 +98,7 @@ template <class Write> bool saveDurably(const QString& fileName, TFileError& err
     if (!file.Commit(&reason))
         return fail(reason, errno);
     if (!SyncFolderOf(fileName, &reason)) {
-        setError(error, reason, CannotSaveText(fileName, errno));
+        setError(error, reason, CannotSaveText(shown(fileName), errno));
         return false;
     }
     return true;

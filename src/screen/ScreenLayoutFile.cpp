@@ -26,16 +26,18 @@ TScreenLayoutRead TScreenLayoutFile::Load(QSize panel, QObject* owner)
         return {};
 
     pugi::xml_document doc;
-    QString error;
-    if (LoadXmlDocument(doc, path, &error))
+    TFileError failure;
+    if (LoadXmlDocument(doc, path, failure))
         return ReadScreenLayout(doc, panel);
+    QString error = failure.operatorText;
 
     // The factory copy is never written over; only the data folder's file needs keeping.
     if (inDataFolder) {
         const QString aside = path + QLatin1String(".bad");
         RemoveFile(aside);
         if (RenameFile(path, aside)) {
-            error += QStringLiteral("\n\nUszkodzony plik odłożono jako: %1").arg(aside);
+            error +=
+                QStringLiteral("\n\nUszkodzony plik odłożono jako: %1").arg(EscapedText(aside));
         } else {
             m_keepDamagedFile = true;
             error += QStringLiteral("\n\nNie udało się odłożyć uszkodzonego pliku. Układ ekranu "
@@ -54,14 +56,14 @@ bool TScreenLayoutFile::Save(const std::vector<TScreenElement>& elements, QSize 
         ShowErrorDialog(owner, kWriteFailed,
                         QStringLiteral("Plik %1 nie dał się odczytać ani odłożyć, więc nie "
                                        "został nadpisany.")
-                            .arg(FileName()));
+                            .arg(EscapedText(FileName())));
         return false;
     }
     pugi::xml_document doc;
     WriteScreenLayout(doc, elements, panel);
-    QString error;
-    if (SaveXmlDocument(doc, FileName(), &error))
+    TFileError error;
+    if (SaveXmlDocument(doc, FileName(), error))
         return true;
-    ShowErrorDialog(owner, kWriteFailed, error);
+    ShowErrorDialog(owner, kWriteFailed, error.operatorText);
     return false;
 }

@@ -88,13 +88,16 @@ TEST_F(FileDialogFolder, ListsEveryVisibleEntryFoldersFirstInNameOrder)
     EXPECT_TRUE(ListFolder(root() + u'/' + raw("\xfe\xfd-dir")).Error.isEmpty());
 }
 
+// In the operator's words, as every file error is told.
 TEST_F(FileDialogFolder, AFolderThatCannotBeReadGivesTheSystemsReason)
 {
     file("plain");
-    for (const QString& name : {root() + "/missing", root() + "/plain"}) {
+    const std::pair<QString, QString> cases[] = {{root() + "/missing", "plik nie istnieje"},
+                                                 {root() + "/plain", "to nie jest folder"}};
+    for (const auto& [name, reason] : cases) {
         const TFolderListing listing = ListFolder(name);
         EXPECT_TRUE(listing.Entries.isEmpty()) << name.toStdString();
-        EXPECT_FALSE(listing.Error.isEmpty()) << name.toStdString();
+        EXPECT_EQ(listing.Error, reason) << name.toStdString();
     }
 }
 

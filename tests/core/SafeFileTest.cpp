@@ -120,7 +120,7 @@ TEST_F(SafeFileTest, SettingsSaveThatRunsOutOfRoomIsReportedWithTheReason)
         TFileSizeLimit limit(4096);
         EXPECT_FALSE(store.Save());
     }
-    EXPECT_EQ(reported, "Cannot write " + fileName + ": File too large");
+    EXPECT_EQ(reported, "Nie można zapisać pliku " + fileName + ": plik jest za duży");
 }
 
 TEST_F(SafeFileTest, LeftoversOfAKilledSaveGoAtTheNextSave)

@@ -107,7 +107,7 @@ TEST_F(ScreenLayoutFileTest, ADamagedDataFileIsMovedAsideBeforeTheCloseWritesANe
     EXPECT_FALSE(read.HadContent);
     ASSERT_EQ(m_presenter.calls.size(), 1);
     EXPECT_TRUE(
-        m_presenter.calls[0].startsWith("error|Błąd odczytu elementów ekranu|XML error in "));
+        m_presenter.calls[0].startsWith("error|Błąd odczytu elementów ekranu|Błąd w pliku "));
     EXPECT_TRUE(m_presenter.calls[0].contains("Uszkodzony plik odłożono jako: " + dataFolder() +
                                               "layout.xml.bad"));
     EXPECT_EQ(contents(dataFolder() + "layout.xml.bad"), damaged);
@@ -142,13 +142,15 @@ TEST_F(ScreenLayoutFileTest, ADamagedFactoryCopyIsReportedAndLeftWhereItIs)
     EXPECT_TRUE(QFileInfo::exists(programFolder() + "layout.xml"));
 }
 
-TEST_F(ScreenLayoutFileTest, AFailedWriteIsReported)
+// The reason in the operator's words, as the scenario's save gives it.
+TEST_F(ScreenLayoutFileTest, AFailedWriteIsReportedInPolish)
 {
     TScreenLayoutFile layout(m_root.filePath("missing/folder") + '/', programFolder());
     EXPECT_FALSE(layout.Save({}, kFilePanel, nullptr));
     ASSERT_EQ(m_presenter.calls.size(), 1);
-    EXPECT_TRUE(
-        m_presenter.calls[0].startsWith("error|Błąd zapisu elementów ekranu|Cannot write "));
+    EXPECT_EQ(m_presenter.calls[0], "error|Błąd zapisu elementów ekranu|Nie można zapisać pliku " +
+                                        m_root.filePath("missing/folder/layout.xml") +
+                                        ": plik nie istnieje");
 }
 
 } // namespace
