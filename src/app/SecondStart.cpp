@@ -1,5 +1,6 @@
 #include "app/SecondStart.h"
 
+#include "app/SignalWatcher.h"
 #include "app/StartUp.h"
 #include "widgets/QtMessagePresenter.h"
 #include "widgets/Theme.h"
@@ -36,6 +37,8 @@ int HandOverToRunningInstance(int argc, char* argv[], const TInstanceGuard& guar
     Theme::Apply(app);
     TQtMessagePresenter presenter;
     SetMessagePresenter(&presenter);
+    TSignalWatcher watcher; // a shutdown ends the notice's wait
+    watcher.OnShutdown = [](int) { QCoreApplication::exit(0); };
     ShowNotice(QStringLiteral("Kinetra"), QStringLiteral("Program Kinetra jest już uruchomiony."));
     QTimer::singleShot(kNoticeMs, &app, &QCoreApplication::quit);
     app.exec();
@@ -51,6 +54,8 @@ int RefuseRuntimeFolder(int argc, char* argv[], const TRuntimeFolder& folder)
     Theme::Apply(app);
     TQtMessagePresenter presenter;
     SetMessagePresenter(&presenter);
+    TSignalWatcher watcher; // a shutdown closes the dialog
+    watcher.OnShutdown = [](int) { QCoreApplication::exit(1); };
     ShowErrorDialog(nullptr, QStringLiteral("Nie można uruchomić programu"), EscapedText(reason));
     SetMessagePresenter(nullptr);
     return 1;

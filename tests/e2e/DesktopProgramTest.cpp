@@ -95,6 +95,17 @@ private:
     bool m_bound = false;
 };
 
+// The seats scenario's channel 1 at 200 on the wire: its show runs.
+bool showValuesCame(TUniverseReceiver& receiver)
+{
+    return WaitFor(
+        [&] {
+            receiver.Poll();
+            return !receiver.Frames.empty() && receiver.Frames.back()[0] == 200;
+        },
+        20'000);
+}
+
 class DesktopProgramTest : public testing::Test
 {
 protected:
@@ -231,12 +242,7 @@ TEST_F(DesktopProgramTest, ASecondStartWithAFileOpensItInTheRunningProgram)
     start(second, {QStringLiteral("fotele.scr")});
     ASSERT_TRUE(second.waitForFinished(15'000));
     EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_TRUE(WaitFor(
-        [&] {
-            receiver.Poll();
-            return !receiver.Frames.empty() && receiver.Frames.back()[0] == 200;
-        },
-        20'000))
+    EXPECT_TRUE(showValuesCame(receiver))
         << "the show's values never came: " << readFile(logFile()).constData();
     ASSERT_TRUE(SignalProcess(first, SIGTERM)) << "the program has ended already";
     ASSERT_TRUE(first.waitForFinished(15'000));
@@ -277,7 +283,8 @@ TEST_F(DesktopProgramTest, AnotherUsersRuntimeFolderIsRefusedAndNoProcessIsSigna
     desktop.start(program(), {QStringLiteral("--no-splash")});
     ASSERT_TRUE(desktop.waitForStarted(5000));
     QByteArray said;
-    // It says why and waits in its dialog; it must not have started or signalled anything.
+    // It says why and waits in its dialog, which a shutdown closes; it must not have started
+    // or signalled anything.
     EXPECT_TRUE(WaitFor(
         [&] {
             said += desktop.readAllStandardError();
@@ -287,8 +294,9 @@ TEST_F(DesktopProgramTest, AnotherUsersRuntimeFolderIsRefusedAndNoProcessIsSigna
         << said.constData();
     EXPECT_TRUE(said.contains(QFile::encodeName(folder))) << said.constData();
     EXPECT_FALSE(QFile::exists(logFile())) << "the program started all the same";
-    desktop.kill();
-    desktop.waitForFinished(5000);
+    ASSERT_TRUE(SignalProcess(desktop, SIGTERM)) << "the program has ended already";
+    ASSERT_TRUE(desktop.waitForFinished(15'000)) << "a shutdown does not close its dialog";
+    EXPECT_EQ(desktop.exitCode(), 1);
 
     WriteFile(m_dir.filePath("pokaz.scr"),
               "<?xml version=\"1.0\"?><Scenario><LeftFileName>" KINETRA_E2E_FILM
@@ -366,13 +374,7 @@ TEST_F(DesktopProgramTest, AClosedPipeOnItsOutputIsAnOrdinaryWriteError)
     start(desktop, {scenario});
     desktop.closeReadChannel(QProcess::StandardOutput);
     desktop.closeReadChannel(QProcess::StandardError);
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            receiver.Poll();
-            return !receiver.Frames.empty() && receiver.Frames.back()[0] == 200;
-        },
-        20'000))
-        << "the show's values never came";
+    ASSERT_TRUE(showValuesCame(receiver)) << "the show's values never came";
     QProcess holder; // the settings' lock, held until the program has ended
     holder.start(QStringLiteral("flock"), {settingsFile + ".lock", QStringLiteral("cat")});
     ASSERT_TRUE(holder.waitForStarted(5000));
@@ -405,13 +407,7 @@ TEST_F(DesktopProgramTest, AShutdownDuringAShowLeavesTheDevicesAtZero)
     ASSERT_TRUE(receiver.Bound());
     QProcess desktop;
     startAndWait(desktop, {scenario});
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            receiver.Poll();
-            return !receiver.Frames.empty() && receiver.Frames.back()[0] == 200;
-        },
-        20'000))
-        << "the show's values never came";
+    ASSERT_TRUE(showValuesCame(receiver)) << "the show's values never came";
 
     ASSERT_TRUE(SignalProcess(desktop, SIGTERM)) << "the program has ended already";
     ASSERT_TRUE(desktop.waitForFinished(15'000));
@@ -441,12 +437,7 @@ TEST_F(DesktopProgramTest, ACommandLineScenarioWhoseNameIsNotUtf8OpensForProject
     ASSERT_TRUE(receiver.Bound());
     QProcess desktop;
     startWithBytes(desktop, {scenario});
-    const bool shown = WaitFor(
-        [&] {
-            receiver.Poll();
-            return !receiver.Frames.empty() && receiver.Frames.back()[0] == 200;
-        },
-        20'000);
+    const bool shown = showValuesCame(receiver);
     ASSERT_TRUE(SignalProcess(desktop, SIGTERM)) << "the program has ended already";
     EXPECT_TRUE(desktop.waitForFinished(15'000));
     std::filesystem::remove_all(folder.toStdString()); // beyond what QTemporaryDir can name
