@@ -166,7 +166,7 @@ protected:
         environment.insert("XDG_DATA_HOME", TestHomeFolder() + "/data");
         environment.insert("XDG_RUNTIME_DIR", TestHomeFolder());
         process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(channels);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
         if (launcher.first.isEmpty())
             process.start(program(), QStringList{QStringLiteral("--no-splash")} + extra);
         else
@@ -195,7 +195,6 @@ protected:
 
     QTemporaryDir m_dir;
     QString settingsFile;
-    QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels;
 };
 
 TEST_F(DesktopProgramTest, ASecondStartHandsOverAndTouchesNoLogOrSetting)
@@ -368,12 +367,14 @@ TEST_F(DesktopProgramTest, AClosedPipeOnItsOutputIsAnOrdinaryWriteError)
     WriteFile(scenario, seatsScenario(KINETRA_E2E_FILM));
     TUniverseReceiver receiver;
     ASSERT_TRUE(receiver.Bound());
+    // Both streams into a reader that has left (waited for); exec keeps the process id.
     QProcess desktop;
     QFile::remove(logFile());
-    channels = QProcess::SeparateChannels;
-    start(desktop, {scenario});
-    desktop.closeReadChannel(QProcess::StandardOutput);
-    desktop.closeReadChannel(QProcess::StandardError);
+    start(desktop, {},
+          {QStringLiteral("/bin/bash"),
+           {QStringLiteral("-c"),
+            QStringLiteral("exec > >(true) 2>&1; wait $!; exec \"$0\" --no-splash \"$1\""),
+            program(), scenario}});
     ASSERT_TRUE(showValuesCame(receiver)) << "the show's values never came";
     QProcess holder; // the settings' lock, held until the program has ended
     holder.start(QStringLiteral("flock"), {settingsFile + ".lock", QStringLiteral("cat")});
