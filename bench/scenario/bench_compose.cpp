@@ -1,7 +1,9 @@
 // One DMX frame from n sections of which about 1% are active at any time: the plain pass
-// over the whole list against the indexed composer.
+// over the whole list against the indexed composer, and the indexed composer under a channel
+// map with an entry for every channel against the same without one.
 
 #include "RatioReporter.h"
+#include "scenario/ChannelFrameRules.h"
 #include "scenario/DmxFrame.h"
 
 #include <algorithm>
@@ -63,6 +65,30 @@ void BM_Indexed(benchmark::State& state)
     }
 }
 
+// Every channel mapped: lead times 0-500 ms, rest values, and maxima that cut some values.
+TChannelMap FullChannelMap()
+{
+    std::mt19937 rng(512);
+    std::uniform_int_distribution<int> lead(0, 500), rest(0, 40), max(160, 255);
+    TChannelMap map;
+    for (int c = 1; c <= kDmxChannelCount; ++c)
+        map.push_back({c, QStringLiteral("Kanał %1").arg(c), rest(rng), max(rng), lead(rng),
+                       c % 2 ? TPauseRule::Hold : TPauseRule::Rest});
+    return map;
+}
+
+void BM_IndexedMapped(benchmark::State& state)
+{
+    const TChannelFrameRules rules(FullChannelMap());
+    const TDmxComposer composer(RandomShow(int(state.range(0))), &rules);
+    TDmxFrame frame;
+    int64_t n = 0;
+    for (auto _ : state) {
+        composer.Compose(FrameTime(n++), frame);
+        benchmark::DoNotOptimize(frame.data());
+    }
+}
+
 // Building the index against sorting the sections' start times (an O(n log n) reference):
 // a ratio that stays put from 100k to 1M sections says the build is O(n log n) too.
 void BM_BuildIndex(benchmark::State& state)
@@ -95,6 +121,7 @@ BENCHMARK(BM_BuildIndex)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_SortStarts)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainPass)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Indexed)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IndexedMapped)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -105,6 +132,9 @@ int main(int argc, char** argv)
         {{"compose plain/indexed 1k", "BM_PlainPass/1000", "BM_Indexed/1000"},
          {"compose plain/indexed 10k", "BM_PlainPass/10000", "BM_Indexed/10000"},
          {"compose plain/indexed 100k", "BM_PlainPass/100000", "BM_Indexed/100000"},
+         {"mapped/unmapped 1k (goal <= 1.10)", "BM_IndexedMapped/1000", "BM_Indexed/1000"},
+         {"mapped/unmapped 10k (goal <= 1.10)", "BM_IndexedMapped/10000", "BM_Indexed/10000"},
+         {"mapped/unmapped 100k (goal <= 1.10)", "BM_IndexedMapped/100000", "BM_Indexed/100000"},
          {"sort/build index 100k", "BM_SortStarts/100000", "BM_BuildIndex/100000"},
          {"sort/build index 1M", "BM_SortStarts/1000000", "BM_BuildIndex/1000000"}});
 }

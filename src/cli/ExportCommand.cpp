@@ -1,7 +1,9 @@
 #include "cli/ExportCommand.h"
 
+#include "cli/ChannelMapOption.h"
 #include "cli/CliArguments.h"
 #include "cli/CliSupport.h"
+#include "cli/CsvText.h"
 #include "scenario/DmxFrame.h"
 
 #include <algorithm>
@@ -10,11 +12,12 @@ namespace {
 
 const char* const kExportUsage =
     "usage: kinetra-cli export FILE.scr [--from TIME] [--to TIME] [--step TIME]\n"
-    "                          [--channels LIST]\n"
+    "                          [--channels LIST] [--channel-map FILE | --no-channel-map]\n"
     "Writes CSV: a header time,ch1,... and one row per step from --from to --to (both\n"
     "included). Defaults: the whole scenario (0 to the last section end), 40 ms steps, the\n"
     "channels the unmuted tracks use. LIST is like 1-8,12. A TIME is milliseconds or\n"
-    "[hh:]mm:ss[.mmm]; the time column is in milliseconds.\n";
+    "[hh:]mm:ss[.mmm]; the time column is in milliseconds. The values are those under the\n"
+    "channel map, and a channel it names has the name in the header: \"ch5 Wiatr\".\n";
 
 constexpr int64_t kDefaultStep = 40;
 
@@ -85,11 +88,15 @@ QString parseRange(const TCliArguments& arguments, TExportRange& range)
 }
 
 void writeCsv(const TDmxComposer& composer, const TExportRange& range,
-              const std::vector<int>& channels)
+              const std::vector<int>& channels, const TChannelMap& map)
 {
     QString text = QStringLiteral("time");
-    for (int c : channels)
-        text += QStringLiteral(",ch%1").arg(c);
+    for (int c : channels) {
+        const TChannelSettings* entry = FindChannel(map, c);
+        const QString name =
+            entry && !entry->Name.isEmpty() ? QLatin1Char(' ') + entry->Name : QString();
+        text += QLatin1Char(',') + CsvField(QStringLiteral("ch%1").arg(c) + name);
+    }
     PrintLine(text);
     TDmxFrame frame;
     const int64_t to = range.to.value_or(range.from);
@@ -108,21 +115,29 @@ void writeCsv(const TDmxComposer& composer, const TExportRange& range,
 
 int runExport(const QStringList& args)
 {
-    const TCliArguments arguments(args, {"from", "to", "step", "channels"});
-    const QString usage = QString::fromUtf8(kExportUsage);
+    const TCliArguments arguments(args, {"from", "to", "step", "channels", kChannelMapOption},
+                                  {kNoChannelMapFlag});
+    const QString usage = QString::fromUtf8(kExportUsage) + QLatin1String(kChannelMapHelp);
     if (const std::optional<int> exitCode = EndEarly(arguments, usage, QStringLiteral("export")))
         return *exitCode;
     TExportRange range;
-    const QString problem = parseRange(arguments, range);
+    QString problem = parseRange(arguments, range);
+    if (problem.isEmpty())
+        problem = ChannelMapUsageError(arguments);
     if (!problem.isEmpty())
         return UsageError(problem, usage);
 
     TScenario scenario;
     if (!LoadScenario(arguments.positionals().front(), scenario))
         return kExitUnreadable;
-    const TDmxComposer composer(BuildOutputList(scenario.TimeLinePanels));
+    const TCliChannelMap map = ChosenChannelMap(arguments);
+    if (!ReportChannelMap(map))
+        return kExitUnreadable;
+    const std::optional<TChannelFrameRules> rules = map.Rules();
+    const TDmxComposer composer(BuildOutputList(scenario.TimeLinePanels),
+                                rules ? &*rules : nullptr);
     if (!range.to)
         range.to = std::max(range.from, lastEnd(composer.Sections()));
-    writeCsv(composer, range, range.channels.value_or(usedChannels(composer.Sections())));
+    writeCsv(composer, range, range.channels.value_or(usedChannels(composer.Sections())), map.Map);
     return kExitOk;
 }

@@ -1,5 +1,6 @@
 #include "cli/FrameCommand.h"
 
+#include "cli/ChannelMapOption.h"
 #include "cli/CliArguments.h"
 #include "cli/CliSupport.h"
 #include "scenario/DmxFrame.h"
@@ -8,10 +9,11 @@ namespace {
 
 const char* const kFrameUsage =
     "usage: kinetra-cli frame FILE.scr --at TIME [--format text|csv|json]\n"
+    "                         [--channel-map FILE | --no-channel-map]\n"
     "Prints the 512 DMX channel values the show sends at film time TIME (the sections of the\n"
-    "unmuted tracks); TIME is milliseconds or [hh:]mm:ss[.mmm], such as 1:23.5. text: the\n"
-    "non-zero channels as channel=value lines; csv: one line of 512 numbers; json:\n"
-    "{\"time\":MS,\"channels\":[...]}.\n";
+    "unmuted tracks, under the channel map); TIME is milliseconds or [hh:]mm:ss[.mmm], such\n"
+    "as 1:23.5. text: the non-zero channels as channel=value lines; csv: one line of 512\n"
+    "numbers; json: {\"time\":MS,\"channels\":[...]}.\n";
 
 QString joined(const TDmxFrame& frame)
 {
@@ -40,10 +42,12 @@ void print(const TDmxFrame& frame, int64_t time, const QString& format)
 
 int runFrame(const QStringList& args)
 {
-    const TCliArguments arguments(args, {QStringLiteral("at"), QStringLiteral("format")});
-    const QString usage = QString::fromUtf8(kFrameUsage);
+    const TCliArguments arguments(args, {"at", "format", kChannelMapOption}, {kNoChannelMapFlag});
+    const QString usage = QString::fromUtf8(kFrameUsage) + QLatin1String(kChannelMapHelp);
     if (const std::optional<int> exitCode = EndEarly(arguments, usage, QStringLiteral("frame")))
         return *exitCode;
+    if (const QString problem = ChannelMapUsageError(arguments); !problem.isEmpty())
+        return UsageError(problem, usage);
     if (!arguments.has(QStringLiteral("at")))
         return UsageError(QStringLiteral("--at MS is required"), usage);
     const std::optional<int64_t> time = ParseMilliseconds(arguments.value(QStringLiteral("at")));
@@ -61,8 +65,15 @@ int runFrame(const QStringList& args)
     TScenario scenario;
     if (!LoadScenario(arguments.positionals().front(), scenario))
         return kExitUnreadable;
+    const TCliChannelMap map = ChosenChannelMap(arguments);
+    if (!ReportChannelMap(map))
+        return kExitUnreadable;
+    const TSectionList sections = BuildOutputList(scenario.TimeLinePanels);
     TDmxFrame frame;
-    ComposeDmxFrame(BuildOutputList(scenario.TimeLinePanels), *time, frame);
+    if (const std::optional<TChannelFrameRules> rules = map.Rules())
+        ComposeDmxFrame(sections, *time, frame, *rules);
+    else
+        ComposeDmxFrame(sections, *time, frame);
     print(frame, *time, format);
     return kExitOk;
 }

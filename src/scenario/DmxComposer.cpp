@@ -3,13 +3,18 @@
 // sections only the last one in list order decides each channel, so every channel keeps
 // the highest list index that covers it and only those winners are evaluated. Stretch
 // sections keep their point times worked out once, so evaluating one is a short scan.
+// Under a channel map each span lies earlier by its lead time, so the tree answers "active
+// at t + lead" for every span with one query at t.
 
 #include "scenario/DmxFrame.h"
 
+#include "scenario/ChannelFrameRules.h"
 #include "scenario/DmxChannels.h"
 #include "scenario/SectionCurve.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -36,6 +41,12 @@ struct TNode
     int32_t right = -1;
 };
 
+int64_t earlier(int64_t time, int32_t lead)
+{
+    constexpr int64_t kEarliest = std::numeric_limits<int64_t>::min();
+    return time < kEarliest + lead ? kEarliest : time - lead;
+}
+
 } // namespace
 
 struct TDmxComposer::TIndex
@@ -45,14 +56,18 @@ struct TDmxComposer::TIndex
     std::vector<TSpan> byEnd;   // per node, descending end
     std::vector<TCurvePoint> curve;
     int32_t root = -1;
+    std::optional<TChannelFrameRules> rules;
 
     int32_t build(std::vector<TSpan>& spans, size_t begin, size_t end, std::vector<int64_t>& ends);
     template <class Visit> void query(int64_t t, Visit&& visit) const;
-    void addCurve(const TTimeLineSection& section, TSpan& span);
+    void addCurve(const TTimeLineSection& section, int32_t lead, TSpan& span);
     int64_t evaluate(const TSectionList& sections, const TSpan& span, int64_t t) const;
+    int32_t leadTime(int first) const { return rules ? rules->LeadTime(first) : 0; }
+    void placeUnderRules(const std::array<const TSpan*, kDmxChannelCount>& winner,
+                         const TSectionList& sections, int64_t t, TDmxFrame& frame) const;
 };
 
-void TDmxComposer::TIndex::addCurve(const TTimeLineSection& section, TSpan& span)
+void TDmxComposer::TIndex::addCurve(const TTimeLineSection& section, int32_t lead, TSpan& span)
 {
     span.curveBegin = span.curveEnd = -1;
     int64_t length;
@@ -61,7 +76,7 @@ void TDmxComposer::TIndex::addCurve(const TTimeLineSection& section, TSpan& span
         return;
     span.curveBegin = int32_t(curve.size());
     for (const TSectionPoint& p : section.PointList)
-        curve.push_back({StretchedPointTime(section, length, p.Position), p.Value});
+        curve.push_back({earlier(StretchedPointTime(section, length, p.Position), lead), p.Value});
     span.curveEnd = int32_t(curve.size());
 }
 
@@ -70,7 +85,7 @@ int64_t TDmxComposer::TIndex::evaluate(const TSectionList& sections, const TSpan
                                        int64_t t) const
 {
     if (span.curveBegin < 0)
-        return EvaluateSection(sections[span.index], t);
+        return EvaluateSection(sections[span.index], LeadFilmTime(t, leadTime(span.firstChannel)));
     TCurvePoint prev{span.start, 0};
     for (int32_t k = span.curveBegin; k < span.curveEnd; ++k) {
         if (curve[k].time > t)
@@ -78,6 +93,30 @@ int64_t TDmxComposer::TIndex::evaluate(const TSectionList& sections, const TSpan
         prev = curve[k];
     }
     return InterpolateCurve(prev, {span.end, 0}, t);
+}
+
+// The winners' values as the rules place them: a value above its channels' limits is sent
+// as the limits, a channel without a winner carries its rest value.
+void TDmxComposer::TIndex::placeUnderRules(const std::array<const TSpan*, kDmxChannelCount>& winner,
+                                           const TSectionList& sections, int64_t t,
+                                           TDmxFrame& frame) const
+{
+    const TSpan* evaluated = nullptr;
+    int64_t value = 0;
+    bool limited = false;
+    for (int c = 0; c < kDmxChannelCount; ++c) {
+        const TSpan* span = winner[c];
+        if (!span) {
+            frame[c] = rules->RestFrame()[c];
+            continue;
+        }
+        if (span != evaluated) {
+            value = evaluate(sections, *span, t);
+            limited = rules->Exceeds(value, span->firstChannel, span->width);
+            evaluated = span;
+        }
+        frame[c] = limited ? rules->Limit(c) : ValueByte(value, c - span->firstChannel);
+    }
 }
 
 // Builds the subtree of spans[begin, end), reordering that range in place: no copies of the
@@ -142,9 +181,12 @@ template <class Visit> void TDmxComposer::TIndex::query(int64_t t, Visit&& visit
     }
 }
 
-TDmxComposer::TDmxComposer(TSectionList sections) : m_sections(std::move(sections))
+TDmxComposer::TDmxComposer(TSectionList sections, const TChannelFrameRules* rules)
+    : m_sections(std::move(sections))
 {
     auto index = std::make_unique<TIndex>();
+    if (rules)
+        index->rules.emplace(*rules);
     std::vector<TSpan> spans;
     spans.reserve(m_sections.size());
     for (size_t i = 0; i < m_sections.size(); ++i) {
@@ -152,9 +194,15 @@ TDmxComposer::TDmxComposer(TSectionList sections) : m_sections(std::move(section
         const int first = FirstChannelIndex(s);
         if (first < 0 || s.StartPosition > s.EndPosition)
             continue;
-        TSpan span{s.StartPosition,           s.EndPosition, int32_t(i), -1, -1, int16_t(first),
+        const int32_t lead = index->leadTime(first);
+        TSpan span{earlier(s.StartPosition, lead),
+                   earlier(s.EndPosition, lead),
+                   int32_t(i),
+                   -1,
+                   -1,
+                   int16_t(first),
                    int16_t(s.DmxChannelWidth)};
-        index->addCurve(s, span);
+        index->addCurve(s, lead, span);
         spans.push_back(span);
     }
     index->byStart.reserve(spans.size());
@@ -184,6 +232,10 @@ void TDmxComposer::Compose(int64_t t, TDmxFrame& frame) const
             __builtin_prefetch(index.curve.data() + span->curveBegin);
     }
 
+    if (index.rules) {
+        index.placeUnderRules(winner, m_sections, t, frame);
+        return;
+    }
     const TSpan* evaluated = nullptr;
     int64_t value = 0;
     for (int c = 0; c < kDmxChannelCount; ++c) {

@@ -1,6 +1,7 @@
 // The indexed composer against the plain pass on random section lists.
 
 #include "SectionBuilder.h"
+#include "scenario/ChannelFrameRules.h"
 #include "scenario/DmxFrame.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,43 @@ TEST(DmxComposer, MatchesThePlainPass)
         TDmxFrame plain, indexed;
         for (int64_t t : times) {
             ComposeDmxFrame(sections, t, plain);
+            indexed.fill(0x55);
+            composer.Compose(t, indexed);
+            ASSERT_EQ(indexed, plain) << "seed " << seed << " t " << t;
+        }
+    }
+}
+
+// Lead times move every span, rests fill the gaps and limits cut values: the index must still
+// pick the winners the plain pass picks.
+TEST(DmxComposer, MatchesThePlainPassUnderAChannelMap)
+{
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        TRandomShow show(seed);
+        const int filmLength = show.Uniform(1, 20000);
+        const TSectionList sections = show.Sections(show.Uniform(0, 300), filmLength);
+        TChannelMap map;
+        for (int c = 1; c <= 14; ++c) {
+            if (show.Uniform(0, 3) > 0)
+                map.push_back(
+                    MakeChannel(c, QString(), show.Uniform(0, 255), show.Uniform(0, 255),
+                                show.Uniform(0, 2) * show.Uniform(0, kMaxChannelLeadTime)));
+        }
+        const TChannelFrameRules rules(map);
+        const TDmxComposer composer(sections, &rules);
+        std::vector<int64_t> times{-kMaxChannelLeadTime - 1, -1, 0, filmLength};
+        for (const TTimeLineSection& s : sections) {
+            const int64_t lead = s.DmxChannel >= 1 && s.DmxChannel <= kDmxChannelCount
+                                     ? rules.LeadTime(s.DmxChannel - 1)
+                                     : 0;
+            for (const int64_t edge : {s.StartPosition, s.EndPosition})
+                times.insert(times.end(), {edge - lead - 1, edge - lead, edge - lead + 1});
+        }
+        for (int i = 0; i < 200; ++i)
+            times.push_back(show.Uniform(-kMaxChannelLeadTime, filmLength));
+        TDmxFrame plain, indexed;
+        for (int64_t t : times) {
+            ComposeDmxFrame(sections, t, plain, rules);
             indexed.fill(0x55);
             composer.Compose(t, indexed);
             ASSERT_EQ(indexed, plain) << "seed " << seed << " t " << t;
