@@ -2,6 +2,7 @@
 
 #include "cli/CliTime.h"
 #include "core/FileSystem.h"
+#include "scenario/ChannelConflicts.h"
 #include "scenario/DmxFrame.h"
 
 #include <algorithm>
@@ -67,6 +68,25 @@ void checkOverlaps(int track, const TSectionList& sections, QStringList& out)
     }
 }
 
+QString sectionName(const TScenario& scenario, const TSectionRef& ref)
+{
+    return sectionName(ref.Track, ref.Section,
+                       scenario.TimeLinePanels[ref.Track].Sections[ref.Section]);
+}
+
+void checkConflicts(const TScenario& scenario, QStringList& out)
+{
+    for (const TChannelConflict& c : FindChannelConflicts(scenario.TimeLinePanels)) {
+        const QString channels =
+            c.FirstChannel == c.LastChannel
+                ? QStringLiteral("channel %1").arg(c.FirstChannel)
+                : QStringLiteral("channels %1-%2").arg(c.FirstChannel).arg(c.LastChannel);
+        out << QStringLiteral("%1: %2 and %3 both drive it %4-%5; the latter is sent")
+                   .arg(channels, sectionName(scenario, c.Earlier), sectionName(scenario, c.Later),
+                        FormatMilliseconds(c.Start), FormatMilliseconds(c.End));
+    }
+}
+
 void checkVideo(const char* role, const QString& fileName, QStringList& out)
 {
     if (!fileName.isEmpty() && !IsRegularFile(fileName))
@@ -87,5 +107,6 @@ QStringList ScenarioWarnings(const TScenario& scenario)
             checkSection(int(t), int(s), sections[s], out);
         checkOverlaps(int(t), sections, out);
     }
+    checkConflicts(scenario, out);
     return out;
 }

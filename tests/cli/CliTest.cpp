@@ -179,6 +179,43 @@ TEST(CliValidate, StrictAndJson)
     EXPECT_EQ(RunCli({"validate", "--strict", dir.path() + "/clean.scr"}).exitCode, 1);
 }
 
+// Sections of different tracks on one channel at one time; a muted track drives nothing.
+TEST(CliValidate, ListsSectionsThatDriveOneChannelAtOnce)
+{
+    QTemporaryDir dir;
+    const auto section = [](int start, int end, int channel, int width, const char* name) {
+        return QStringLiteral("<Section><StartPosition>%1</StartPosition><EndPosition>%2"
+                              "</EndPosition><EfectName>%5</EfectName><DmxChannel>%3</DmxChannel>"
+                              "<DmxChannelWidth>%4</DmxChannelWidth></Section>")
+            .arg(start)
+            .arg(end)
+            .arg(channel)
+            .arg(width)
+            .arg(name);
+    };
+    const auto track = [](const QString& sections, bool mute = false) {
+        return QStringLiteral("<TimeLinePanel><Mute>%1</Mute><Sections>%2</Sections>"
+                              "</TimeLinePanel>")
+            .arg(mute ? 1 : 0)
+            .arg(sections);
+    };
+    const QString file = dir.path() + "/konflikt.scr";
+    WriteFile(file, ("<Scenario><TimeLinePanels>" + track(section(0, 1000, 5, 1, "Wiatr")) +
+                     track(section(0, 5000, 5, 1, "Cisza"), true) +
+                     track(section(500, 1500, 4, 2, "Fotele") + section(2000, 2100, 9, 1, "")) +
+                     "</TimeLinePanels></Scenario>")
+                        .toUtf8());
+    const QString conflict = "channel 5: track 1, section 1 \"Wiatr\" and track 3, section 1 "
+                             "\"Fotele\" both drive it 00:00.500-00:01.000; the latter is sent";
+    TCliResult r = RunCli({"validate", file, "--strict"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.out.contains("\nwarning: " + conflict + "\nwarnings: 1\n")) << Text(r.out);
+    r = RunCli({"validate", file, "--json"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(QJsonDocument::fromJson(r.out.toUtf8()).object()["warnings"].toArray(),
+              QJsonArray{conflict});
+}
+
 TEST(Cli, VersionAndShortHelp)
 {
     for (const char* option : {"--version", "-V"}) {
