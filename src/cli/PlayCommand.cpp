@@ -6,6 +6,7 @@
 #include "cli/PlayOptions.h"
 #include "cli/PlayPreflight.h"
 #include "cli/PlayStatus.h"
+#include "core/FileName.h"
 #include "core/FileSystem.h"
 #include "core/InstanceGuard.h"
 #include "core/Paths.h"
@@ -13,13 +14,17 @@
 #include "media/MpvPlayer.h"
 #include "scenario/DmxFrame.h"
 #include "show/ArtNetShowOutput.h"
+#include "show/ShowJournal.h"
+#include "show/ShowOutputTally.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <malloc.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -39,8 +44,10 @@ void onSignal(int signal)
 }
 
 // The engine sends to the address resolved before the show, on the socket opened then; a
-// socket it has to open again later (after a failure) is a new one.
-TArtNetOptions engineOptions(const TPlayOptions& play, TPlayOutput& output)
+// socket it has to open again later (after a failure) is a new one. Each counts its frames
+// into the tally.
+TArtNetOptions engineOptions(const TPlayOptions& play, TPlayOutput& output,
+                             const std::shared_ptr<TShowOutputTally>& tally)
 {
     TArtNetOptions options;
     options.Port = play.Port;
@@ -61,11 +68,10 @@ TArtNetOptions engineOptions(const TPlayOptions& play, TPlayOutput& output)
         options.Destinations[0] = output.Destination; // resolved before the show
     }
     auto opened = std::make_shared<std::unique_ptr<TUdpEndpoint>>(std::move(output.Socket));
-    options.SocketFactory = [opened](uint16_t port,
-                                     const QString& bindAddress) -> std::unique_ptr<IArtNetSocket> {
+    options.SocketFactory = [opened, tally](uint16_t port, const QString& bindAddress) {
         if (*opened)
-            return std::move(*opened);
-        return std::make_unique<TUdpEndpoint>(port, bindAddress);
+            return tally->Counting(std::move(*opened));
+        return tally->Counting(std::make_unique<TUdpEndpoint>(port, bindAddress));
     };
     return options;
 }
@@ -106,12 +112,20 @@ int terminalWidth()
     return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : 100;
 }
 
+QString signalName(int signal)
+{
+    const char* abbreviation = sigabbrev_np(signal);
+    return abbreviation ? QStringLiteral("SIG") + QLatin1String(abbreviation)
+                        : QStringLiteral("signal %1").arg(signal);
+}
+
 class TShowRunner
 {
 public:
     TShowRunner(const TPlayOptions& options, TScenario scenario, QString film, TPlayOutput& output)
         : m_options(options), m_scenario(std::move(scenario)), m_film(std::move(film)),
-          m_engine(engineOptions(options, output)), m_output(m_engine),
+          m_tally(std::make_shared<TShowOutputTally>()),
+          m_engine(engineOptions(options, output, m_tally)), m_output(m_engine),
           m_player(
               TMpvPlayerOptions{options.Headless ? TVideoOutput::None : TVideoOutput::OwnWindow,
                                 options.Screen, !options.Headless},
@@ -126,6 +140,11 @@ public:
             return kExitUnreadable;
         watchSignals();
         connectPlayer();
+        m_record.Scenario = AbsoluteFileName(m_options.ScenarioFile);
+        m_record.Title = m_scenario.Title;
+        m_record.Film = m_scenario.LeftFileName;
+        m_record.StartedBy = TShowStart::CommandLine;
+        m_record.Start = QDateTime::currentDateTime();
         ArmShowOutput(m_output, m_scenario);
         // The engine holds the output list now; the tracks are not needed again.
         m_scenario.TimeLinePanels = {};
@@ -150,7 +169,7 @@ public:
         m_player.SynchronizationRole = sr_Master;
         m_player.Synchronized = true;
         if (!m_player.OpenPlayer())
-            return finishNow(kExitUnreadable);
+            return finishNow(kExitUnreadable, QStringLiteral("the film could not be opened"));
         if (m_options.StartPaused)
             watchKeyboard();
         else
@@ -163,7 +182,8 @@ public:
             releaseLoadingMemory();
             // The exit code and the reason then come from EndOutput, as for every command.
             if (!m_finishing && !printStatus(false))
-                finish(kExitUnreadable);
+                finish(kExitUnreadable, TShowEnding::Error,
+                       QStringLiteral("standard output cannot be written"));
         });
         status.start(m_tty ? 200 : 1000);
         return QCoreApplication::exec();
@@ -179,8 +199,10 @@ private:
             m_filmTime = FilmTimeOfPosition(time);
             m_output.SetFilmTime(m_filmTime);
         };
-        m_player.OnPlayerEndOfStream = [this](TVideoPlayer&) { finish(kExitOk); };
-        m_player.OnPlayerError = [this](TVideoPlayer&, const QString&) { finish(kExitUnreadable); };
+        m_player.OnPlayerEndOfStream = [this](TVideoPlayer&) { finish(kExitOk, TShowEnding::End); };
+        m_player.OnPlayerError = [this](TVideoPlayer&, const QString& error) {
+            finish(kExitUnreadable, TShowEnding::Error, EnglishMessage(error));
+        };
     }
 
     void watchSignals()
@@ -190,8 +212,10 @@ private:
         m_signals = std::make_unique<QSocketNotifier>(s_signalPipe[0], QSocketNotifier::Read);
         QObject::connect(m_signals.get(), &QSocketNotifier::activated, [this] {
             char signal = 0;
+            // Ctrl+C is the operator's own abort; the others come from elsewhere.
             if (read(s_signalPipe[0], &signal, 1) == 1)
-                finish(128 + signal);
+                finish(128 + signal, signal == SIGINT ? TShowEnding::Abort : TShowEnding::Signal,
+                       signal == SIGINT ? QString() : signalName(signal));
         });
         struct sigaction action
         {
@@ -264,11 +288,14 @@ private:
         return WriteOutput(m_tty ? "\r\033[K" + line + (last ? "\n" : "") : line + '\n');
     }
 
-    // Closes the film and disarms, then gives the engine time to send its zeros.
-    void finish(int code)
+    // Closes the film and disarms, then gives the engine time to send its zeros; the journal
+    // gets the show's line once they are out.
+    void finish(int code, TShowEnding ending, const QString& reason = QString())
     {
         if (m_finishing)
             return;
+        m_record.Ending = ending;
+        m_record.Reason = reason;
         printStatus(true);
         if (m_options.Json)
             PrintLine(FormatPlaySummaryJson(
@@ -277,8 +304,25 @@ private:
         m_player.StopComponent();
         DisarmShowOutput(m_output);
         QTimer::singleShot(2 * m_options.Interval + 100, [this, code] {
-            QCoreApplication::exit(code == kExitOk ? sendFailureCode() : code);
+            const int exitCode = code == kExitOk ? sendFailureCode() : code;
+            journal();
+            QCoreApplication::exit(exitCode);
         });
+    }
+
+    void journal()
+    {
+        m_record.End = QDateTime::currentDateTime();
+        m_record.FilmTime = m_filmTime;
+        m_record.FramesSent = m_tally->FramesSent();
+        m_record.FramesFailed = m_engine.FailedSends();
+        m_record.OutputFailures = m_tally->Failures();
+        const QString last = m_engine.LastSendFailure();
+        if (!last.isEmpty() && !m_record.OutputFailures.contains(last))
+            m_record.OutputFailures << last;
+        QString error;
+        if (!AppendShowRecord(DefaultShowJournalFile(), m_record, &error))
+            PrintError(error);
     }
 
     // A show whose frames did not all leave ends as a failure, saying how many and why.
@@ -293,15 +337,19 @@ private:
         return kExitUnreadable;
     }
 
-    int finishNow(int code)
+    int finishNow(int code, const QString& reason)
     {
         DisarmShowOutput(m_output);
+        m_record.Ending = TShowEnding::Error;
+        m_record.Reason = reason;
+        journal();
         return code;
     }
 
     const TPlayOptions m_options;
     TScenario m_scenario; // its tracks are dropped once the engine has the output list
     const QString m_film; // the local file, absolute
+    const std::shared_ptr<TShowOutputTally> m_tally;
     TArtNetThread m_engine;
     TArtNetShowOutput m_output;
     TMpvPlayer m_player;
@@ -312,6 +360,7 @@ private:
     int64_t m_totalTime = 0;
     bool m_finishing = false;
     bool m_loadingReleased = false;
+    TShowRecord m_record;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "cli/MonitorCommand.h"
 #include "cli/NodesCommand.h"
 #include "cli/PlayCommand.h"
+#include "cli/ReportCommand.h"
 #include "cli/SendCommand.h"
 #include "cli/TimecodeCommand.h"
 #include "cli/ValidateCommand.h"
@@ -38,6 +39,7 @@ const TSubcommand kSubcommands[] = {
     {"nodes", "list the Art-Net nodes that answer a poll", runNodes},
     {"timecode", "print received ArtTimeCode or a file's LTC, or send ArtTimeCode", runTimecode},
     {"play", "run a show: the film, and the effects over Art-Net following it", runPlay},
+    {"report", "list the shows of the show journal, with totals", runReport},
 };
 
 QString usage()

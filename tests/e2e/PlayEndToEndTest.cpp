@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -110,6 +111,23 @@ protected:
         stdErr = QString::fromUtf8(cli.readAllStandardError());
     }
 
+    // The show journal of this process's data folder, and its last line as an object.
+    static QString journalFile()
+    {
+        return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) +
+               QStringLiteral("/Brevon/Kinetra/shows.log");
+    }
+    static QByteArray journalBytes()
+    {
+        QFile file(journalFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static QJsonObject lastShow()
+    {
+        const QList<QByteArray> lines = journalBytes().trimmed().split('\n');
+        return QJsonDocument::fromJson(lines.back()).object();
+    }
+
     QTemporaryDir dir;
     QString scenario;
     QString destination = QStringLiteral("127.0.0.2");
@@ -126,6 +144,18 @@ TEST_F(PlayEndToEndTest, TheWireCarriesTheFilmTimeThenZeros)
     ASSERT_TRUE(capture.Bound());
     play(capture);
     EXPECT_EQ(exitCode, 0) << stdOut.toStdString();
+
+    const QJsonObject show = lastShow();
+    EXPECT_EQ(show["ending"].toString(), QStringLiteral("end"));
+    EXPECT_EQ(show["startedBy"].toString(), QStringLiteral("commandLine"));
+    EXPECT_EQ(show["scenario"].toString(), scenario);
+    EXPECT_EQ(show["film"].toString(), QStringLiteral(KINETRA_E2E_FILM));
+    EXPECT_NEAR(show["filmTime"].toDouble(), kFilmMs, 2 * kFrameMs);
+    EXPECT_GE(show["framesSent"].toDouble(), 60);
+    EXPECT_EQ(show["framesFailed"].toDouble(), 0);
+    EXPECT_GE(QDateTime::fromString(show["start"].toString(), Qt::ISODateWithMs)
+                  .msecsTo(QDateTime::fromString(show["end"].toString(), Qt::ISODateWithMs)),
+              kFilmMs);
 
     std::vector<TCapturedFrame> timed;
     for (const TCapturedFrame& f : capture.Frames)
@@ -164,6 +194,8 @@ TEST_F(PlayEndToEndTest, CtrlCAbortsDisarmedWithZerosAndCode130)
     ASSERT_TRUE(capture.Bound());
     play(capture, 1500);
     EXPECT_EQ(exitCode, 130);
+    EXPECT_EQ(lastShow()["ending"].toString(), QStringLiteral("abort"));
+    EXPECT_LT(lastShow()["filmTime"].toDouble(), kFilmMs / 2);
     ASSERT_FALSE(capture.Frames.empty());
     EXPECT_TRUE(capture.Frames.back().allZero());
     const auto carried = std::max_element(
@@ -234,6 +266,9 @@ TEST_F(PlayEndToEndTest, HangUpQuitAndTerminateAbortWithZerosToo)
         ASSERT_TRUE(capture.Bound());
         play(capture, 1200, {}, signal);
         EXPECT_EQ(exitCode, 128 + signal);
+        EXPECT_EQ(lastShow()["ending"].toString(), QStringLiteral("signal"));
+        EXPECT_EQ(lastShow()["reason"].toString(),
+                  QStringLiteral("SIG") + QString::fromUtf8(sigabbrev_np(signal)));
         ASSERT_FALSE(capture.Frames.empty());
         EXPECT_TRUE(capture.Frames.back().allZero()) << "the last frame stayed on the devices";
         EXPECT_TRUE(std::any_of(capture.Frames.begin(), capture.Frames.end(),
@@ -265,6 +300,9 @@ TEST_F(PlayEndToEndTest, AClosedOutputAbortsWithZerosAndTheReason)
         EXPECT_EQ(exitCode, 1);
         EXPECT_TRUE(stdErr.contains(QStringLiteral("cannot write to standard output: ") + c.reason))
             << stdErr.toStdString();
+        EXPECT_EQ(lastShow()["ending"].toString(), QStringLiteral("error"));
+        EXPECT_EQ(lastShow()["reason"].toString(),
+                  QStringLiteral("standard output cannot be written"));
         ASSERT_FALSE(capture.Frames.empty());
         EXPECT_TRUE(capture.Frames.back().allZero());
         const auto carried = std::max_element(
@@ -281,8 +319,18 @@ TEST_F(PlayEndToEndTest, AFilmThatCannotBePlayedEndsWithCode1)
          {dir.filePath(QStringLiteral("brak.mp4")), dir.filePath(QStringLiteral("czas.scr"))}) {
         SCOPED_TRACE(film.toStdString());
         writeScenario(film);
+        const QByteArray journal = journalBytes();
         play(capture);
         EXPECT_EQ(exitCode, 1);
+        // A film that is not there starts no show; one that cannot be played ends in error.
+        if (film.endsWith(QStringLiteral(".mp4"))) {
+            EXPECT_EQ(journalBytes(), journal);
+        } else {
+            EXPECT_EQ(lastShow()["ending"].toString(), QStringLiteral("error"));
+            EXPECT_EQ(lastShow()["film"].toString(), film);
+            EXPECT_TRUE(lastShow()["reason"].toString().startsWith(QStringLiteral("cannot ")))
+                << lastShow()["reason"].toString().toStdString();
+        }
         // The player's reasons, in English.
         EXPECT_TRUE(stdErr.contains(QStringLiteral("kinetra-cli: "))) << stdErr.toStdString();
         EXPECT_FALSE(stdErr.contains(QRegularExpression(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"))))
@@ -327,6 +375,30 @@ TEST_F(PlayEndToEndTest, OnlyALocalFilmIsPlayed)
             << stdErr.toStdString();
     }
     EXPECT_FALSE(fetched());
+}
+
+// A show killed outright writes nothing: the journal's earlier lines stay byte for byte, and
+// the report reads every one of them.
+TEST_F(PlayEndToEndTest, AKilledShowLeavesTheJournalsEarlierLinesWhole)
+{
+    TArtDmxCapture capture("127.0.0.2", port);
+    ASSERT_TRUE(capture.Bound());
+    play(capture, 300, {}, SIGTERM); // at least one line of a real show
+    const QByteArray before = journalBytes();
+    ASSERT_TRUE(before.endsWith('\n'));
+    play(capture, 1000, {}, SIGKILL);
+    EXPECT_EQ(exitCode, -1) << "killed";
+    EXPECT_EQ(journalBytes(), before);
+
+    QProcess report;
+    report.start(QStringLiteral(KINETRA_CLI), {QStringLiteral("report")});
+    ASSERT_TRUE(report.waitForFinished(10000));
+    EXPECT_EQ(report.exitCode(), 0);
+    EXPECT_TRUE(report.readAllStandardError().isEmpty()) << "no line skipped";
+    const QString shows =
+        QString::fromUtf8(report.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).last();
+    EXPECT_TRUE(shows.startsWith(QStringLiteral("%1 show").arg(before.count('\n'))))
+        << shows.toStdString();
 }
 
 // For scripts: one status object a second while the film runs, then the summary.
