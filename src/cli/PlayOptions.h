@@ -56,6 +56,8 @@ inline constexpr const char* kPlayUsage =
     "  --sacn-port P    the port sACN goes to (5568)\n"
     "  --force          send even while the desktop program sends to the same destination\n"
     "                   and port (its show would get this one's frames too)\n"
+    "Each show that starts adds one line to the show journal (shows.log in the data folder;\n"
+    "see kinetra-cli report).\n"
     "Exit codes: 0 the film ended, 1 the scenario or film cannot be played, or the desktop\n"
     "program sends to the same destination (see --force),\n"
     "2 bad arguments, 130 aborted with Ctrl+C, 128 + signal for SIGHUP, SIGQUIT, SIGTERM\n"
