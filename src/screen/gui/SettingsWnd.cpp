@@ -1,7 +1,8 @@
-// The settings window's construction: the pager with its four pages and the bottom bar.
+// The settings window's construction: the pager with its five pages and the bottom bar.
 #include "screen/gui/SettingsWnd.h"
 
 #include "core/Messages.h"
+#include "screen/gui/ChannelMapPage.h"
 #include "widgets/Theme.h"
 
 #include <QButtonGroup>
@@ -28,9 +29,9 @@ constexpr int kClientHeight = 411;
 constexpr int kTabWidth = 130;
 
 const char* const kPageCaptions[] = {"Wyświetlanie", "Biblioteka efektów", "Art-Net",
-                                     "Zabezpieczenia"};
+                                     "Zabezpieczenia", "Kanały"};
 const char* const kPageNames[] = {"tabWyswietlanie", "tabBibliotekaEfektow", "tabArtNet",
-                                  "tabZabezpieczenia"};
+                                  "tabZabezpieczenia", "tabKanaly"};
 
 // The frame of the Art-Net fields, with its check box in the caption. A checkable QGroupBox
 // disables its children whenever they are added or polished while it is unticked; here the
@@ -54,7 +55,8 @@ QLabel* fieldLabel(const QString& text, QWidget* buddy)
 } // namespace
 
 TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& effectsFileName,
-                           TEffectEditor editEffect, TPasswordHasher hasher)
+                           TEffectEditor editEffect, TPasswordHasher hasher,
+                           const QString& channelMapFileName)
     : TDialogFrame(parent, QStringLiteral("Opcje")), m_editEffect(std::move(editEffect)),
       m_edit(store, std::move(hasher)), m_effects(effectsFileName)
 {
@@ -78,6 +80,8 @@ TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& 
     m_pages->addWidget(buildEffectsPage());
     m_pages->addWidget(buildArtNetPage());
     m_pages->addWidget(buildSecurityPage());
+    m_channels = new TChannelMapPage(channelMapFileName);
+    m_pages->addWidget(m_channels);
     // One tab is always down; a tab pressed, clicked or toggled by its accessible action turns
     // its page.
     auto* tabGroup = new QButtonGroup(pager);
@@ -118,6 +122,10 @@ TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& 
     for (QPushButton* button : {m_btOk, cancel})
         button->setAccessibleName(button->text());
 
+    connect(m_channels, &TChannelMapPage::Changed, this, [this] {
+        m_changed = true;
+        m_okHint->show();
+    });
     showForm(m_edit.Shown());
     fillEffects(-1);
     showPage(0);

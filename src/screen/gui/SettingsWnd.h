@@ -1,10 +1,12 @@
 #pragma once
 // The settings window "Opcje" (TwndSettings, form "wndSettings"): the monitors of the work
 // screen and the two images, the effects library, the Art-Net output, the settings password
-// and the hiding of the control buttons. It reads everything when it opens; "OK" writes the
-// store (and "effects.xml" when the list changed), "Anuluj" and Escape discard every change.
+// and the hiding of the control buttons, the channel map. It reads everything when it opens;
+// "OK" writes the store (and "effects.xml" and "channels.xml" when they changed), "Anuluj" and
+// Escape discard every change.
 // The section editor is handed in, so this window needs no editor code of its own.
 
+#include "scenario/ChannelMap.h"
 #include "screen/EffectsListEdit.h"
 #include "screen/SettingsForm.h"
 #include "widgets/DialogFrame.h"
@@ -23,6 +25,7 @@ class QPushButton;
 class QSpinBox;
 class QStackedWidget;
 class QTreeWidget;
+class TChannelMapPage;
 class TMemRegistry;
 
 // Runs the section editor on an effect (always with the duration field); true on its OK, the
@@ -34,7 +37,8 @@ class TwndSettings : public TDialogFrame
     Q_OBJECT
 public:
     TwndSettings(QWidget* parent, TMemRegistry& store, const QString& effectsFileName,
-                 TEffectEditor editEffect, TPasswordHasher hasher = {});
+                 TEffectEditor editEffect, TPasswordHasher hasher = {},
+                 const QString& channelMapFileName = DefaultChannelMapFile());
     ~TwndSettings() override;
 
     // The form as the controls show it now.
@@ -66,8 +70,9 @@ private:
     TEffectsListEdit m_effects;
     bool m_changed = false;
 
-    std::array<QPushButton*, 4> m_tabs{};
+    std::array<QPushButton*, 5> m_tabs{};
     QStackedWidget* m_pages = nullptr;
+    TChannelMapPage* m_channels = nullptr;
     std::array<QButtonGroup*, 3> m_monitorGroups{};
     QTreeWidget* m_lvEfekty = nullptr;
     std::array<QPushButton*, 3> m_effectButtons{};

@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/Paths.h"
 #include "scenario/EffectsLibrary.h"
+#include "screen/gui/ChannelMapPage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr int kArtNetPage = 2;
+constexpr int kChannelsPage = 4;
 
 // kNoMonitor clears the group, which an exclusive group does not allow by itself.
 void selectMonitor(QButtonGroup& group, int monitor)
@@ -130,6 +132,10 @@ void TwndSettings::btUsunClick()
 
 void TwndSettings::btOkClick()
 {
+    if (!m_channels->Check()) {
+        showPage(kChannelsPage);
+        return;
+    }
     if (!m_edit.Confirm(Form())) {
         showPage(kArtNetPage);
         m_edArtnetMask->setFocus();
@@ -137,6 +143,7 @@ void TwndSettings::btOkClick()
         return;
     }
     m_effects.Save(); // a failure is reported; the window closes all the same
+    m_channels->Save();
     m_changed = false;
     m_okHint->hide();
     done(drOk);

@@ -8,10 +8,12 @@
 #include "ui/MemoryBackend.h"
 
 #include "core/MemRegistry.h"
+#include "scenario/ChannelMap.h"
 #include "scenario/EffectsLibrary.h"
 #include "screen/gui/SettingsWnd.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -52,14 +55,16 @@ protected:
 
     std::unique_ptr<TwndSettings> open()
     {
-        auto window = std::make_unique<TwndSettings>(nullptr, m_store, m_file,
-                                                     [this](TTimeLineSection& effect) {
-                                                         m_edited << effect.EfectName;
-                                                         if (!m_editorAnswer)
-                                                             return false;
-                                                         m_editorAnswer(effect);
-                                                         return true;
-                                                     });
+        auto window = std::make_unique<TwndSettings>(
+            nullptr, m_store, m_file,
+            [this](TTimeLineSection& effect) {
+                m_edited << effect.EfectName;
+                if (!m_editorAnswer)
+                    return false;
+                m_editorAnswer(effect);
+                return true;
+            },
+            TPasswordHasher{}, m_channelsFile);
         window->show();
         return window;
     }
@@ -98,6 +103,7 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_file = m_dir.filePath(QStringLiteral("effects.xml"));
+    QString m_channelsFile = m_dir.filePath(QStringLiteral("channels.xml"));
     QByteArray m_original;
     TMemRegistry m_store{QStringLiteral("Software\\Brevon\\Kinetra"),
                          std::make_shared<TMemoryBackend>()};
@@ -334,6 +340,60 @@ TEST_F(SettingsWndTest, ALibraryThatFailedToLoadCannotBeChanged)
     click(*window, "btOk");
     EXPECT_EQ(window->result(), drOk);
     EXPECT_EQ(ReadFile(m_file), damaged);
+}
+
+// The page "Kanały": the stored map as rows, "Dodaj" and "Usuń" through their actions, a wrong
+// value refused by "OK" with the page shown, "Anuluj" leaving the file as it was.
+TEST_F(SettingsWndTest, TheChannelMapIsEditedOnItsOwnPage)
+{
+    TFileError error;
+    ASSERT_TRUE(WriteChannelMap(m_channelsFile,
+                                {{5, "Wiatr", 0, 200, 300, TPauseRule::Rest},
+                                 {9, "Fotele", 128, 255, 150, TPauseRule::Hold}},
+                                error));
+    const QByteArray original = ReadFile(m_channelsFile);
+    auto window = open();
+    auto* table = child<QTableWidget>(*window, "tbKanaly");
+    EXPECT_EQ(table->accessibleName(), QStringLiteral("Kanały"));
+    EXPECT_EQ(child<QAbstractButton>(*window, "tabKanaly")->accessibleName(),
+              QStringLiteral("Kanały"));
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("Wiatr"));
+    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("128"));
+    EXPECT_EQ(qobject_cast<QComboBox*>(table->cellWidget(0, 5))->currentText(),
+              QStringLiteral("spoczynek"));
+
+    child<QAction>(*window, "actDodajKanal")->trigger();
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->item(2, 0)->text(), QStringLiteral("1"));
+    EXPECT_TRUE(child<QLabel>(*window, "lblOkHint")->isVisible());
+    table->item(2, 3)->setText(QStringLiteral("256"));
+    click(*window, "btOk");
+    EXPECT_EQ(window->result(), 0);
+    EXPECT_EQ(m_presenter.calls,
+              QStringList{"notice|Nieprawidłowa mapa kanałów|Kanał 1: wartość maksymalna musi "
+                          "być liczbą od 0 do 255."});
+    EXPECT_EQ(window->findChild<QStackedWidget*>()->currentWidget()->objectName(),
+              QStringLiteral("pgKanaly"));
+    EXPECT_EQ(ReadFile(m_channelsFile), original);
+
+    table->item(2, 3)->setText(QStringLiteral("180"));
+    table->setCurrentCell(0, 0);
+    child<QAction>(*window, "actUsunKanal")->trigger();
+    click(*window, "btOk");
+    EXPECT_EQ(window->result(), drOk);
+    TChannelMap map;
+    TChannelMapReport report;
+    ASSERT_TRUE(ReadChannelMap(m_channelsFile, map, report));
+    EXPECT_EQ(map, (TChannelMap{{1, "", 0, 180, 0, TPauseRule::Hold},
+                                {9, "Fotele", 128, 255, 150, TPauseRule::Hold}}));
+
+    const QByteArray saved = ReadFile(m_channelsFile);
+    window = open();
+    child<QAction>(*window, "actDodajKanal")->trigger();
+    click(*window, "btAnuluj");
+    EXPECT_EQ(window->result(), drCancel);
+    EXPECT_EQ(ReadFile(m_channelsFile), saved);
 }
 
 } // namespace
