@@ -25,39 +25,18 @@ QString dateText(const QDateTime& time)
 
 QString startedByText(const TShowRecord& show)
 {
-    switch (show.StartedBy) {
-    case TShowStart::Button:
-        return QStringLiteral("button");
-    case TShowStart::Trigger:
-        return QStringLiteral("trigger %1/%2").arg(show.TriggerUniverse).arg(show.TriggerChannel);
-    case TShowStart::CommandLine:
-        return QStringLiteral("command line");
-    case TShowStart::Remote:
-        break;
-    }
-    return QStringLiteral("remote");
+    // In the order of TShowStart, as the next of TShowEnding.
+    static const char* const kTexts[] = {"button", "trigger", "command line", "remote"};
+    const QString text = QLatin1String(kTexts[int(show.StartedBy)]);
+    return show.StartedBy == TShowStart::Trigger
+               ? text + QStringLiteral(" %1/%2").arg(show.TriggerUniverse).arg(show.TriggerChannel)
+               : text;
 }
 
 QString endingText(const TShowRecord& show)
 {
-    QString text;
-    switch (show.Ending) {
-    case TShowEnding::End:
-        text = QStringLiteral("end");
-        break;
-    case TShowEnding::Abort:
-        text = QStringLiteral("abort");
-        break;
-    case TShowEnding::EmergencyStop:
-        text = QStringLiteral("emergency stop");
-        break;
-    case TShowEnding::Signal:
-        text = QStringLiteral("signal");
-        break;
-    case TShowEnding::Error:
-        text = QStringLiteral("error");
-        break;
-    }
+    static const char* const kTexts[] = {"end", "abort", "emergency stop", "signal", "error"};
+    const QString text = QLatin1String(kTexts[int(show.Ending)]);
     return show.Reason.isEmpty() ? text : text + QStringLiteral(": ") + show.Reason;
 }
 
