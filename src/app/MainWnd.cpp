@@ -112,7 +112,7 @@ void TwndMain::startArtNet()
     options.Destination = settings.Destination;
     options.SmoothFilmTime = settings.SmoothFilmTime;
     options.Receiver = this;
-    ReadArtNetOutputSettings(m_store, options);
+    ApplyDmxOutputPlan(ReadDmxOutputPlan(m_store), options);
     m_engine = m_setup.createEngine(std::move(options));
 }
 

@@ -16,16 +16,18 @@ TSacnCid ReadOrCreateSacnCid(TMemRegistry& settings)
     return cid;
 }
 
-void ReadArtNetOutputSettings(TMemRegistry& settings, TArtNetOptions& options)
+TDmxOutputPlan ReadDmxOutputPlan(TMemRegistry& settings)
 {
-    options.BindAddress =
+    TDmxOutputPlan plan;
+    plan.BindAddress =
         settings.ReadString(QStringLiteral("BindAddress"), QString(), kSection).trimmed();
-    options.Protocol = ParseDmxProtocol(settings.ReadString(QStringLiteral("Protocol"),
-                                                            QStringLiteral("Art-Net"), kSection))
-                           .value_or(TDmxProtocol::ArtNet);
-    options.Discovery = settings.ReadBool(QStringLiteral("Discovery"), false, kSection);
-    options.Destinations =
+    plan.Protocol = ParseDmxProtocol(settings.ReadString(QStringLiteral("Protocol"),
+                                                         QStringLiteral("Art-Net"), kSection))
+                        .value_or(TDmxProtocol::ArtNet);
+    plan.Discovery = settings.ReadBool(QStringLiteral("Discovery"), false, kSection);
+    plan.Destinations =
         ParseAddressList(settings.ReadString(QStringLiteral("Destinations"), QString(), kSection));
-    if (SendsSacn(options.Protocol))
-        options.SacnCid = ReadOrCreateSacnCid(settings);
+    if (SendsSacn(plan.Protocol))
+        plan.SacnCid = ReadOrCreateSacnCid(settings);
+    return plan;
 }

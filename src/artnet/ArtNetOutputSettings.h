@@ -7,11 +7,11 @@
 //   "Destinations" text, ""        addresses separated by commas, in place of "Mask"
 //   "SacnCid"      text            the sACN source's CID, generated and stored at first use
 
-#include "artnet/ArtNetThread.h"
+#include "artnet/DmxOutputPlan.h"
 
 class TMemRegistry;
 
-void ReadArtNetOutputSettings(TMemRegistry& settings, TArtNetOptions& options);
+TDmxOutputPlan ReadDmxOutputPlan(TMemRegistry& settings);
 
 // The stored CID, or a fresh one written to the settings when none (or a faulty one) is there.
 TSacnCid ReadOrCreateSacnCid(TMemRegistry& settings);

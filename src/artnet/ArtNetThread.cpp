@@ -3,8 +3,8 @@
 #include "artnet/ArtNetEchoFilter.h"
 #include "artnet/ArtNetHandOver.h"
 #include "artnet/ArtNetNodeList.h"
+#include "artnet/ArtNetSink.h"
 #include "artnet/ArtPollResponder.h"
-#include "artnet/SacnStream.h"
 #include "artnet/UdpEndpoint.h"
 #include "core/Paths.h"
 
@@ -32,9 +32,13 @@ TArtNetOptions MakeOptions(uint16_t port, bool enabled, uint8_t universe, uint16
     return options;
 }
 
-TSacnCid DefaultedCid(const TSacnCid& cid)
+std::vector<TDmxSinkMaker> DefaultedSinks(std::vector<TDmxSinkMaker> sinks)
 {
-    return cid == TSacnCid{} ? NewSacnCid() : cid;
+    if (sinks.empty())
+        sinks.push_back([](TDmxSinkLink& link) {
+            return std::make_unique<TArtNetSink>(link, TArtNetSinkOptions{});
+        });
+    return sinks;
 }
 
 } // namespace
@@ -56,21 +60,22 @@ TArtNetThread::TArtNetThread(TArtNetOptions options)
       m_clock(options.Clock ? std::move(options.Clock) : std::make_shared<TSteadyArtNetClock>()),
       m_logFileName(options.LogFileName.isEmpty() ? GetLogFolder() + "ArtNet_log.txt"
                                                   : options.LogFileName),
-      m_protocol(options.Protocol), m_discovery(options.Discovery),
-      m_destinations(options.Destinations), m_sacnPort(options.SacnPort),
-      m_enabled(options.Enabled), m_universe(options.Universe),
+      m_discovery(options.Discovery), m_enabled(options.Enabled), m_universe(options.Universe),
       m_interval(std::max<uint16_t>(options.Interval, 1)),
       m_destination(DefaultedDestination(options.Destination)),
-      m_smoothFilmTime(options.SmoothFilmTime),
-      m_fixed(static_cast<size_t>(options.Destinations.size())),
-      m_sacn(std::make_unique<TSacnStream>(DefaultedCid(options.SacnCid),
-                                           QStringLiteral("Kinetra"))),
-      m_responder(std::make_unique<TArtPollResponder>()),
+      m_smoothFilmTime(options.SmoothFilmTime), m_responder(std::make_unique<TArtPollResponder>()),
       m_nodes(std::make_unique<TArtNetNodeList>()), m_echo(std::make_unique<TArtNetEchoFilter>()),
       m_handOver(options.Receiver ? std::make_unique<TArtNetHandOver>(
                                         options.Receiver, options.TriggerQueueCapacity)
                                   : nullptr)
 {
+    m_link.Port = m_port;
+    m_link.Nodes = m_discovery ? m_nodes.get() : nullptr;
+    m_link.Echo = m_echo.get();
+    for (const TDmxSinkMaker& make : DefaultedSinks(std::move(options.Sinks))) {
+        m_sinks.push_back(make(m_link));
+        m_sendsArtNet = m_sendsArtNet || m_sinks.back()->Protocol() == TDmxProtocol::ArtNet;
+    }
     m_builder = std::thread(&TArtNetThread::buildComposers, this);
     m_worker = std::thread(&TArtNetThread::execute, this);
 }
@@ -194,14 +199,21 @@ int64_t TArtNetThread::GetFilmTime() const
 
 uint64_t TArtNetThread::FailedSends() const
 {
-    std::lock_guard guard(m_lock);
-    return m_failedSends;
+    uint64_t failed = 0;
+    for (const auto& sink : m_sinks)
+        failed += sink->FailedSends();
+    return failed;
 }
 
 QString TArtNetThread::LastSendFailure() const
 {
-    std::lock_guard guard(m_lock);
-    return m_lastSendFailure;
+    const IDmxSink* latest = nullptr;
+    for (const auto& sink : m_sinks) {
+        if (sink->FailedSends() > 0 &&
+            (!latest || sink->LastFailureOrder() > latest->LastFailureOrder()))
+            latest = sink.get();
+    }
+    return latest ? latest->LastFailure() : QString();
 }
 
 uint64_t TArtNetThread::LostTriggers() const

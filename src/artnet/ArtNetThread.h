@@ -1,11 +1,14 @@
 #pragma once
-// The Art-Net engine. A worker thread sends one ArtDmx frame of 512 channels per interval to
-// the destination on the output universe (zeros while disarmed, the sections at the film time
-// while armed), following the send rule of TArtNetSendDecision. A receiving thread reads the
-// port, turns rising channels of ArtDmx input into triggers and hands them to the main thread
-// through a bounded queue (TArtNetHandOver) without ever waiting for it, so the socket is read
-// as fast as datagrams come however busy the main thread is. A third thread indexes the
-// section lists handed to SetSections, so a large show never stalls the caller.
+// The DMX engine. A worker thread runs one cycle per interval and hands the frame of the
+// output universe (zeros while disarmed, the sections at the film time while armed) to its
+// sinks, one per protocol (IDmxSink: TArtNetSink, TSacnSink), which decide what goes out and
+// where. A receiving thread reads the port, turns rising channels of ArtDmx input into
+// triggers and hands them to the main thread through a bounded queue (TArtNetHandOver)
+// without ever waiting for it, so the socket is read as fast as datagrams come however busy
+// the main thread is; it also answers ArtPoll with an ArtPollReply to the poller
+// (rate-limited, never through the worker) and, with Discovery, keeps the nodes that answer
+// our polls. A third thread indexes the section lists handed to SetSections, so a large show
+// never stalls the caller.
 //
 // Threads: construct, call the setters and destroy on the main thread (the one that runs the
 // Qt event loop; a QCoreApplication is enough). One lock guards the shared fields; each setter
@@ -16,25 +19,17 @@
 // are logged and retried; the engine keeps running. A destination given as a host name is
 // resolved on the worker (once, then kept); while a name server does not answer, the worker,
 // and so a stop, waits for it.
-//
-// Beyond that single destination (all of it optional, off by default): the receiving thread
-// answers ArtPoll with an ArtPollReply to the poller (rate-limited, never through the
-// worker); with Discovery the worker polls every 2.5 s and sends each frame to the nodes that
-// output our universe; a fixed list of Destinations takes the place of the single one; and
-// the output goes as sACN (E1.31) too, or instead (TSacnStream holds its send rule).
 
 #include "artnet/ArtDmxPacket.h"
 #include "artnet/ArtNetClock.h"
 #include "artnet/ArtNetSocket.h"
 #include "artnet/ArtNetTriggerReceiver.h"
-#include "artnet/DmxOutputTargets.h"
+#include "artnet/DmxSink.h"
 #include "artnet/FilmTimeSmoother.h"
-#include "artnet/SacnPacket.h"
 #include "scenario/DmxFrame.h"
 #include "scenario/TimeLineTypes.h"
 
 #include <QString>
-#include <QStringList>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -47,17 +42,15 @@
 class TArtNetEchoFilter;
 class TArtNetHandOver;
 class TArtNetNodeList;
-class TArtNetSendDecision;
 class TArtPollResponder;
 class TFileLogMsg;
-class TSacnStream;
 
 using TArtNetSocketFactory =
     std::function<std::unique_ptr<IArtNetSocket>(uint16_t port, const QString& bindAddress)>;
 
 struct TArtNetOptions
 {
-    uint16_t Port = kArtNetPort; // bound, and the destination's port
+    uint16_t Port = kArtNetPort; // bound, and the default sink's destination port
     bool Enabled = false;
     uint8_t Universe = 0;
     uint16_t Interval = 100;                    // ms
@@ -68,11 +61,11 @@ struct TArtNetOptions
     std::shared_ptr<IArtNetClock> Clock;        // empty: the steady clock
     QString LogFileName;                        // empty: "ArtNet_log.txt" in the log folder
 
-    TDmxProtocol Protocol = TDmxProtocol::ArtNet;
-    bool Discovery = false;   // poll, and send to the nodes that answer
-    QStringList Destinations; // addresses or host names; empty: Destination (and the nodes)
-    TSacnCid SacnCid{};       // all zero: a fresh one for this run
-    uint16_t SacnPort = kSacnPort;
+    // Keep the nodes that answer polls; the Art-Net sink then polls and sends to them.
+    bool Discovery = false;
+    // Made on the constructor's thread, used by the worker. Empty: one TArtNetSink to
+    // Destination on Port.
+    std::vector<TDmxSinkMaker> Sinks;
     bool SmoothFilmTime = false;         // see SetSmoothFilmTime
     size_t TriggerQueueCapacity = 16384; // triggers waiting for the main thread: 0.8 s at 20k/s
 };
@@ -116,7 +109,7 @@ public:
     // Idempotent; returns promptly (after the index being built, if any, is done). Triggers
     // still waiting for the main thread are dropped.
     void Stop();
-    // Frames the worker meant to send but could not, since the start, and the last reason.
+    // Frames the sinks meant to send but could not, since the start, and the last reason.
     uint64_t FailedSends() const;
     QString LastSendFailure() const;
     // Triggers that gave way in the full queue to newer ones, since the start (each episode
@@ -136,20 +129,12 @@ private:
     };
 
     void execute();
-    void openSocket(TFileLogMsg& log, bool first);
-    void runCycle(const TCycle& cycle, TArtNetSendDecision& decision, TFileLogMsg& log);
-    void logFailure(TFileLogMsg& log, QString& last, const QString& text);
-    void countFailedSend(const QString& reason); // for FailedSends and LastSendFailure
+    void openSocket(bool first);
+    void runCycle(const TCycle& cycle);
     // With lock (on m_lock) held; returns with it held.
     void waitForNextCycle(std::unique_lock<std::mutex>& lock, IArtNetClock::TTimePoint& deadline);
-    void receive(TFileLogMsg& log);
+    void receive();
     void answerPoll(const TUdpDatagram& poll);
-    void sendArtNet(const TCycle& cycle, TArtNetSendDecision& decision,
-                    IArtNetClock::TTimePoint now, TFileLogMsg& log);
-    void sendSacn(const TCycle& cycle, IArtNetClock::TTimePoint now, TFileLogMsg& log);
-    void sendSacnPackets(const std::vector<TSacnBytes>& packets, TFileLogMsg& log);
-    void poll(const QString& destination, IArtNetClock::TTimePoint now, TFileLogMsg& log);
-    std::vector<uint32_t> fixedTargets(TFileLogMsg& log);
     void buildComposers();
 
     // Fixed at construction.
@@ -159,10 +144,7 @@ private:
     const TArtNetSocketFactory m_socketFactory;
     const std::shared_ptr<IArtNetClock> m_clock;
     const QString m_logFileName;
-    const TDmxProtocol m_protocol;
     const bool m_discovery;
-    const QStringList m_destinations;
-    const uint16_t m_sacnPort;
 
     // Guarded by m_lock.
     mutable std::mutex m_lock;
@@ -181,21 +163,16 @@ private:
     uint64_t m_sectionsGeneration = 0;             // counts SetSections and ResetOutput
     bool m_building = false;
     std::condition_variable m_buildWake;
-    uint64_t m_failedSends = 0;
-    QString m_lastSendFailure;
 
-    // The worker's.
+    // The worker's; the sinks' failure counters are read from any thread.
+    std::unique_ptr<TFileLogMsg> m_log;
     std::unique_ptr<IArtNetSocket> m_socket;
     IArtNetClock::TTimePoint m_nextSocketAttempt{};
     QString m_lastSocketFailure;
-    QString m_lastCycleFailure;
-    QString m_lastSacnFailure;
-    QString m_lastPollFailure;
-    QString m_lastResolveFailure;
-    std::vector<std::optional<uint32_t>> m_fixed; // Destinations, as resolved so far
-    std::unique_ptr<TSacnStream> m_sacn;
-    IArtNetClock::TTimePoint m_nextPoll{};
     std::thread m_receiver;
+    TDmxSinkLink m_link;
+    std::vector<std::unique_ptr<IDmxSink>> m_sinks;
+    bool m_sendsArtNet = false; // a sink sends Art-Net: the poll reply's port is ours
 
     // The receiving thread's; the node list is shared with the worker (it has its own lock).
     std::unique_ptr<TArtPollResponder> m_responder;

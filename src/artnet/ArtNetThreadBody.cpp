@@ -7,10 +7,8 @@
 #include "artnet/ArtNetHandOver.h"
 #include "artnet/ArtNetNodeList.h"
 #include "artnet/ArtNetSchedule.h"
-#include "artnet/ArtNetSendDecision.h"
 #include "artnet/ArtNetTriggerDetector.h"
 #include "artnet/ArtPollPacket.h"
-#include "artnet/SacnStream.h"
 #include "artnet/UdpEndpoint.h"
 #include "core/FileLogMsg.h"
 
@@ -27,10 +25,9 @@ constexpr auto kSocketRetryPeriod = std::chrono::milliseconds(1000);
 void TArtNetThread::execute()
 {
     ReduceTimerSlack();
-    TFileLogMsg log(m_logFileName);
-    openSocket(log, true);
-    TArtNetSendDecision decision;
-    QString destination; // where decision's frames went
+    m_log = std::make_unique<TFileLogMsg>(m_logFileName);
+    m_link.Log = m_log.get();
+    openSocket(true);
     IArtNetClock::TTimePoint deadline = m_clock->Now();
     // Held at the top of every cycle: the lock a wait returns with is kept for reading the
     // cycle's settings, so between a wake-up and its send no second lock is taken.
@@ -46,101 +43,76 @@ void TArtNetThread::execute()
             cycle.composer = m_composer; // the list this cycle evaluates, kept alive
         lock.unlock();
         if (!m_socket && m_clock->Now() >= m_nextSocketAttempt)
-            openSocket(log, false);
+            openSocket(false);
         if (!cycle.enabled) {
-            if (m_sacn->IsRunning()) // switched off: the sACN stream ends now
-                sendSacn(cycle, m_clock->Now(), log);
+            for (const auto& sink : m_sinks) // switched off: a stream ends now
+                sink->Close();
             lock.lock();
             m_clock->WaitUntil(lock, m_wake, m_clock->Now() + kDisabledWait,
                                [this] { return m_terminated || m_enabled; });
             deadline = m_clock->Now(); // a new schedule starts when output is switched on
             continue;
         }
-        if (cycle.destination != destination) {
-            destination = cycle.destination;
-            decision = TArtNetSendDecision(); // the new destination has seen nothing yet
-        }
-        runCycle(cycle, decision, log);
+        runCycle(cycle);
         cycle.composer.reset(); // not held across the wait
         lock.lock();
         waitForNextCycle(lock, deadline);
     }
     lock.unlock();
-    if (m_sacn->IsRunning() && m_socket) {
-        try {
-            sendSacnPackets(m_sacn->Close(), log);
-        } catch (...) {
-            log.Log("Art-Net thread exception: " + CurrentFailureText());
-        }
-    }
+    for (const auto& sink : m_sinks)
+        sink->Close();
     if (m_receiver.joinable()) {
         m_socket->Shutdown();
         m_receiver.join();
     }
+    m_link.Socket = nullptr;
     m_socket.reset();
-    log.Log("Thread finished");
+    m_log->Log("Thread finished");
+    m_link.Log = nullptr;
+    m_log.reset();
 }
 
-void TArtNetThread::openSocket(TFileLogMsg& log, bool first)
+void TArtNetThread::openSocket(bool first)
 {
     // The line goes before the attempt, as the log has always shown it; a retry that fails
     // again adds nothing, one that succeeds says so.
     const QString created = QStringLiteral("UDP port created: %1").arg(m_port);
     if (first)
-        log.Log(created);
+        m_log->Log(created);
     if (first && m_realSocket && m_bindAddress.trimmed().isEmpty() &&
         TUdpEndpoint::IsPortTaken(m_port))
-        log.Log(QStringLiteral("UDP port %1 is shared with another program; listening on every "
-                               "address, local programs on this port may stop receiving "
-                               "unicast frames (set \"BindAddress\")")
-                    .arg(m_port));
+        m_log->Log(QStringLiteral("UDP port %1 is shared with another program; listening on "
+                                  "every address, local programs on this port may stop "
+                                  "receiving unicast frames (set \"BindAddress\")")
+                       .arg(m_port));
     try {
         m_socket = m_socketFactory(m_port, m_bindAddress);
     } catch (...) {
         m_nextSocketAttempt = m_clock->Now() + kSocketRetryPeriod;
-        logFailure(log, m_lastSocketFailure, "UDP port create exception: " + CurrentFailureText());
+        const QString text = "UDP port create exception: " + CurrentFailureText();
+        if (text != m_lastSocketFailure)
+            m_log->Log(text); // once while the same failure repeats
+        m_lastSocketFailure = text;
         return;
     }
     if (!first)
-        log.Log(created);
+        m_log->Log(created);
     m_lastSocketFailure.clear();
-    m_receiver = std::thread(&TArtNetThread::receive, this, std::ref(log));
+    m_link.Socket = m_socket.get();
+    m_receiver = std::thread(&TArtNetThread::receive, this);
 }
 
-void TArtNetThread::runCycle(const TCycle& cycle, TArtNetSendDecision& decision, TFileLogMsg& log)
+void TArtNetThread::runCycle(const TCycle& cycle)
 {
+    TDmxSinkFrame frame;
+    frame.Armed = cycle.playing;
+    frame.Interval = std::chrono::milliseconds(cycle.interval);
+    frame.Destination = cycle.destination;
+    if (cycle.playing && cycle.composer)
+        cycle.composer->Compose(cycle.filmTime, frame.Channels);
     const auto now = m_clock->Now();
-    if (SendsArtNet(m_protocol)) {
-        try {
-            sendArtNet(cycle, decision, now, log);
-        } catch (...) {
-            const QString reason = CurrentFailureText();
-            countFailedSend(reason);
-            logFailure(log, m_lastCycleFailure, "Art-Net thread exception: " + reason);
-        }
-    }
-    if (SendsSacn(m_protocol))
-        sendSacn(cycle, now, log);
-    if (m_discovery)
-        poll(cycle.destination, now, log);
-}
-
-void TArtNetThread::countFailedSend(const QString& reason)
-{
-    std::lock_guard guard(m_lock);
-    ++m_failedSends;
-    m_lastSendFailure = reason;
-}
-
-// The same failure in every cycle (or every retry of the port) is written once, not a line
-// per interval until the 2000 lines of the log hold nothing else; it is written again once
-// the operation has succeeded in between.
-void TArtNetThread::logFailure(TFileLogMsg& log, QString& last, const QString& text)
-{
-    if (text == last)
-        return;
-    last = text;
-    log.Log(text);
+    for (const auto& sink : m_sinks)
+        sink->Send(cycle.universe, frame, now);
 }
 
 void TArtNetThread::waitForNextCycle(std::unique_lock<std::mutex>& lock,
@@ -150,8 +122,9 @@ void TArtNetThread::waitForNextCycle(std::unique_lock<std::mutex>& lock,
     m_clock->WaitUntil(lock, m_wake, deadline, [this] { return m_terminated; });
 }
 
-void TArtNetThread::receive(TFileLogMsg& log)
+void TArtNetThread::receive()
 {
+    TFileLogMsg& log = *m_log;
     const auto logLosses = [&log](uint64_t lost) {
         if (lost > 0)
             log.Log(QStringLiteral("Triggers lost, the main thread was busy: %1").arg(lost));

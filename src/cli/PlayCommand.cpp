@@ -1,6 +1,6 @@
 #include "cli/PlayCommand.h"
 
-#include "artnet/ArtNetThread.h"
+#include "artnet/DmxOutputPlan.h"
 #include "cli/CliMessages.h"
 #include "cli/CliSupport.h"
 #include "cli/PlayOptions.h"
@@ -55,18 +55,20 @@ TArtNetOptions engineOptions(const TPlayOptions& play, TPlayOutput& output,
     options.Universe = play.Universe;
     options.Interval = play.Interval;
     options.Destination = output.Destination;
-    options.BindAddress = play.BindAddress;
     options.SmoothFilmTime = play.Smooth;
-    options.Protocol = play.Protocol;
-    options.SacnPort = play.SacnPort;
     options.LogFileName = GetLogFolder() + QLatin1String(kEngineLogName);
+    TDmxOutputPlan plan;
+    plan.BindAddress = play.BindAddress;
+    plan.Protocol = play.Protocol;
+    plan.SacnPort = play.SacnPort;
     // One address is sent to as given (a broadcast address too), as the engine's "Mask";
     // several get every frame each, and sACN goes to each given (or else to its group).
     if (play.Destinations.size() > 1 ||
         (SendsSacn(play.Protocol) && !play.Destinations.isEmpty())) {
-        options.Destinations = play.Destinations;
-        options.Destinations[0] = output.Destination; // resolved before the show
+        plan.Destinations = play.Destinations;
+        plan.Destinations[0] = output.Destination; // resolved before the show
     }
+    ApplyDmxOutputPlan(plan, options);
     auto opened = std::make_shared<std::unique_ptr<TUdpEndpoint>>(std::move(output.Socket));
     options.SocketFactory = [opened, tally](uint16_t port, const QString& bindAddress) {
         if (*opened)

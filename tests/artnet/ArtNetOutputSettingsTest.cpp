@@ -23,11 +23,10 @@ protected:
                     artNetLines)
                        .toUtf8());
     }
-    TArtNetOptions Read(bool save = false)
+    TDmxOutputPlan Read(bool save = false)
     {
         TMemRegistry store(kSettingsRoot, std::make_shared<TRegFileBackend>(FileName()));
-        TArtNetOptions options;
-        ReadArtNetOutputSettings(store, options);
+        const TDmxOutputPlan options = ReadDmxOutputPlan(store);
         if (save) {
             EXPECT_TRUE(store.Save());
         }
@@ -40,7 +39,7 @@ protected:
 TEST_F(ArtNetOutputSettingsTest, DefaultsKeepTheSingleArtNetDestination)
 {
     WriteFile("");
-    const TArtNetOptions options = Read();
+    const TDmxOutputPlan options = Read();
     EXPECT_TRUE(options.BindAddress.isEmpty());
     EXPECT_EQ(options.Protocol, TDmxProtocol::ArtNet);
     EXPECT_FALSE(options.Discovery);
@@ -54,7 +53,7 @@ TEST_F(ArtNetOutputSettingsTest, KeysAreReadAndTheCidIsMadeOnce)
               "\"Protocol\"=\"both\"\n"
               "\"Discovery\"=dword:00000001\n"
               "\"Destinations\"=\"127.0.0.2, 127.0.0.3\"\n");
-    const TArtNetOptions first = Read(true);
+    const TDmxOutputPlan first = Read(true);
     EXPECT_EQ(first.BindAddress, "127.0.0.1");
     EXPECT_EQ(first.Protocol, TDmxProtocol::Both);
     EXPECT_TRUE(first.Discovery);
@@ -68,7 +67,7 @@ TEST_F(ArtNetOutputSettingsTest, UnknownProtocolIsArtNetAndABrokenCidIsReplaced)
     WriteFile("\"Protocol\"=\"DMX\"\n");
     EXPECT_EQ(Read().Protocol, TDmxProtocol::ArtNet);
     WriteFile("\"Protocol\"=\"sACN\"\n\"SacnCid\"=\"broken\"\n");
-    const TArtNetOptions options = Read(true);
+    const TDmxOutputPlan options = Read(true);
     EXPECT_NE(options.SacnCid, TSacnCid{});
     EXPECT_EQ(Read().SacnCid, options.SacnCid);
 }

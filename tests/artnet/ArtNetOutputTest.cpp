@@ -3,6 +3,7 @@
 
 #include "ArtNetThreadFixture.h"
 #include "artnet/ArtPollPacket.h"
+#include "artnet/DmxOutputPlan.h"
 #include "artnet/SacnPacket.h"
 #include "support/WaitFor.h"
 
@@ -24,6 +25,17 @@ std::vector<uint8_t> NodeReply(uint32_t address, uint16_t outputUniverse)
     reply[174] = 0x80; // an output port
     reply[190] = outputUniverse & 0x0F;
     return {reply.begin(), reply.end()};
+}
+
+// The engine's sinks as the settings would make them.
+void UsePlan(TArtNetOptions& o, TDmxProtocol protocol, const QStringList& destinations,
+             uint16_t sacnPort = kSacnPort)
+{
+    TDmxOutputPlan plan;
+    plan.Protocol = protocol;
+    plan.Destinations = destinations;
+    plan.SacnPort = sacnPort;
+    ApplyDmxOutputPlan(plan, o);
 }
 
 std::vector<uint8_t> Poll()
@@ -155,7 +167,9 @@ TEST_F(ArtNetOutputTest, DiscoveryPollsAndSendsToTheNodesOfOurUniverse)
 
 TEST_F(ArtNetOutputTest, FixedDestinationsTakeThePlaceOfMask)
 {
-    Configure = [](TArtNetOptions& o) { o.Destinations = {"127.0.0.3", "127.0.0.4"}; };
+    Configure = [](TArtNetOptions& o) {
+        UsePlan(o, TDmxProtocol::ArtNet, {"127.0.0.3", "127.0.0.4"});
+    };
     Start(true);
     const auto sent = m_socket->Sent();
     ASSERT_EQ(sent.size(), 2u);
@@ -166,7 +180,9 @@ TEST_F(ArtNetOutputTest, FixedDestinationsTakeThePlaceOfMask)
 
 TEST_F(ArtNetOutputTest, UnresolvableDestinationIsLoggedAndNothingGoesToMask)
 {
-    Configure = [](TArtNetOptions& o) { o.Destinations = {"no-such-host.invalid"}; };
+    Configure = [](TArtNetOptions& o) {
+        UsePlan(o, TDmxProtocol::ArtNet, {"no-such-host.invalid"});
+    };
     Start(true);
     NextCycle();
     for (const auto& d : m_socket->Sent())
@@ -177,9 +193,7 @@ TEST_F(ArtNetOutputTest, UnresolvableDestinationIsLoggedAndNothingGoesToMask)
 TEST_F(ArtNetOutputTest, SacnStreamsWhileArmedAndEndsWithTerminatedPackets)
 {
     Configure = [](TArtNetOptions& o) {
-        o.Protocol = TDmxProtocol::Sacn;
-        o.Destinations = {"127.0.0.3"};
-        o.SacnPort = kSacnTestPort;
+        UsePlan(o, TDmxProtocol::Sacn, {"127.0.0.3"}, kSacnTestPort);
         o.Universe = 4;
     };
     Start(true);
@@ -215,10 +229,7 @@ TEST_F(ArtNetOutputTest, SacnStreamsWhileArmedAndEndsWithTerminatedPackets)
 
 TEST_F(ArtNetOutputTest, BothProtocolsAndAStopWhileArmedLeaveZeros)
 {
-    Configure = [](TArtNetOptions& o) {
-        o.Protocol = TDmxProtocol::Both;
-        o.SacnPort = kSacnTestPort;
-    };
+    Configure = [](TArtNetOptions& o) { UsePlan(o, TDmxProtocol::Both, {}, kSacnTestPort); };
     const auto kept = std::make_shared<TFakeSocket>(6454);
     Start(true, 100, [kept](uint16_t, const QString&) {
         return std::unique_ptr<IArtNetSocket>(new TForwardingSocket(kept));
@@ -242,10 +253,7 @@ TEST_F(ArtNetOutputTest, BothProtocolsAndAStopWhileArmedLeaveZeros)
 
 TEST_F(ArtNetOutputTest, SwitchingOutputOffEndsTheSacnStream)
 {
-    Configure = [](TArtNetOptions& o) {
-        o.Protocol = TDmxProtocol::Sacn;
-        o.Destinations = {"127.0.0.3"};
-    };
+    Configure = [](TArtNetOptions& o) { UsePlan(o, TDmxProtocol::Sacn, {"127.0.0.3"}); };
     Start(true);
     m_engine->SetPlaying(true);
     NextCycle();

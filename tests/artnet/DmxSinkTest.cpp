@@ -1,0 +1,166 @@
+// Each output sink alone on a fake socket, its times given by the test: the bytes it sends,
+// to where, and what it counts when the socket fails.
+
+#include "ArtNetFakes.h"
+#include "artnet/ArtNetNodeList.h"
+#include "artnet/ArtNetSink.h"
+#include "artnet/ArtPollPacket.h"
+#include "artnet/SacnSink.h"
+#include "core/FileLogMsg.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using TTime = IDmxSink::TTimePoint;
+
+TTime At(int ms)
+{
+    return TTime(std::chrono::milliseconds(ms));
+}
+
+class DmxSinkTest : public ::testing::Test
+{
+protected:
+    DmxSinkTest() { m_link.Log = &m_log; }
+    void Open() { m_link.Socket = &m_socket; }
+    TDmxSinkFrame Frame(bool armed, uint8_t first = 0)
+    {
+        TDmxSinkFrame frame;
+        frame.Armed = armed;
+        frame.Channels[0] = first;
+        frame.Destination = "127.0.0.2";
+        return frame;
+    }
+    QString LogText()
+    {
+        QFile file(m_log.FileName());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    std::vector<uint8_t> Bytes(std::span<const uint8_t> bytes)
+    {
+        return {bytes.begin(), bytes.end()};
+    }
+
+    QTemporaryDir m_dir;
+    TFileLogMsg m_log{m_dir.filePath("ArtNet_log.txt")};
+    TFakeSocket m_socket{6454};
+    TDmxSinkLink m_link;
+};
+
+TEST_F(DmxSinkTest, ArtNetSendsTheFrameByTheSendRuleToMask)
+{
+    Open();
+    TArtNetSink sink(m_link, {6454, {}});
+    // A changed frame goes out four times, then once a second; a new destination starts over.
+    const struct
+    {
+        int ms;
+        uint8_t value;
+        const char* destination;
+        bool sent;
+    } cases[] = {
+        {0, 5, "127.0.0.2", true},    {100, 5, "127.0.0.2", true},  {200, 5, "127.0.0.2", true},
+        {300, 5, "127.0.0.2", true},  {400, 5, "127.0.0.2", false}, {1300, 5, "127.0.0.2", true},
+        {1400, 6, "127.0.0.2", true}, {1500, 6, "127.0.0.3", true}, {1600, 6, "127.0.0.3", true}};
+    size_t count = 0;
+    for (const auto& c : cases) {
+        TDmxSinkFrame frame = Frame(true, c.value);
+        frame.Destination = c.destination;
+        sink.Send(3, frame, At(c.ms));
+        const auto sent = m_socket.Sent();
+        ASSERT_EQ(sent.size(), count + (c.sent ? 1 : 0)) << c.ms << " ms";
+        if (!c.sent)
+            continue;
+        count = sent.size();
+        TDmxFrame channels{};
+        channels[0] = c.value;
+        EXPECT_EQ(sent.back().Bytes, Bytes(BuildArtDmxFrame(3, channels)));
+        EXPECT_EQ(sent.back().Host, c.destination);
+        EXPECT_EQ(sent.back().Port, 6454);
+    }
+    EXPECT_EQ(sink.FailedSends(), 0u);
+}
+
+TEST_F(DmxSinkTest, ArtNetCountsFailuresAndLogsEachOnce)
+{
+    TArtNetSink sink(m_link, {6454, {}});
+    sink.Send(0, Frame(false), At(0)); // no socket yet
+    Open();
+    m_socket.FailSends = true;
+    sink.Send(0, Frame(false), At(100));
+    sink.Send(0, Frame(false), At(200));
+    EXPECT_EQ(sink.FailedSends(), 3u);
+    EXPECT_EQ(sink.LastFailure(), "network is unreachable");
+    EXPECT_EQ(LogText().count("Art-Net thread exception: UDP port not open"), 1);
+    EXPECT_EQ(LogText().count("Art-Net thread exception: network is unreachable"), 1);
+    m_socket.FailSends = false;
+    sink.Send(0, Frame(false), At(300)); // not sent yet: still a new frame
+    EXPECT_EQ(m_socket.Sent().size(), 1u);
+    EXPECT_EQ(sink.FailedSends(), 3u);
+}
+
+TEST_F(DmxSinkTest, ArtNetGoesToTheFixedListAndTheDiscoveredNodes)
+{
+    Open();
+    TArtNetNodeList nodes;
+    m_link.Nodes = &nodes;
+    TArtPollReply node;
+    node.Address = 0x0A000007;
+    node.Ports = {{true, false, 4, 0}};
+    nodes.Heard(node, 0x0A000007, At(0));
+    TArtNetSink sink(m_link, {6454, {"127.0.0.3"}});
+    sink.Send(4, Frame(true, 9), At(0));
+    const auto sent = m_socket.Sent();
+    ASSERT_EQ(sent.size(), 3u); // the list, the node, then the poll to Mask
+    EXPECT_EQ(sent[0].Host, "127.0.0.3");
+    EXPECT_EQ(sent[1].Host, "10.0.0.7");
+    EXPECT_EQ(sent[0].Bytes, sent[1].Bytes);
+    EXPECT_EQ(sent[2].Bytes, Bytes(BuildArtPoll()));
+    EXPECT_EQ(sent[2].Host, "127.0.0.2");
+}
+
+TEST_F(DmxSinkTest, SacnStreamsWhileArmedAndCloseTerminatesIt)
+{
+    Open();
+    const TSacnCid cid = {1, 2, 3, 4, 5, 6, 0x47, 8, 0x89, 10, 11, 12, 13, 14, 15, 16};
+    TSacnSink sink(m_link, {cid, 15568, {}});
+    sink.Send(4, Frame(false), At(0)); // disarmed: no stream
+    EXPECT_TRUE(m_socket.Sent().empty());
+    for (int i = 0; i < 3; ++i)
+        sink.Send(4, Frame(true, 200), At(100 * i));
+    sink.Close();
+    sink.Close(); // nothing more: the stream has ended
+    const auto sent = m_socket.Sent();
+    ASSERT_EQ(sent.size(), 9u);
+    TSacnFrame expected;
+    expected.Cid = cid;
+    expected.SourceName = "Kinetra";
+    expected.Universe = 5;
+    for (size_t i = 0; i < sent.size(); ++i) {
+        TDmxFrame channels{};
+        channels[0] = i < 3 ? 200 : 0;
+        expected.Sequence = static_cast<uint8_t>(i);
+        expected.StreamTerminated = i >= 6;
+        EXPECT_EQ(sent[i].Bytes, Bytes(BuildSacnDataPacket(expected, channels))) << i;
+        EXPECT_EQ(sent[i].Host, "239.255.0.5");
+        EXPECT_EQ(sent[i].Port, 15568);
+    }
+}
+
+TEST_F(DmxSinkTest, SacnCountsFailuresOfItsOwn)
+{
+    TSacnSink sink(m_link, {{}, 15568, {"127.0.0.3"}});
+    sink.Send(0, Frame(true), At(0));
+    EXPECT_EQ(sink.FailedSends(), 1u);
+    EXPECT_EQ(sink.LastFailure(), "UDP port not open");
+    Open();
+    sink.Send(0, Frame(true), At(100));
+    ASSERT_EQ(m_socket.Sent().size(), 1u);
+    EXPECT_EQ(m_socket.Sent()[0].Host, "127.0.0.3");
+    EXPECT_EQ(sink.FailedSends(), 1u);
+}
+
+} // namespace
