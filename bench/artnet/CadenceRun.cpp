@@ -70,6 +70,8 @@ public:
     void SendToAddresses(std::span<const uint8_t> bytes, const std::vector<uint32_t>& addresses,
                          uint16_t port) override
     {
+        if (ParseArtDmx(bytes))
+            m_maxPerFrame = std::max<long>(m_maxPerFrame, static_cast<long>(addresses.size()));
         note(bytes); // the first datagram goes now
         m_endpoint->SendToAddresses(bytes, addresses, port);
         note(bytes); // and the last has gone
@@ -88,6 +90,8 @@ public:
     std::vector<double> FanOutsUs() const { return m_fanOutsUs; }
     // How long each call of SendTo took: the system's part of the time to the send.
     std::vector<double> SendCallsUs() const { return m_sendCallsUs; }
+    // The most addresses one frame was sent to at once.
+    long MaxPerFrame() const { return m_maxPerFrame; }
 
 private:
     // A frame's send time is that of its first datagram: when the engine hands it to the
@@ -115,6 +119,7 @@ private:
     }
 
     std::unique_ptr<TUdpEndpoint> m_endpoint;
+    std::atomic<long> m_maxPerFrame = 0;
     std::vector<TClock::time_point>& m_times;
     std::atomic<int>& m_count;
     std::atomic<long>& m_received;
@@ -454,6 +459,35 @@ long Flood(uint16_t port, const std::atomic<bool>& stop, TClock::time_point unti
     return sent;
 }
 
+// 2,000 forged ArtPollReplies a second from 127.0.0.2, in bursts of 5 every 2.5 ms, each
+// naming another address of 127.0.0.100 .. 127.0.0.254 as the node's, with an output port on
+// universe 0: believed, each would add a node that every frame then goes to.
+long SpoofReplies(uint16_t port, const std::atomic<bool>& stop, TClock::time_point until)
+{
+    TUdpEndpoint endpoint(0, "127.0.0.2");
+    long sent = 0;
+    auto next = TClock::now();
+    while (!stop && TClock::now() < until && sent < 2'000 * 200) {
+        for (int i = 0; i < 5; ++i, ++sent) {
+            TArtPollReplyBytes reply{};
+            std::memcpy(reply.data(), "Art-Net", 8);
+            reply[9] = 0x21;
+            reply[10] = 127;
+            reply[13] = static_cast<uint8_t>(100 + sent % 155);
+            reply[173] = 1;
+            reply[174] = 0x80;
+            try {
+                endpoint.SendTo(reply, "127.0.0.1", port);
+            } catch (const std::exception&) {
+                // a full socket buffer: lost, as on a real network
+            }
+        }
+        next += 2500us;
+        std::this_thread::sleep_until(next);
+    }
+    return sent;
+}
+
 } // namespace
 
 TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCadenceLoad load)
@@ -473,8 +507,9 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     options.Port = enginePort;
     options.Enabled = true;
     options.Interval = static_cast<uint16_t>(interval.count());
+    const bool discovery = load == TCadenceLoad::Discovery || load == TCadenceLoad::SpoofFlood;
     std::optional<TFakeNodes> nodes;
-    if (load == TCadenceLoad::Discovery) {
+    if (discovery) {
         nodes.emplace(enginePort);
         options.Discovery = true;
         options.Destination = "127.0.0.10"; // the poll's way to the nodes
@@ -509,6 +544,8 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
         });
     } else if (load == TCadenceLoad::Flood) {
         loadThread = std::thread([&] { floodSent = Flood(enginePort, stopLoad, deadline); });
+    } else if (load == TCadenceLoad::SpoofFlood) {
+        loadThread = std::thread([&] { floodSent = SpoofReplies(enginePort, stopLoad, deadline); });
     }
 
     // With discovery, the engine alone runs beside it in the same run (same load, same noise):
@@ -520,7 +557,7 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     std::optional<TArrivals> aloneArrivals;
     std::unique_ptr<TArtNetThread> alone;
     const auto aloneClock = std::make_shared<TRecordingClock>(waitsRoom);
-    if (load == TCadenceLoad::Discovery) {
+    if (discovery) {
         aloneArrivals.emplace(alonePort);
         TArtNetOptions a;
         a.Port = alonePort;
@@ -616,6 +653,7 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
         std::sort(fanOuts.begin(), fanOuts.end());
         if (!fanOuts.empty())
             result.fanOutP99Us = fanOuts[std::min(fanOuts.size() - 1, fanOuts.size() * 99 / 100)];
+        result.maxDatagramsPerFrame = timed->MaxPerFrame();
     }
     if (alone) {
         aloneSends.resize(std::min<size_t>(aloneCount, aloneSends.size()));
@@ -632,7 +670,8 @@ TCadenceResult RunCadence(std::chrono::milliseconds interval, int cycles, TCaden
     result.floor = Spread(floorLateUs, true);
     result.floorLateUs = FromMinimum(floorLateUs);
     result.floorWake = Spread(floorLateUs, false);
-    result.floodSent = floodSent;
+    result.floodSent = load == TCadenceLoad::SpoofFlood ? 0 : floodSent;
+    result.spoofedReplies = load == TCadenceLoad::SpoofFlood ? floodSent : 0;
     result.received = received;
     result.triggers = triggers.Count;
     result.triggersOutOfOrder = triggers.OutOfOrder;

@@ -18,6 +18,8 @@ enum class TCadenceLoad
     Flood,     // 20,000 ArtDmx datagrams per second arrive on the engine's socket
     Discovery, // discovery on: 64 fake nodes on 127.0.0.10.. answer the polls, and every
                // frame goes to each of them (its send time is that of its first datagram)
+    SpoofFlood, // Discovery, and 2,000 ArtPollReplies a second from 127.0.0.2 that each name
+                // another address of 127.0.0.100 .. 127.0.0.254 as the node's
 };
 
 // Lateness in microseconds. The cadence figures count from the earliest cycle of the run
@@ -55,6 +57,8 @@ struct TCadenceResult
     long triggersOutOfOrder = 0; // reported after a later one
     long triggersLost = 0;       // gave way in the engine's full queue
     long nodeReplies = 0;        // Discovery: replies the fake nodes sent
+    long spoofedReplies = 0;     // SpoofFlood: the forged replies sent
+    long maxDatagramsPerFrame = 0; // the most datagrams one frame went out in
     double fanOutP99Us = 0;      // from a frame's first datagram to its last, p99
 };
 

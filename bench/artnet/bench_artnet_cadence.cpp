@@ -5,6 +5,7 @@
 // per case.
 
 #include "CadenceRun.h"
+#include "artnet/ArtNetNodeList.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -27,6 +28,8 @@ const char* LoadName(TCadenceLoad load)
         return "input flood";
     case TCadenceLoad::Discovery:
         return "discovery";
+    case TCadenceLoad::SpoofFlood:
+        return "discovery under forged replies";
     }
     return "";
 }
@@ -171,6 +174,43 @@ void CadenceWithDiscovery(benchmark::State& state, int intervalMs)
                 intervalMs, kRuns, ratio, ratio <= 1.10 ? "within" : "beyond");
 }
 
+// Discovery with 64 real nodes, with and without 2,000 forged replies a second (runs taken in
+// turn, so both meet the same machine): the p99 cadence of the one over the other, and the
+// most datagrams one frame went out in against the node list's bound.
+void CadenceUnderSpoofedReplies(benchmark::State& state, int intervalMs)
+{
+    constexpr int kRuns = 3;
+    std::vector<double> quiet;
+    std::vector<double> spoofed;
+    long maxPerFrame = 0;
+    long forged = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kRuns; ++i) {
+            const auto interval = std::chrono::milliseconds(intervalMs);
+            quiet.push_back(RunCadence(interval, kCycles, TCadenceLoad::Discovery).engine.p99Us);
+            const TCadenceResult r = RunCadence(interval, kCycles, TCadenceLoad::SpoofFlood);
+            spoofed.push_back(r.engine.p99Us);
+            maxPerFrame = std::max(maxPerFrame, r.maxDatagramsPerFrame);
+            forged += r.spoofedReplies;
+        }
+    }
+    const double ratio = Median(spoofed) / std::max(1.0, Median(quiet));
+    state.counters["p99_us"] = Median(quiet);
+    state.counters["spoofed_p99_us"] = Median(spoofed);
+    state.counters["p99_spoofed/quiet"] = ratio;
+    state.counters["max_datagrams_per_frame"] = static_cast<double>(maxPerFrame);
+    state.counters["node_limit"] = static_cast<double>(kArtNetNodeLimit);
+    state.counters["forged_replies"] = static_cast<double>(forged);
+    std::printf("forged replies (%d ms, medians of %d): p99 %.0f / %.0f us = %.3f (%s 1.10); "
+                "at most %ld datagrams per frame (bound %zu)\n",
+                intervalMs, kRuns, Median(spoofed), Median(quiet), ratio,
+                ratio <= 1.10 ? "within" : "beyond", maxPerFrame, kArtNetNodeLimit);
+}
+
+BENCHMARK_CAPTURE(CadenceUnderSpoofedReplies, 10ms_discovery_forged_replies, 10)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(CadenceWithDiscovery, 10ms_discovery_64_nodes, 10)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)

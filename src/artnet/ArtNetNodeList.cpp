@@ -2,37 +2,67 @@
 
 #include <algorithm>
 
-void TArtNetNodeList::Heard(const TArtPollReply& reply, uint32_t source, TTimePoint now)
+namespace {
+
+bool SamePorts(const TArtPollReply& a, const TArtPollReply& b)
 {
-    const uint32_t address = reply.Address != 0 ? reply.Address : source;
+    return std::equal(a.Ports.begin(), a.Ports.end(), b.Ports.begin(), b.Ports.end(),
+                      [](const TArtPollReply::TPort& x, const TArtPollReply::TPort& y) {
+                          return x.Output == y.Output && x.OutputAddress == y.OutputAddress;
+                      });
+}
+
+} // namespace
+
+bool TArtNetNodeList::Heard(const TArtPollReply& reply, uint32_t source, TTimePoint now)
+{
     std::lock_guard guard(m_lock);
+    if (reply.Address != 0 && reply.Address != source) {
+        ++m_refused;
+        return false;
+    }
     for (TArtNetNode& node : m_nodes) {
-        if (node.Address == address && node.Reply.BindIndex == reply.BindIndex) {
+        if (node.Address == source && node.Reply.BindIndex == reply.BindIndex) {
+            if (!SamePorts(node.Reply, reply))
+                ++m_changes;
             node.Reply = reply;
             node.LastSeen = now;
-            return;
+            return true;
         }
     }
-    m_nodes.push_back({address, reply, now});
+    dropExpired(now);
+    if (m_nodes.size() >= kArtNetNodeLimit) {
+        ++m_refused;
+        return false;
+    }
+    m_nodes.push_back({source, reply, now});
+    ++m_changes;
+    return true;
 }
 
 void TArtNetNodeList::dropExpired(TTimePoint now)
 {
-    std::erase_if(
-        m_nodes, [&](const TArtNetNode& node) { return now - node.LastSeen > kArtNetNodeTimeout; });
+    if (std::erase_if(m_nodes, [&](const TArtNetNode& node) {
+            return now - node.LastSeen > kArtNetNodeTimeout;
+        }) > 0)
+        ++m_changes;
 }
 
 std::vector<uint32_t> TArtNetNodeList::Receivers(uint16_t portAddress, TTimePoint now)
 {
     std::lock_guard guard(m_lock);
     dropExpired(now);
-    std::vector<uint32_t> addresses;
+    if (m_receiversAt == m_changes && m_receiversUniverse == portAddress)
+        return m_receivers;
+    m_receivers.clear();
     for (const TArtNetNode& node : m_nodes) {
         if (node.Reply.OutputsTo(portAddress) &&
-            std::find(addresses.begin(), addresses.end(), node.Address) == addresses.end())
-            addresses.push_back(node.Address);
+            std::find(m_receivers.begin(), m_receivers.end(), node.Address) == m_receivers.end())
+            m_receivers.push_back(node.Address);
     }
-    return addresses;
+    m_receiversAt = m_changes;
+    m_receiversUniverse = portAddress;
+    return m_receivers;
 }
 
 std::vector<TArtNetNode> TArtNetNodeList::Nodes(TTimePoint now)
@@ -40,4 +70,10 @@ std::vector<TArtNetNode> TArtNetNodeList::Nodes(TTimePoint now)
     std::lock_guard guard(m_lock);
     dropExpired(now);
     return m_nodes;
+}
+
+uint64_t TArtNetNodeList::Refused() const
+{
+    std::lock_guard guard(m_lock);
+    return m_refused;
 }

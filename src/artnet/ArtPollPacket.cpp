@@ -133,6 +133,7 @@ std::optional<TArtPollReply> ParseArtPollReply(std::span<const uint8_t> datagram
     reply.SubSwitch = datagram[kSubSwitch] & 0x0F;
     reply.ShortName = ReadText(datagram.subspan(kShortName, 18));
     reply.LongName = ReadText(datagram.subspan(kLongName, 64));
+    reply.NodeReport = ReadText(datagram.subspan(kNodeReport, 64));
     if (datagram.size() > kStyle)
         reply.Style = datagram[kStyle];
     if (datagram.size() > kBindIndex)
@@ -143,6 +144,7 @@ std::optional<TArtPollReply> ParseArtPollReply(std::span<const uint8_t> datagram
         TArtPollReply::TPort port;
         port.Output = (datagram[kPortTypes + i] & kPortOutput) != 0;
         port.Input = (datagram[kPortTypes + i] & kPortInput) != 0;
+        port.InputDisabled = (datagram[kGoodInput + i] & kGoodDisabled) != 0;
         port.OutputAddress = base | (datagram[kSwOut + i] & 0x0F);
         port.InputAddress = base | (datagram[kSwIn + i] & 0x0F);
         reply.Ports.push_back(port);

@@ -60,12 +60,14 @@ struct TArtPollReply
     uint8_t BindIndex = 0;
     QString ShortName;
     QString LongName;
+    QString NodeReport;
     struct TPort
     {
         bool Output = false; // the port outputs DMX received from the network
         bool Input = false;  // the port sends DMX to the network
         uint16_t OutputAddress = 0;
         uint16_t InputAddress = 0;
+        bool InputDisabled = false; // GoodInput says the input is switched off
     };
     std::vector<TPort> Ports;
 

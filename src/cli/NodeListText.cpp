@@ -1,22 +1,42 @@
 #include "cli/NodeListText.h"
 
 #include "artnet/UdpEndpoint.h"
+#include "cli/PeerText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
+// The universes of the ports that output (or take input), an input switched off left out.
 QStringList Universes(const TArtPollReply& reply, bool outputs)
 {
     QStringList list;
     for (const TArtPollReply::TPort& port : reply.Ports) {
-        if (outputs ? port.Output : port.Input)
+        if (outputs ? port.Output : port.Input && !port.InputDisabled)
             list << QString::number(outputs ? port.OutputAddress : port.InputAddress);
     }
     return list;
+}
+
+int DisabledInputs(const TArtPollReply& reply)
+{
+    return static_cast<int>(
+        std::count_if(reply.Ports.begin(), reply.Ports.end(), [](const TArtPollReply::TPort& port) {
+            return port.Input && port.InputDisabled;
+        }));
+}
+
+// The inputs column: the universes, "disabled" for each input switched off, "-" for none.
+QString InputsText(const TArtPollReply& reply)
+{
+    QStringList inputs = Universes(reply, false);
+    for (int i = 0; i < DisabledInputs(reply); ++i)
+        inputs << QStringLiteral("disabled");
+    return inputs.isEmpty() ? QStringLiteral("-") : inputs.join(',');
 }
 
 QJsonArray JsonNumbers(const QStringList& numbers)
@@ -48,12 +68,11 @@ QString FormatNodeTable(const std::vector<TArtNetNode>& nodes)
                        .arg("INPUTS");
     for (const TArtNetNode& node : nodes) {
         const QStringList outputs = Universes(node.Reply, true);
-        const QStringList inputs = Universes(node.Reply, false);
         text += row.arg(TUdpEndpoint::AddressText(node.Address), -15)
-                    .arg(node.Reply.ShortName, -17)
+                    .arg(EscapedPeerText(node.Reply.ShortName), -17)
                     .arg(ArtNetStyleText(node.Reply.Style), -10)
                     .arg(outputs.isEmpty() ? QStringLiteral("-") : outputs.join(','), -12)
-                    .arg(inputs.isEmpty() ? QStringLiteral("-") : inputs.join(','));
+                    .arg(InputsText(node.Reply));
     }
     return text;
 }
@@ -63,8 +82,10 @@ QString FormatNodeJson(const TArtNetNode& node)
     QJsonObject o;
     o.insert("address", TUdpEndpoint::AddressText(node.Address));
     o.insert("bind_index", node.Reply.BindIndex);
-    o.insert("short_name", node.Reply.ShortName);
-    o.insert("long_name", node.Reply.LongName);
+    o.insert("short_name", EscapedPeerText(node.Reply.ShortName));
+    o.insert("long_name", EscapedPeerText(node.Reply.LongName));
+    o.insert("node_report", EscapedPeerText(node.Reply.NodeReport));
+    o.insert("disabled_inputs", DisabledInputs(node.Reply));
     o.insert("style", ArtNetStyleText(node.Reply.Style));
     o.insert("outputs", JsonNumbers(Universes(node.Reply, true)));
     o.insert("inputs", JsonNumbers(Universes(node.Reply, false)));

@@ -52,6 +52,42 @@ TEST(ArtNetNodeList, SilentNodesDropOutAfterTheTimeout)
     EXPECT_TRUE(list.Receivers(0, At(timeout + 2)).empty());
 }
 
+TEST(ArtNetNodeList, OnlyRepliesFromTheAddressTheyNameAreBelieved)
+{
+    TArtNetNodeList list;
+    const struct
+    {
+        uint32_t named;
+        uint32_t source;
+        bool believed;
+    } cases[] = {
+        {0x0A000007, 0x0A000007, true},  // a node naming itself
+        {0x0A000009, 0x0A000007, false}, // naming another machine: frames would go there
+        {0, 0x0A000008, true},           // naming none: its source
+        {0xC0000201, 0x0A000005, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(list.Heard(Node(c.named, {0}), c.source, At(0)), c.believed) << c.named;
+    EXPECT_EQ(list.Receivers(0, At(1)), (std::vector<uint32_t>{0x0A000007, 0x0A000008}));
+    EXPECT_EQ(list.Refused(), 2u);
+}
+
+TEST(ArtNetNodeList, TheListIsBoundedAndMakesRoomAsNodesDropOut)
+{
+    TArtNetNodeList list;
+    for (uint32_t i = 0; i < kArtNetNodeLimit + 100; ++i)
+        list.Heard(Node(0x0A000100 + i, {0}), 0x0A000100 + i, At(0));
+    EXPECT_EQ(list.Receivers(0, At(1)).size(), kArtNetNodeLimit);
+    EXPECT_EQ(list.Refused(), 100u);
+    // a known node is still heard; a new one gets in once the others have gone quiet
+    EXPECT_TRUE(list.Heard(Node(0x0A000100, {0}), 0x0A000100, At(5000)));
+    EXPECT_FALSE(list.Heard(Node(0x0B000001, {0}), 0x0B000001, At(5000)));
+    const int timeout = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(kArtNetNodeTimeout).count());
+    EXPECT_TRUE(list.Heard(Node(0x0B000001, {0}), 0x0B000001, At(timeout + 1)));
+    EXPECT_EQ(list.Receivers(0, At(timeout + 1)), (std::vector<uint32_t>{0x0A000100, 0x0B000001}));
+}
+
 TEST(ArtPollResponder, AnswersABurstThenFourASecond)
 {
     TArtPollResponder responder;

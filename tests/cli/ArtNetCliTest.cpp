@@ -155,9 +155,9 @@ TEST(ArtNetCli, NodesListsTheNodesThatAnswerAPoll)
     const TCliResult json = RunCli({"nodes", "--bind", "127.0.0.1", "--port", QString::number(port),
                                     "--to", "127.0.0.2", "--seconds", "1", "--json"});
     EXPECT_EQ(json.exitCode, 0) << json.err.toStdString();
-    EXPECT_EQ(json.out, "{\"address\":\"127.0.0.2\",\"bind_index\":0,\"inputs\":[],"
-                        "\"long_name\":\"\",\"outputs\":[291],\"short_name\":\"Dimmer\","
-                        "\"style\":\"node\"}\n");
+    EXPECT_EQ(json.out, "{\"address\":\"127.0.0.2\",\"bind_index\":0,\"disabled_inputs\":0,"
+                        "\"inputs\":[],\"long_name\":\"\",\"node_report\":\"\","
+                        "\"outputs\":[291],\"short_name\":\"Dimmer\",\"style\":\"node\"}\n");
 
     const TCliResult table = RunCli({"nodes", "--bind", "127.0.0.1", "--port",
                                      QString::number(port), "--to", "127.0.0.3", "--seconds", "1"});
@@ -165,7 +165,8 @@ TEST(ArtNetCli, NodesListsTheNodesThatAnswerAPoll)
     const QStringList lines = table.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << table.out.toStdString();
     EXPECT_TRUE(lines[0].startsWith("ADDRESS"));
-    EXPECT_EQ(lines[1].simplified(), "127.0.0.3 Kinetra controller - 4");
+    // its output is off, so its port says so
+    EXPECT_EQ(lines[1].simplified(), "127.0.0.3 Kinetra controller - disabled");
 }
 
 TEST(ArtNetCli, NodesWithNoAnswerSaysSo)
