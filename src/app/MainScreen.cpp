@@ -6,6 +6,7 @@
 #include "screen/gui/WorkScreen.h"
 
 #include <QWidget>
+#include <algorithm>
 
 TMainScreen::TMainScreen(QWidget* mainWindow, QWidget* panel, TScreenLayoutFile file, THooks hooks)
     : m_mainWindow(mainWindow), m_screen(new TWorkScreen(panel)), m_file(std::move(file)),
@@ -22,12 +23,29 @@ bool TMainScreen::LoadScreenLayout()
 {
     const TScreenLayoutRead read = m_file.Load(m_screen->Panel()->size(), m_mainWindow);
     m_screen->SetElements(read.Elements);
+    announceTriggerUniverses();
     return read.HadContent;
 }
 
 void TMainScreen::SaveScreenLayout()
 {
     m_file.Save(m_screen->Elements(), m_screen->Panel()->size(), m_mainWindow);
+    announceTriggerUniverses();
+}
+
+void TMainScreen::announceTriggerUniverses()
+{
+    if (!m_hooks.WatchUniverses)
+        return;
+    std::vector<uint16_t> universes;
+    for (const TScreenElement& e : m_screen->Elements()) {
+        if (HasAction(e.Kind) && e.ArtnetUniverse >= 0 && e.ArtnetUniverse <= 0x7FFF &&
+            e.ArtnetChannel >= 0)
+            universes.push_back(static_cast<uint16_t>(e.ArtnetUniverse));
+    }
+    std::sort(universes.begin(), universes.end());
+    universes.erase(std::unique(universes.begin(), universes.end()), universes.end());
+    m_hooks.WatchUniverses(std::move(universes));
 }
 
 void TMainScreen::OpenScreenEditor()

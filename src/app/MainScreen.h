@@ -11,6 +11,7 @@
 #include "show/ShowStarter.h"
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 class TScreenDesigner;
@@ -23,6 +24,9 @@ public:
     {
         std::function<void(const TShowRequest& request)> Start; // the show starter
         std::function<void(const QString& line)> Log;
+        // The universes the elements' triggers watch, each time the layout is loaded or
+        // saved after editing.
+        std::function<void(std::vector<uint16_t> universes)> WatchUniverses;
     };
 
     TMainScreen(QWidget* mainWindow, QWidget* panel, TScreenLayoutFile file, THooks hooks);
@@ -44,6 +48,7 @@ public:
 
 private:
     void press(const TScreenElement& element, TShowCaller caller);
+    void announceTriggerUniverses();
 
     QWidget* m_mainWindow;
     TWorkScreen* m_screen;       // owned by the panel

@@ -13,6 +13,10 @@ void TwndMain::startScreen()
     TMainScreen::THooks hooks;
     hooks.Start = [this](const TShowRequest& request) { startShow(request); };
     hooks.Log = [this](const QString& line) { m_log->Log(line); };
+    hooks.WatchUniverses = [this](std::vector<uint16_t> universes) {
+        if (m_engine)
+            m_engine->SetTriggerUniverses(std::move(universes));
+    };
     m_screen = std::make_unique<TMainScreen>(
         this, m_pnlScreen, TScreenLayoutFile(GetAppDataFolder(false), m_setup.programFolder),
         std::move(hooks));

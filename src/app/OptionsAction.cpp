@@ -25,10 +25,7 @@ bool RunOptions(TwndMain& window, TMemRegistry& store, const TEffectEditor& edit
 void ApplyArtNetSettings(TMemRegistry& store, TArtNetThread& engine)
 {
     const TArtNetSettings settings = ReadArtNetSettings(store);
-    engine.SetEnabled(settings.Enabled);
-    engine.SetUniverse(settings.Universe);
-    engine.SetInterval(settings.Interval);
-    engine.SetDestination(settings.Destination);
-    engine.SetSmoothFilmTime(settings.SmoothFilmTime);
+    engine.SetRunSettings({settings.Enabled, settings.Universe, settings.Interval,
+                           settings.Destination, settings.SmoothFilmTime});
     AnnounceDesktopOutput({settings.Enabled, settings.Destination, kArtNetPort});
 }

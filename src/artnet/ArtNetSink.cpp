@@ -20,7 +20,10 @@ void TArtNetSink::Send(uint16_t universe, const TDmxSinkFrame& frame, TTimePoint
     const TArtDmxBytes bytes = BuildArtDmxFrame(universe, frame.Channels);
     if (m_decision.ShouldSend(bytes, now)) {
         try {
-            sendFrame(bytes, universe, frame.Destination, now);
+            TArtDmxBytes numbered = bytes;
+            numbered[12] = static_cast<uint8_t>(m_sequence % 255 + 1);
+            sendFrame(numbered, universe, frame.Destination, now);
+            m_sequence = numbered[12];
             m_decision.Sent(bytes, now);
             sendSucceeded();
         } catch (...) {

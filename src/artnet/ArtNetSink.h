@@ -3,6 +3,8 @@
 // engine's socket (so from the Art-Net port) to the destinations. Those are the fixed list
 // and, with discovery, the nodes that output our universe (polled every 2.5 s); with neither,
 // the configured address ("Mask"). A fixed list none of which resolved yet sends nothing.
+// Each frame that goes out carries the next sequence number, 1 .. 255 and round again (the
+// send rule compares frames without it).
 
 #include "artnet/ArtNetSendDecision.h"
 #include "artnet/DmxDestinationList.h"
@@ -35,6 +37,7 @@ private:
     TDmxDestinationList m_fixed;
     TArtNetSendDecision m_decision;
     QString m_decisionDestination; // where the decision's frames went
+    uint8_t m_sequence = 0;        // of the last frame sent
     TTimePoint m_nextPoll{};
     QString m_lastResolveFailure;
     QString m_lastPollFailure;

@@ -177,6 +177,26 @@ void TArtNetThread::SetDestination(const QString& destination)
     m_destination = defaulted;
 }
 
+void TArtNetThread::SetRunSettings(const TArtNetRunSettings& settings)
+{
+    const QString destination = DefaultedDestination(settings.Destination);
+    {
+        std::lock_guard guard(m_lock);
+        m_enabled = settings.Enabled;
+        m_universe = settings.Universe;
+        m_interval = std::max<uint16_t>(settings.Interval, 1);
+        m_destination = destination;
+        m_smoothFilmTime = settings.SmoothFilmTime;
+    }
+    m_wake.notify_all(); // ends a disabled wait at once
+}
+
+void TArtNetThread::SetTriggerUniverses(std::vector<uint16_t> universes)
+{
+    std::lock_guard guard(m_lock);
+    m_triggerUniverses.swap(universes);
+}
+
 void TArtNetThread::SetFilmTime(int64_t filmTime)
 {
     const auto now = m_clock->Now();

@@ -70,6 +70,17 @@ struct TArtNetOptions
     size_t TriggerQueueCapacity = 16384; // triggers waiting for the main thread: 0.8 s at 20k/s
 };
 
+// What the operator changes in the settings while the program runs, taken by the engine as
+// one change: no cycle sees some of the values new and the others old.
+struct TArtNetRunSettings
+{
+    bool Enabled = false;
+    uint8_t Universe = 0;
+    uint16_t Interval = 100; // ms; 0 is taken as 1
+    QString Destination;     // "255.255.255.255" when empty after trimming
+    bool SmoothFilmTime = false;
+};
+
 class TArtNetThread
 {
 public:
@@ -100,6 +111,13 @@ public:
     // "255.255.255.255" when empty after trimming. Takes effect at the next cycle, where the
     // frame counts as new: it goes out at once and in the three cycles after.
     void SetDestination(const QString& destination);
+    // All of them under one hold of the lock; a destination that differs counts as
+    // SetDestination's does.
+    void SetRunSettings(const TArtNetRunSettings& settings);
+    // The universes the work screen watches for triggers: the poll reply declares a port
+    // taking data from the network for each, so controllers that send only to subscribed
+    // nodes send them to us.
+    void SetTriggerUniverses(std::vector<uint16_t> universes);
     void SetFilmTime(int64_t filmTime);
     // On: each cycle sends the sections at the last film time advanced by the time since it
     // was set, at most one frame, never backwards (TFilmTimeSmoother). Off: at the last film
@@ -155,6 +173,7 @@ private:
     uint8_t m_universe;
     uint16_t m_interval;
     QString m_destination;
+    std::vector<uint16_t> m_triggerUniverses;
     int64_t m_filmTime = 0;
     bool m_smoothFilmTime;
     TFilmTimeSmoother m_smoother;

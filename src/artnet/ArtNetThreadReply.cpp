@@ -22,6 +22,7 @@ void TArtNetThread::answerPoll(const TUdpDatagram& poll)
     {
         std::lock_guard guard(m_lock);
         info.PortAddress = m_universe;
+        info.TriggerUniverses = m_triggerUniverses;
         enabled = m_enabled;
     }
     info.Sending = enabled && m_sendsArtNet;
@@ -34,6 +35,7 @@ void TArtNetThread::answerPoll(const TUdpDatagram& poll)
         }
     }
     info.Address = local != 0 ? local : TUdpEndpoint::LocalAddressTowards(poll.SourceAddress);
+    info.Mac = TUdpEndpoint::MacAddressOf(info.Address);
     info.Port = m_socket->LocalPort();
     const QString version = QStringLiteral(KINETRA_VERSION);
     const QStringList parts = version.split(QLatin1Char('.'));
@@ -44,7 +46,8 @@ void TArtNetThread::answerPoll(const TUdpDatagram& poll)
                                         info.Sending ? QStringLiteral("DMX output on")
                                                      : QStringLiteral("DMX output off"));
     try {
-        m_socket->SendToAddress(BuildArtPollReply(info), poll.SourceAddress, poll.SourcePort);
+        for (const TArtPollReplyBytes& reply : BuildArtPollReplies(info))
+            m_socket->SendToAddress(reply, poll.SourceAddress, poll.SourcePort);
     } catch (const std::exception&) {
         // a reply that cannot go out is lost, as a datagram on the network would be
     }

@@ -16,7 +16,8 @@ constexpr int kReplyMinimumSize = 194; // through SwOut: what a node list needs
 constexpr int kIp = 10, kPort = 14, kVersion = 16, kNetSwitch = 18, kSubSwitch = 19;
 constexpr int kOem = 20, kStatus1 = 23, kEsta = 24, kShortName = 26, kLongName = 44;
 constexpr int kNodeReport = 108, kNumPorts = 172, kPortTypes = 174, kGoodInput = 178;
-constexpr int kSwIn = 186, kSwOut = 190, kStyle = 200, kBindIndex = 211;
+constexpr int kSwIn = 186, kSwOut = 190, kStyle = 200, kMac = 201, kBindIp = 207;
+constexpr int kBindIndex = 211;
 constexpr int kStatus2 = 212;
 
 constexpr uint16_t kOemUnknown = 0x00FF;
@@ -75,19 +76,30 @@ std::optional<TArtPoll> ParseArtPoll(std::span<const uint8_t> datagram)
     return TArtPoll{datagram[12], datagram[13]};
 }
 
-TArtPollReplyBytes BuildArtPollReply(const TArtPollReplyInfo& info)
+namespace {
+
+struct TReplyPort
+{
+    bool Input = false; // sends to the network; else takes from it
+    uint16_t Address = 0;
+};
+
+TArtPollReplyBytes BuildReply(const TArtPollReplyInfo& info, std::span<const TReplyPort> ports,
+                              uint8_t bindIndex)
 {
     TArtPollReplyBytes reply{};
     WriteHeader(reply, kOpPollReply);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         reply[kIp + i] = static_cast<uint8_t>(info.Address >> (24 - 8 * i));
+        reply[kBindIp + i] = reply[kIp + i];
+    }
     reply[kPort] = info.Port & 0xFF; // the only field sent low byte first
     reply[kPort + 1] = info.Port >> 8;
     reply[kVersion] = info.Version >> 8;
     reply[kVersion + 1] = info.Version & 0xFF;
-    const uint16_t address = info.PortAddress & kArtNetPortAddressMax;
-    reply[kNetSwitch] = static_cast<uint8_t>(address >> 8);
-    reply[kSubSwitch] = (address >> 4) & 0x0F;
+    const uint16_t group = ports.front().Address;
+    reply[kNetSwitch] = static_cast<uint8_t>(group >> 8);
+    reply[kSubSwitch] = (group >> 4) & 0x0F;
     reply[kOem] = kOemUnknown >> 8;
     reply[kOem + 1] = kOemUnknown & 0xFF;
     reply[kStatus1] = kStatus1Value;
@@ -97,14 +109,55 @@ TArtPollReplyBytes BuildArtPollReply(const TArtPollReplyInfo& info)
     WriteText(std::span(reply).subspan(kLongName, 64), info.LongName);
     WriteText(std::span(reply).subspan(kNodeReport, 64), info.NodeReport);
     reply[kNumPorts] = 0;
-    reply[kNumPorts + 1] = 1;
-    reply[kPortTypes] = kPortInput; // DMX512, to the network
-    reply[kGoodInput] = info.Sending ? kGoodDataReceived : kGoodDisabled;
-    reply[kSwIn] = address & 0x0F;
+    reply[kNumPorts + 1] = static_cast<uint8_t>(ports.size());
+    for (size_t i = 0; i < ports.size(); ++i) {
+        if (ports[i].Input) {
+            reply[kPortTypes + i] = kPortInput; // DMX512, to the network
+            reply[kGoodInput + i] = info.Sending ? kGoodDataReceived : kGoodDisabled;
+            reply[kSwIn + i] = ports[i].Address & 0x0F;
+        } else {
+            reply[kPortTypes + i] = kPortOutput; // DMX512, from the network
+            reply[kSwOut + i] = ports[i].Address & 0x0F;
+        }
+    }
     reply[kStyle] = kStyleController;
-    reply[kBindIndex] = 1; // the root device
+    std::copy(info.Mac.begin(), info.Mac.end(), reply.begin() + kMac);
+    reply[kBindIndex] = bindIndex;
     reply[kStatus2] = kStatus2Value;
     return reply;
+}
+
+} // namespace
+
+std::vector<TArtPollReplyBytes> BuildArtPollReplies(const TArtPollReplyInfo& info)
+{
+    std::vector<TReplyPort> ports = {{true, uint16_t(info.PortAddress & kArtNetPortAddressMax)}};
+    for (const uint16_t universe : info.TriggerUniverses) {
+        const TReplyPort port{false, uint16_t(universe & kArtNetPortAddressMax)};
+        if (std::none_of(ports.begin(), ports.end(), [&](const TReplyPort& p) {
+                return !p.Input && p.Address == port.Address;
+            }))
+            ports.push_back(port);
+    }
+    // Grouped by Net and Sub-Net in the order the groups first come; four to a reply.
+    std::vector<std::vector<TReplyPort>> groups;
+    for (const TReplyPort& port : ports) {
+        const auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) {
+            return (g.front().Address >> 4) == (port.Address >> 4);
+        });
+        if (group == groups.end())
+            groups.push_back({port});
+        else
+            group->push_back(port);
+    }
+    std::vector<TArtPollReplyBytes> replies;
+    for (const std::vector<TReplyPort>& group : groups) {
+        for (size_t begin = 0; begin < group.size(); begin += 4)
+            replies.push_back(BuildReply(
+                info, std::span(group).subspan(begin, std::min<size_t>(4, group.size() - begin)),
+                static_cast<uint8_t>(replies.size() + 1)));
+    }
+    return replies;
 }
 
 QString ArtPollNodeReport(uint16_t code, int count, const QString& text)

@@ -29,20 +29,26 @@ struct TArtPoll
 };
 std::optional<TArtPoll> ParseArtPoll(std::span<const uint8_t> datagram);
 
-// What this program says about itself in its reply: one port that sends DMX512 to the
-// network on the given 15-bit port address, style "controller".
+// What this program says about itself in its replies, style "controller": one port that
+// sends DMX512 to the network on the given 15-bit port address, and (as Art-Net 4 describes)
+// one port that takes DMX512 from the network for each universe watched for triggers, so
+// that a controller sending only to subscribed nodes sends us those universes.
 struct TArtPollReplyInfo
 {
-    uint32_t Address = 0; // IPv4, host byte order
+    uint32_t Address = 0; // IPv4, host byte order; also BindIp
     uint16_t Port = 6454;
-    uint16_t Version = 0;     // VersInfo
-    uint16_t PortAddress = 0; // Net, Sub-Net and Universe of the port
-    bool Sending = false;     // GoodInput: data is being sent
-    QString ShortName;        // up to 17 characters
-    QString LongName;         // up to 63 characters
-    QString NodeReport;       // up to 63 characters
+    uint16_t Version = 0;                   // VersInfo
+    uint16_t PortAddress = 0;               // Net, Sub-Net and Universe of the sending port
+    bool Sending = false;                   // GoodInput: data is being sent
+    std::vector<uint16_t> TriggerUniverses; // 15-bit port addresses
+    std::array<uint8_t, 6> Mac{};           // of the interface the reply leaves from
+    QString ShortName;                      // up to 17 characters
+    QString LongName;                       // up to 63 characters
+    QString NodeReport;                     // up to 63 characters
 };
-TArtPollReplyBytes BuildArtPollReply(const TArtPollReplyInfo& info);
+// The replies: a reply holds up to four ports of one Net and Sub-Net, so the ports are grouped
+// so, the sending port first; BindIndex counts the replies from 1.
+std::vector<TArtPollReplyBytes> BuildArtPollReplies(const TArtPollReplyInfo& info);
 
 // The node report text: "#" + four hex digits of the status code, " [" + the count of
 // replies modulo 10000 in four digits + "] " and the text.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ifaddrs.h>
+#include <linux/if_packet.h>
 #include <netdb.h>
 #include <poll.h>
 #include <stdexcept>
@@ -191,6 +192,30 @@ uint32_t TUdpEndpoint::LocalAddressTowards(uint32_t peer)
         address = ntohl(local.sin_addr.s_addr);
     ::close(probe);
     return address;
+}
+
+std::array<uint8_t, 6> TUdpEndpoint::MacAddressOf(uint32_t address)
+{
+    std::array<uint8_t, 6> mac{};
+    ifaddrs* list = nullptr;
+    if (address == 0 || ::getifaddrs(&list) != 0)
+        return mac;
+    std::string name;
+    for (const ifaddrs* i = list; i && name.empty(); i = i->ifa_next) {
+        if (i->ifa_addr && i->ifa_addr->sa_family == AF_INET &&
+            ntohl(reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr.s_addr) == address)
+            name = i->ifa_name;
+    }
+    for (const ifaddrs* i = list; i && !name.empty(); i = i->ifa_next) {
+        if (i->ifa_addr && i->ifa_addr->sa_family == AF_PACKET && name == i->ifa_name) {
+            const auto* link = reinterpret_cast<const sockaddr_ll*>(i->ifa_addr);
+            if (link->sll_halen == mac.size())
+                std::copy(link->sll_addr, link->sll_addr + mac.size(), mac.begin());
+            break;
+        }
+    }
+    ::freeifaddrs(list);
+    return mac;
 }
 
 bool TUdpEndpoint::IsPortTaken(uint16_t port)

@@ -8,6 +8,7 @@
 #include "artnet/ArtNetSocket.h"
 
 #include <QString>
+#include <array>
 #include <chrono>
 #include <mutex>
 #include <netinet/in.h>
@@ -39,6 +40,9 @@ public:
     // The address of this machine that datagrams to peer leave from (0 when there is no
     // route to it).
     static uint32_t LocalAddressTowards(uint32_t peer);
+    // The hardware address of the interface that holds address (zeros for none, and for
+    // loopback).
+    static std::array<uint8_t, 6> MacAddressOf(uint32_t address);
     // Whether another socket of this machine holds port on some address (bound before us;
     // a program that did not allow sharing would have kept us from binding at all).
     static bool IsPortTaken(uint16_t port);

@@ -105,6 +105,16 @@ TEST_F(ArtNetOutputTest, PollIsAnsweredToThePollerWithOurUniverseAndPort)
     ASSERT_EQ(reply->Ports.size(), 1u);
     EXPECT_EQ(reply->Ports[0].InputAddress, 0x25);
     EXPECT_EQ(sent.Bytes[178], 0x08); // GoodInput: output disabled
+
+    // with universes watched for triggers, a port taking each from the network
+    m_engine->SetTriggerUniverses({0x21, 0x26});
+    m_socket->Push(Poll(), 0x7F000005, 50123);
+    ASSERT_TRUE(PumpUntil([&] { return m_socket->Sent().size() == 2; }));
+    const auto watched = ParseArtPollReply(m_socket->Sent()[1].Bytes);
+    ASSERT_TRUE(watched);
+    ASSERT_EQ(watched->Ports.size(), 3u);
+    EXPECT_TRUE(watched->OutputsTo(0x21));
+    EXPECT_TRUE(watched->OutputsTo(0x26));
 }
 
 TEST_F(ArtNetOutputTest, PollFloodGetsAFewReplies)

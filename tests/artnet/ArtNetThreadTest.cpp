@@ -13,8 +13,9 @@ TEST_F(ArtNetThreadTest, DisarmedOutputSendsZerosFourTimesThenOncePerSecond)
         NextCycle(); // cycles at 100 .. 1400 ms
     const auto sent = m_socket->Sent();
     ASSERT_EQ(sent.size(), 5u); // 0, 100, 200, 300 and 1300 ms
-    const TArtDmxBytes zeros = BuildArtDmxFrame(0, TDmxFrame{});
-    for (const auto& datagram : sent) {
+    for (size_t i = 0; i < sent.size(); ++i) {
+        const auto& datagram = sent[i];
+        const TArtDmxBytes zeros = BuildArtDmxFrame(0, TDmxFrame{}, uint8_t(i + 1));
         EXPECT_TRUE(std::equal(zeros.begin(), zeros.end(), datagram.Bytes.begin()));
         EXPECT_EQ(datagram.Bytes.size(), 530u);
         EXPECT_EQ(datagram.Host, "127.0.0.2");
@@ -132,6 +133,24 @@ TEST_F(ArtNetThreadTest, DisabledOutputSendsNothingButTriggersWork)
     m_engine->SetEnabled(true);
     ASSERT_TRUE(m_clock->WaitForWaits(waits + 1));
     EXPECT_EQ(m_socket->Sent().size(), 1u);
+}
+
+// "OK" in the options switches output on with a new universe and destination: the first frame
+// already has all of them, never the new switch with the old universe.
+TEST_F(ArtNetThreadTest, RunSettingsAreTakenAsOneChange)
+{
+    Start(false);
+    const int waits = m_clock->Waits();
+    m_engine->SetRunSettings({true, 16, 40, "127.0.0.3", false});
+    ASSERT_TRUE(m_clock->WaitForWaits(waits + 1));
+    NextCycle();
+    const auto sent = m_socket->Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    for (const auto& d : sent) {
+        EXPECT_EQ(d.Bytes[14], 16);
+        EXPECT_EQ(d.Host, "127.0.0.3");
+    }
+    EXPECT_EQ(TFakeClock::Ms(m_clock->LastDeadline()) - TFakeClock::Ms(m_clock->Now()), 40);
 }
 
 // Channels 1-2 (low byte first) carry the film time in ms; smoothing moves it on between

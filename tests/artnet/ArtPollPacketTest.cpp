@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -59,7 +60,8 @@ TEST(ArtPollPacket, ReplyFollowsTheArtNet4FieldTable)
     info.ShortName = "Kinetra";
     info.LongName = "Kinetra 0.1.0 show controller";
     info.NodeReport = ArtPollNodeReport(0x0001, 7, "DMX output on");
-    const TArtPollReplyBytes reply = BuildArtPollReply(info);
+    info.Mac = {0x02, 0x42, 0xAC, 0x11, 0x00, 0x07};
+    const TArtPollReplyBytes reply = BuildArtPollReplies(info).front();
     ASSERT_EQ(reply.size(), 239u);
     ExpectFields(reply,
                  {
@@ -86,13 +88,54 @@ TEST(ArtPollPacket, ReplyFollowsTheArtNet4FieldTable)
                      {"AcnPriority, SwMacro, SwRemote", 194, {0, 0, 0}},
                      {"Spare", 197, {0, 0, 0}},
                      {"Style (StController)", 200, {0x01}},
-                     {"MAC", 201, {0, 0, 0, 0, 0, 0}},
-                     {"BindIp", 207, {0, 0, 0, 0}},
+                     {"MAC", 201, {0x02, 0x42, 0xAC, 0x11, 0x00, 0x07}},
+                     {"BindIp", 207, {192, 0, 2, 10}},
                      {"BindIndex (root device)", 211, {1}},
                      {"Status2: 15-bit Port-Address", 212, {0x08}},
                      {"GoodOutputB, Status3, DefaultRespUID", 213, std::vector<uint8_t>(11, 0)},
                      {"User, RefreshRate, Filler", 224, std::vector<uint8_t>(15, 0)},
                  });
+}
+
+// A console that sends only to subscribed nodes looks for a port taking each universe from
+// the network: one per watched trigger universe, grouped four to a reply of one Net and
+// Sub-Net, the sending port first.
+TEST(ArtPollPacket, RepliesDeclareAPortTakingEachTriggerUniverse)
+{
+    TArtPollReplyInfo info;
+    info.PortAddress = 0x012;
+    info.TriggerUniverses = {0x013, 0x010, 0x210, 0x014, 0x015, 0x013};
+    const std::vector<TArtPollReplyBytes> replies = BuildArtPollReplies(info);
+    const struct
+    {
+        uint8_t bindIndex;
+        uint16_t group; // Net and Sub-Net
+        std::vector<uint8_t> types;
+        std::vector<uint8_t> swIn;
+        std::vector<uint8_t> swOut;
+    } expected[] = {
+        {1, 0x010, {0x40, 0x80, 0x80, 0x80}, {2, 0, 0, 0}, {0, 3, 0, 4}},
+        {2, 0x010, {0x80, 0, 0, 0}, {0, 0, 0, 0}, {5, 0, 0, 0}},
+        {3, 0x210, {0x80, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    };
+    ASSERT_EQ(replies.size(), std::size(expected));
+    for (size_t r = 0; r < replies.size(); ++r) {
+        const auto& e = expected[r];
+        ExpectFields(replies[r], {{"NetSwitch", 18, {uint8_t(e.group >> 8)}},
+                                  {"SubSwitch", 19, {uint8_t((e.group >> 4) & 0x0F)}},
+                                  {"NumPortsLo",
+                                   173,
+                                   {uint8_t(std::count_if(e.types.begin(), e.types.end(),
+                                                          [](uint8_t t) { return t != 0; }))}},
+                                  {"PortTypes", 174, e.types},
+                                  {"SwIn", 186, e.swIn},
+                                  {"SwOut", 190, e.swOut},
+                                  {"BindIndex", 211, {e.bindIndex}}});
+        const auto parsed = ParseArtPollReply(replies[r]);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(parsed->OutputsTo(0x013), r == 0);
+        EXPECT_EQ(parsed->OutputsTo(0x210), r == 2);
+    }
 }
 
 TEST(ArtPollPacket, ReplyCutsLongTextsInsideTheirFieldsAndSaysWhenIdle)
@@ -101,7 +144,7 @@ TEST(ArtPollPacket, ReplyCutsLongTextsInsideTheirFieldsAndSaysWhenIdle)
     info.ShortName = QString(40, QLatin1Char('s'));
     info.LongName = QString(100, QLatin1Char('l'));
     info.NodeReport = ArtPollNodeReport(0x0001, 123456, QString(100, QLatin1Char('r')));
-    const TArtPollReplyBytes reply = BuildArtPollReply(info);
+    const TArtPollReplyBytes reply = BuildArtPollReplies(info).front();
     EXPECT_EQ(reply[26 + 16], 's');
     EXPECT_EQ(reply[26 + 17], 0); // the terminating zero stays inside ShortName
     EXPECT_EQ(reply[44 + 63], 0);
@@ -147,7 +190,7 @@ TEST(ArtPollPacket, OurOwnReplyHasNoOutputPort)
 {
     TArtPollReplyInfo info;
     info.PortAddress = 5;
-    const auto reply = ParseArtPollReply(BuildArtPollReply(info));
+    const auto reply = ParseArtPollReply(BuildArtPollReplies(info).front());
     ASSERT_TRUE(reply);
     ASSERT_EQ(reply->Ports.size(), 1u);
     EXPECT_TRUE(reply->Ports[0].Input);
@@ -173,7 +216,7 @@ TEST(ArtPollPacket, ForeignAndShortDatagramsAreRefused)
     targeted.resize(22, 0); // Art-Net 4's targeted-mode fields
     EXPECT_TRUE(ParseArtPoll(targeted));
 
-    const TArtPollReplyBytes reply = BuildArtPollReply({});
+    const TArtPollReplyBytes reply = BuildArtPollReplies({}).front();
     EXPECT_FALSE(ParseArtPollReply(std::vector<uint8_t>(reply.begin(), reply.begin() + 193)));
     EXPECT_TRUE(ParseArtPollReply(std::vector<uint8_t>(reply.begin(), reply.begin() + 207)));
     EXPECT_FALSE(ParseArtPollReply(full));

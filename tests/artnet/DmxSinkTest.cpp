@@ -77,11 +77,27 @@ TEST_F(DmxSinkTest, ArtNetSendsTheFrameByTheSendRuleToMask)
         count = sent.size();
         TDmxFrame channels{};
         channels[0] = c.value;
-        EXPECT_EQ(sent.back().Bytes, Bytes(BuildArtDmxFrame(3, channels)));
+        const auto sequence = static_cast<uint8_t>(count); // numbered from 1
+        EXPECT_EQ(sent.back().Bytes, Bytes(BuildArtDmxFrame(3, channels, sequence)));
         EXPECT_EQ(sent.back().Host, c.destination);
         EXPECT_EQ(sent.back().Port, 6454);
     }
     EXPECT_EQ(sink.FailedSends(), 0u);
+}
+
+TEST_F(DmxSinkTest, ArtNetSequenceRunsFromOneTo255AndRoundAgain)
+{
+    Open();
+    TArtNetSink sink(m_link, {6454, {}});
+    m_socket.FailSends = true;
+    sink.Send(0, Frame(true, 1), At(0)); // a frame that did not go out takes no number
+    m_socket.FailSends = false;
+    for (int i = 0; i < 300; ++i)
+        sink.Send(0, Frame(true, static_cast<uint8_t>(i)), At(10 * i)); // each one changed
+    const auto sent = m_socket.Sent();
+    ASSERT_EQ(sent.size(), 300u);
+    for (size_t i = 0; i < sent.size(); ++i)
+        ASSERT_EQ(sent[i].Bytes[12], i % 255 + 1) << i;
 }
 
 TEST_F(DmxSinkTest, ArtNetCountsFailuresAndLogsEachOnce)

@@ -120,7 +120,7 @@ TEST(TsharkDissect, OurPacketsAreRecognisedWithoutExpertWarnings)
     terminated.StreamTerminated = true;
     const std::vector<TDatagram> datagrams = {
         {6454, 6454, Bytes(BuildArtPoll())},
-        {6454, 6454, Bytes(BuildArtPollReply(info))},
+        {6454, 6454, Bytes(BuildArtPollReplies(info).front())},
         {6454, 6454, Bytes(BuildArtDmxFrame(0x0123, channels))},
         {6454, 5568, Bytes(BuildSacnDataPacket(sacn, channels))},
         {6454, 5568, Bytes(BuildSacnDataPacket(terminated, TDmxFrame{}))},

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QStringList>
 #include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,6 +16,35 @@ namespace {
 
 constexpr uint32_t kLoopback1 = 0x7F000001;
 constexpr uint32_t kLoopback2 = 0x7F000002;
+
+// The MAC an ArtPollReply carries is that of the interface holding its address, as the
+// system lists it; loopback has none.
+TEST(UdpEndpoint, MacAddressIsTheInterfaceOfTheAddress)
+{
+    EXPECT_EQ(TUdpEndpoint::MacAddressOf(kLoopback1), (std::array<uint8_t, 6>{}));
+    EXPECT_EQ(TUdpEndpoint::MacAddressOf(0), (std::array<uint8_t, 6>{}));
+    ifaddrs* list = nullptr;
+    ASSERT_EQ(::getifaddrs(&list), 0);
+    int checked = 0;
+    for (const ifaddrs* i = list; i; i = i->ifa_next) {
+        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || (i->ifa_flags & IFF_LOOPBACK))
+            continue;
+        QFile file(QStringLiteral("/sys/class/net/%1/address").arg(i->ifa_name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString listed = QString::fromLatin1(file.readAll()).trimmed();
+        const auto mac = TUdpEndpoint::MacAddressOf(
+            ntohl(reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr.s_addr));
+        QStringList parts;
+        for (const uint8_t b : mac)
+            parts << QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
+        EXPECT_EQ(parts.join(':'), listed) << i->ifa_name;
+        ++checked;
+    }
+    ::freeifaddrs(list);
+    if (checked == 0)
+        GTEST_SKIP() << "no interface beside loopback";
+}
 
 TEST(UdpEndpoint, RoundTripOnLoopbackFromTheBoundPort)
 {
