@@ -6,7 +6,9 @@
 #include <cstring>
 #include <ifaddrs.h>
 #include <linux/if_packet.h>
+#include <net/if.h>
 #include <netdb.h>
+#include <optional>
 #include <poll.h>
 #include <stdexcept>
 #include <string>
@@ -38,6 +40,42 @@ sockaddr_in MakeAddress(uint32_t address, uint16_t port)
     a.sin_addr.s_addr = htonl(address);
     a.sin_port = htons(port);
     return a;
+}
+
+uint32_t Ipv4Of(const sockaddr* address)
+{
+    return ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr);
+}
+
+struct TNetwork
+{
+    uint32_t Broadcast = 0;
+    int Interface = 0;
+};
+
+// The network of a local address: of the interface address itself, else of the interface
+// whose network holds it (as 127.0.0.2 is local through lo's 127.0.0.1/8).
+std::optional<TNetwork> NetworkOf(uint32_t address)
+{
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0)
+        return std::nullopt;
+    std::optional<TNetwork> exact;
+    std::optional<TNetwork> holding;
+    for (const ifaddrs* i = list; i && !exact; i = i->ifa_next) {
+        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || !i->ifa_netmask)
+            continue;
+        const uint32_t own = Ipv4Of(i->ifa_addr);
+        const uint32_t mask = Ipv4Of(i->ifa_netmask);
+        if (own != address && (own & mask) != (address & mask))
+            continue;
+        const bool hasBroadcast = mask < 0xFFFFFFFEu; // a /31 or /32 has none
+        const TNetwork network{hasBroadcast ? (address | ~mask) : 0,
+                               static_cast<int>(::if_nametoindex(i->ifa_name))};
+        (own == address ? exact : holding) = network;
+    }
+    ::freeifaddrs(list);
+    return exact ? exact : holding;
 }
 
 } // namespace
@@ -78,7 +116,50 @@ TUdpEndpoint::TUdpEndpoint(uint16_t port, const QString& bindAddress)
     socklen_t length = sizeof(bound);
     ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&bound), &length);
     m_port = ntohs(bound.sin_port);
+    if (local != INADDR_ANY)
+        listenToBroadcasts(local);
     refreshLocalAddresses();
+}
+
+void TUdpEndpoint::listenToBroadcasts(uint32_t local)
+{
+    const std::optional<TNetwork> network = NetworkOf(local);
+    if (!network)
+        return; // a name for an address of this machine that getifaddrs does not list
+    m_interface = network->Interface;
+    m_directedAddress = network->Broadcast;
+    const auto listen = [this](uint32_t address, bool packetInfo) {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        const sockaddr_in at = MakeAddress(address, m_port);
+        if (fd < 0 || ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on)) != 0 ||
+            (packetInfo && ::setsockopt(fd, IPPROTO_IP, IP_PKTINFO, &on, sizeof(on)) != 0) ||
+            ::bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof(at)) != 0) {
+            const int error = errno;
+            if (fd >= 0)
+                ::close(fd);
+            closeAll();
+            errno = error;
+            ThrowErrno("bind " + AddressText(address).toStdString() + ":" + std::to_string(m_port));
+        }
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &kSocketReceiveBuffer,
+                     sizeof(kSocketReceiveBuffer));
+        return fd;
+    };
+    if (m_directedAddress != 0)
+        m_directed = listen(m_directedAddress, false);
+    m_limited = listen(INADDR_BROADCAST, true);
+}
+
+uint32_t TUdpEndpoint::DirectedBroadcastOf(uint32_t address)
+{
+    const std::optional<TNetwork> network = NetworkOf(address);
+    return network ? network->Broadcast : 0;
+}
+
+uint32_t TUdpEndpoint::outgoing(uint32_t address) const
+{
+    return address == INADDR_BROADCAST && m_directedAddress != 0 ? m_directedAddress : address;
 }
 
 TUdpEndpoint::~TUdpEndpoint()
@@ -88,11 +169,11 @@ TUdpEndpoint::~TUdpEndpoint()
 
 void TUdpEndpoint::closeAll()
 {
-    if (m_socket >= 0)
-        ::close(m_socket);
-    if (m_wake >= 0)
-        ::close(m_wake);
-    m_socket = m_wake = -1;
+    for (int* fd : {&m_socket, &m_directed, &m_limited, &m_wake}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
 }
 
 uint32_t TUdpEndpoint::ResolveIpv4(const QString& host)
@@ -127,7 +208,7 @@ void TUdpEndpoint::SendTo(std::span<const uint8_t> bytes, const QString& host, u
 {
     // Only a successful resolution is kept, so a name that failed is tried again next time.
     if (host != m_lastHost || ntohs(m_lastDestination.sin_port) != port) {
-        m_lastDestination = MakeAddress(ResolveIpv4(host), port);
+        m_lastDestination = MakeAddress(outgoing(ResolveIpv4(host)), port);
         m_lastHost = host;
     }
     const ssize_t sent =
@@ -139,7 +220,7 @@ void TUdpEndpoint::SendTo(std::span<const uint8_t> bytes, const QString& host, u
 
 void TUdpEndpoint::SendToAddress(std::span<const uint8_t> bytes, uint32_t address, uint16_t port)
 {
-    const sockaddr_in destination = MakeAddress(address, port);
+    const sockaddr_in destination = MakeAddress(outgoing(address), port);
     if (::sendto(m_socket, bytes.data(), bytes.size(), 0,
                  reinterpret_cast<const sockaddr*>(&destination), sizeof(destination)) < 0)
         ThrowErrno("send to " + AddressText(address).toStdString() + ":" + std::to_string(port));
@@ -151,7 +232,7 @@ void TUdpEndpoint::SendToAddresses(std::span<const uint8_t> bytes,
     std::vector<sockaddr_in> destinations;
     destinations.reserve(addresses.size());
     for (const uint32_t address : addresses)
-        destinations.push_back(MakeAddress(address, port));
+        destinations.push_back(MakeAddress(outgoing(address), port));
     iovec data{const_cast<uint8_t*>(bytes.data()), bytes.size()};
     std::vector<mmsghdr> messages(addresses.size());
     for (size_t i = 0; i < messages.size(); ++i) {
@@ -232,32 +313,66 @@ bool TUdpEndpoint::IsPortTaken(uint16_t port)
 
 bool TUdpEndpoint::Receive(TUdpDatagram& out)
 {
-    out.Bytes.resize(kReceiveBufferSize);
     for (;;) {
-        pollfd fds[2] = {{m_socket, POLLIN, 0}, {m_wake, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        pollfd fds[4] = {{m_wake, POLLIN, 0},
+                         {m_socket, POLLIN, 0},
+                         {m_directed, POLLIN, 0},
+                         {m_limited, POLLIN, 0}}; // a negative fd is left out by poll()
+        if (::poll(fds, 4, -1) < 0) {
             if (errno == EINTR)
                 continue;
             ThrowErrno("wait for datagrams");
         }
-        if (fds[1].revents != 0)
+        if (fds[0].revents != 0)
             return false;
-        sockaddr_in from{};
-        socklen_t fromLength = sizeof(from);
-        const ssize_t n = ::recvfrom(m_socket, out.Bytes.data(), out.Bytes.size(), MSG_DONTWAIT,
-                                     reinterpret_cast<sockaddr*>(&from), &fromLength);
-        if (n < 0) {
-            // A pending error or a spurious wake-up: nothing to deliver, wait again. A short
-            // pause keeps a persistent error from spinning.
-            if (errno != EAGAIN && errno != EINTR)
-                ::poll(fds + 1, 1, 1);
-            continue;
+        bool errorOnly = true;
+        for (int i = 1; i < 4; ++i) {
+            if (fds[i].revents == 0)
+                continue;
+            if (readDatagram(fds[i].fd, i == 3, out))
+                return true;
+            errorOnly = errorOnly && errno != EAGAIN && errno != EINTR;
         }
-        out.Bytes.resize(static_cast<size_t>(n));
-        out.SourceAddress = ntohl(from.sin_addr.s_addr);
-        out.SourcePort = ntohs(from.sin_port);
-        return true;
+        // A pending error or a spurious wake-up: nothing to deliver, wait again. A short
+        // pause keeps a persistent error from spinning.
+        if (errorOnly)
+            ::poll(fds, 1, 1);
     }
+}
+
+// One datagram from fd, if one is there (false otherwise, errno telling why; 0 for a limited
+// broadcast that came in on another interface).
+bool TUdpEndpoint::readDatagram(int fd, bool limited, TUdpDatagram& out)
+{
+    out.Bytes.resize(kReceiveBufferSize);
+    sockaddr_in from{};
+    iovec data{out.Bytes.data(), out.Bytes.size()};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))];
+    msghdr message{};
+    message.msg_name = &from;
+    message.msg_namelen = sizeof(from);
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof(control);
+    const ssize_t n = ::recvmsg(fd, &message, MSG_DONTWAIT);
+    if (n < 0)
+        return false;
+    if (limited) {
+        int arrivedOn = 0;
+        for (cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
+            if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_PKTINFO)
+                arrivedOn = reinterpret_cast<const in_pktinfo*>(CMSG_DATA(c))->ipi_ifindex;
+        }
+        if (arrivedOn != m_interface) {
+            errno = 0;
+            return false;
+        }
+    }
+    out.Bytes.resize(static_cast<size_t>(n));
+    out.SourceAddress = ntohl(from.sin_addr.s_addr);
+    out.SourcePort = ntohs(from.sin_port);
+    return true;
 }
 
 void TUdpEndpoint::Shutdown()

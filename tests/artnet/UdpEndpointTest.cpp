@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include <QFile>
 #include <QStringList>
 #include <arpa/inet.h>
@@ -44,6 +47,56 @@ TEST(UdpEndpoint, MacAddressIsTheInterfaceOfTheAddress)
     ::freeifaddrs(list);
     if (checked == 0)
         GTEST_SKIP() << "no interface beside loopback";
+}
+
+// Two programs share the port, each bound to its own address (the README's way of sharing
+// the machine): each still hears the broadcasts of its network, and only its own unicast.
+TEST(UdpEndpoint, BoundAddressHearsItsNetworksBroadcastsButNotOthersUnicast)
+{
+    constexpr uint32_t kDirected = 0x7FFFFFFF; // 127.255.255.255, of 127.0.0.0/8
+    ASSERT_EQ(TUdpEndpoint::DirectedBroadcastOf(kLoopback1), kDirected);
+    const uint16_t port = FreeUdpPort();
+    TUdpEndpoint ours(port, "127.0.0.1");
+    TUdpEndpoint other(port, "127.0.0.3");
+    TUdpEndpoint sender(0, "127.0.0.2");
+    const struct
+    {
+        const char* to;
+        bool ours;
+        bool other;
+    } cases[] = {
+        {"127.255.255.255", true, true},
+        {"127.0.0.3", false, true},
+        {"127.0.0.1", true, false},
+        // from a bound address the limited broadcast goes out as the network's directed one
+        {"255.255.255.255", true, true},
+    };
+    uint8_t mark = 0;
+    for (const auto& c : cases) {
+        const std::vector<uint8_t> bytes = {++mark};
+        sender.SendTo(bytes, c.to, port);
+        // Then a unicast to each. A broadcast lands on another socket than the unicast, so
+        // the two may be read in either order; a unicast that went astray would have come
+        // before the marker on the same socket.
+        const std::vector<uint8_t> marker = {0};
+        sender.SendTo(marker, "127.0.0.1", port);
+        sender.SendTo(marker, "127.0.0.3", port);
+        for (auto [endpoint, expected, name] :
+             {std::tuple{&ours, c.ours, "ours"}, std::tuple{&other, c.other, "other"}}) {
+            std::vector<std::vector<uint8_t>> got;
+            for (int i = 0; i < (expected ? 2 : 1); ++i) {
+                TUdpDatagram datagram;
+                ASSERT_TRUE(ReceiveWithin(*endpoint, datagram)) << c.to << " at " << name;
+                EXPECT_EQ(datagram.SourcePort, sender.LocalPort());
+                got.push_back(datagram.Bytes);
+            }
+            std::sort(got.begin(), got.end());
+            std::vector<std::vector<uint8_t>> want = {marker};
+            if (expected)
+                want.push_back(bytes);
+            EXPECT_EQ(got, want) << c.to << " at " << name;
+        }
+    }
 }
 
 TEST(UdpEndpoint, RoundTripOnLoopbackFromTheBoundPort)
