@@ -2,6 +2,8 @@
 
 #include "core/MemRegistry.h"
 
+#include <algorithm>
+
 namespace {
 const QString kSection = QStringLiteral("ArtNet");
 }
@@ -27,6 +29,11 @@ TDmxOutputPlan ReadDmxOutputPlan(TMemRegistry& settings)
     plan.Discovery = settings.ReadBool(QStringLiteral("Discovery"), false, kSection);
     plan.Destinations =
         ParseAddressList(settings.ReadString(QStringLiteral("Destinations"), QString(), kSection));
+    const int universe = settings.ReadInteger(QStringLiteral("SacnUniverse"), 0, kSection);
+    plan.SacnUniverse = static_cast<uint16_t>(IsSacnUniverse(universe) ? universe : 0);
+    plan.SacnPriority = static_cast<uint8_t>(std::clamp(
+        settings.ReadInteger(QStringLiteral("SacnPriority"), kSacnDefaultPriority, kSection), 0,
+        200));
     if (SendsSacn(plan.Protocol))
         plan.SacnCid = ReadOrCreateSacnCid(settings);
     return plan;

@@ -6,6 +6,8 @@
 //   "Discovery"    bool, false     poll for nodes and send to those on our universe
 //   "Destinations" text, ""        addresses separated by commas, in place of "Mask"
 //   "SacnCid"      text            the sACN source's CID, generated and stored at first use
+//   "SacnUniverse" integer, 0      the sACN universe 1..63999; 0: the Art-Net universe + 1
+//   "SacnPriority" integer, 100    the sACN priority 0..200
 
 #include "artnet/DmxOutputPlan.h"
 

@@ -70,6 +70,7 @@ TArtNetThread::TArtNetThread(TArtNetOptions options)
                                   : nullptr)
 {
     m_link.Port = m_port;
+    m_link.OpenOwnSocket = [this] { return m_socketFactory(0, m_bindAddress); };
     m_link.Nodes = m_discovery ? m_nodes.get() : nullptr;
     m_link.Echo = m_echo.get();
     for (const TDmxSinkMaker& make : DefaultedSinks(std::move(options.Sinks))) {

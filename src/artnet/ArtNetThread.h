@@ -57,9 +57,10 @@ struct TArtNetOptions
     QString Destination;                        // "255.255.255.255" when empty after trimming
     QString BindAddress;                        // empty: every local address
     IArtNetTriggerReceiver* Receiver = nullptr; // nullptr: no triggers
-    TArtNetSocketFactory SocketFactory;         // called on the worker; empty: TUdpEndpoint
-    std::shared_ptr<IArtNetClock> Clock;        // empty: the steady clock
-    QString LogFileName;                        // empty: "ArtNet_log.txt" in the log folder
+    // Called on the worker, with Port and with 0 for a sink's own socket; empty: TUdpEndpoint.
+    TArtNetSocketFactory SocketFactory;
+    std::shared_ptr<IArtNetClock> Clock; // empty: the steady clock
+    QString LogFileName;                 // empty: "ArtNet_log.txt" in the log folder
 
     // Keep the nodes that answer polls; the Art-Net sink then polls and sends to them.
     bool Discovery = false;

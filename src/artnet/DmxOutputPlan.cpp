@@ -14,7 +14,8 @@ void ApplyDmxOutputPlan(const TDmxOutputPlan& plan, TArtNetOptions& options)
             [artNet](TDmxSinkLink& link) { return std::make_unique<TArtNetSink>(link, artNet); });
     }
     if (SendsSacn(plan.Protocol)) {
-        const TSacnSinkOptions sacn{plan.SacnCid, plan.SacnPort, plan.Destinations};
+        const TSacnSinkOptions sacn{plan.SacnCid, plan.SacnPort, plan.Destinations,
+                                    plan.SacnUniverse, plan.SacnPriority};
         options.Sinks.push_back(
             [sacn](TDmxSinkLink& link) { return std::make_unique<TSacnSink>(link, sacn); });
     }

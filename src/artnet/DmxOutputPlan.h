@@ -17,6 +17,8 @@ struct TDmxOutputPlan
     QStringList Destinations; // in place of "Mask" (Art-Net) or the multicast group (sACN)
     TSacnCid SacnCid{};       // all zero: a fresh one for this run
     uint16_t SacnPort = kSacnPort;
+    uint16_t SacnUniverse = 0; // 1 .. 63999; 0: the output universe + 1
+    uint8_t SacnPriority = kSacnDefaultPriority;
 };
 
 // Sets options' bind address, discovery and sinks from plan; the Art-Net sink sends to the

@@ -42,6 +42,9 @@ struct TDmxSinkLink
     TFileLogMsg* Log = nullptr;
     TArtNetNodeList* Nodes = nullptr;
     TArtNetEchoFilter* Echo = nullptr;
+    // A socket of the sink's own on an ephemeral port of the bound address; throws with the
+    // reason when it cannot be opened.
+    std::function<std::unique_ptr<IArtNetSocket>()> OpenOwnSocket;
 };
 
 class IDmxSink

@@ -53,25 +53,58 @@ bool LayerLengthFits(std::span<const uint8_t> bytes, int at)
     return (field & 0xF000) == kFlags && (field & 0x0FFF) == bytes.size() - at;
 }
 
+constexpr uint32_t kVectorRootExtended = 0x00000008;
+constexpr uint32_t kVectorExtendedDiscovery = 0x00000002;
+constexpr uint32_t kVectorUniverseList = 0x00000001;
+constexpr int kDiscoveryLayer = 112, kDiscoveryVector = 114, kPage = 118, kLastPage = 119;
+constexpr int kUniverseList = 120;
+constexpr size_t kUniversesPerPage = 512;
+
+void WriteRootAndSource(std::span<uint8_t> bytes, uint32_t rootVector, const TSacnCid& cid,
+                        uint32_t framingVector, const QString& sourceName)
+{
+    Put16(bytes, 0, 0x0010); // preamble size
+    Put16(bytes, 2, 0x0000); // post-amble size
+    std::memcpy(bytes.data() + 4, kAcnPacketIdentifier, sizeof(kAcnPacketIdentifier));
+    const auto size = static_cast<uint16_t>(bytes.size());
+    Put16(bytes, kRoot, kFlags | (size - kRoot));
+    Put32(bytes, kRootVector, rootVector);
+    std::copy(cid.begin(), cid.end(), bytes.begin() + kCid);
+    Put16(bytes, kFraming, kFlags | (size - kFraming));
+    Put32(bytes, kFramingVector, framingVector);
+    // Cut on a character boundary, so the name stays valid UTF-8 with its terminating zero.
+    QByteArray name = sourceName.toUtf8();
+    while (name.size() > 63)
+        name = QString::fromUtf8(name).chopped(1).toUtf8();
+    std::copy(name.begin(), name.end(), bytes.begin() + kSourceName);
+}
+
 } // namespace
+
+std::vector<uint8_t> BuildSacnDiscoveryPacket(const TSacnCid& cid, const QString& sourceName,
+                                              uint8_t page, uint8_t lastPage,
+                                              std::vector<uint16_t> universes)
+{
+    std::sort(universes.begin(), universes.end());
+    universes.resize(std::min(universes.size(), kUniversesPerPage));
+    std::vector<uint8_t> p(kUniverseList + 2 * universes.size(), 0);
+    const std::span<uint8_t> bytes(p);
+    WriteRootAndSource(bytes, kVectorRootExtended, cid, kVectorExtendedDiscovery, sourceName);
+    // 4 reserved bytes after the name, then the discovery layer
+    Put16(bytes, kDiscoveryLayer, kFlags | (p.size() - kDiscoveryLayer));
+    Put32(bytes, kDiscoveryVector, kVectorUniverseList);
+    p[kPage] = page;
+    p[kLastPage] = lastPage;
+    for (size_t i = 0; i < universes.size(); ++i)
+        Put16(bytes, kUniverseList + 2 * static_cast<int>(i), universes[i]);
+    return p;
+}
 
 TSacnBytes BuildSacnDataPacket(const TSacnFrame& frame, const TDmxFrame& channels)
 {
     TSacnBytes p{};
     const std::span<uint8_t> bytes(p);
-    Put16(bytes, 0, 0x0010); // preamble size
-    Put16(bytes, 2, 0x0000); // post-amble size
-    std::memcpy(p.data() + 4, kAcnPacketIdentifier, sizeof(kAcnPacketIdentifier));
-    Put16(bytes, kRoot, kFlags | (kSacnDataPacketSize - kRoot));
-    Put32(bytes, kRootVector, kVectorRootData);
-    std::copy(frame.Cid.begin(), frame.Cid.end(), p.begin() + kCid);
-    Put16(bytes, kFraming, kFlags | (kSacnDataPacketSize - kFraming));
-    Put32(bytes, kFramingVector, kVectorFramingData);
-    // Cut on a character boundary, so the name stays valid UTF-8 with its terminating zero.
-    QByteArray name = frame.SourceName.toUtf8();
-    while (name.size() > 63)
-        name = QString::fromUtf8(name).chopped(1).toUtf8();
-    std::copy(name.begin(), name.end(), p.begin() + kSourceName);
+    WriteRootAndSource(bytes, kVectorRootData, frame.Cid, kVectorFramingData, frame.SourceName);
     p[kPriority] = std::min<uint8_t>(frame.Priority, 200);
     Put16(bytes, kSyncAddress, 0); // no synchronisation
     p[kSequence] = frame.Sequence;

@@ -6,9 +6,11 @@
 
 #include <QString>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 inline constexpr uint16_t kSacnPort = 5568;
 inline constexpr int kSacnUniverseMin = 1;
@@ -31,6 +33,15 @@ struct TSacnFrame
 // A whole data packet. Universes outside 1..63999 are the caller's fault (no receiver
 // listens there); the builder does not check them.
 TSacnBytes BuildSacnDataPacket(const TSacnFrame& frame, const TDmxFrame& channels);
+
+// A universe discovery packet (E1.31's extended discovery): the source's CID and name and
+// one page of the universes it sends, sorted, at most 512 to a page. Sent every 10 s to
+// the discovery universe's group.
+inline constexpr uint16_t kSacnDiscoveryUniverse = 64214;
+inline constexpr auto kSacnDiscoveryPeriod = std::chrono::seconds(10);
+std::vector<uint8_t> BuildSacnDiscoveryPacket(const TSacnCid& cid, const QString& sourceName,
+                                              uint8_t page, uint8_t lastPage,
+                                              std::vector<uint16_t> universes);
 
 // A received data packet: every layer's vector, the flags of the three lengths and the
 // lengths themselves must agree with the datagram; start code 0 only. Data views the

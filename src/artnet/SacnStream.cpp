@@ -6,10 +6,11 @@ constexpr int kEndPackets = 3;
 constexpr auto kKeepAlive = std::chrono::milliseconds(1000);
 } // namespace
 
-TSacnStream::TSacnStream(const TSacnCid& cid, const QString& sourceName)
+TSacnStream::TSacnStream(const TSacnCid& cid, const QString& sourceName, uint8_t priority)
 {
     m_frame.Cid = cid;
     m_frame.SourceName = sourceName;
+    m_frame.Priority = priority;
 }
 
 TSacnBytes TSacnStream::packet(uint16_t universe, const TDmxFrame& channels, bool terminated)

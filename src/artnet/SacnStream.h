@@ -18,7 +18,8 @@ class TSacnStream
 public:
     using TTimePoint = std::chrono::steady_clock::time_point;
 
-    TSacnStream(const TSacnCid& cid, const QString& sourceName);
+    TSacnStream(const TSacnCid& cid, const QString& sourceName,
+                uint8_t priority = kSacnDefaultPriority);
 
     // The packets of this cycle: live is whether the output is armed, universe the sACN
     // universe, interval the pause between cycles (for the keep-alive).
@@ -27,6 +28,9 @@ public:
     // The end of a running stream (nothing when none runs).
     std::vector<TSacnBytes> Close();
     bool IsRunning() const { return m_universe.has_value(); }
+    const TSacnCid& Cid() const { return m_frame.Cid; }
+    // The universe of the running stream (none when none runs).
+    std::optional<uint16_t> Universe() const { return m_universe; }
 
 private:
     TSacnBytes packet(uint16_t universe, const TDmxFrame& channels, bool terminated);

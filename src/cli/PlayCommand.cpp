@@ -1,5 +1,6 @@
 #include "cli/PlayCommand.h"
 
+#include "artnet/ArtNetOutputSettings.h"
 #include "artnet/DmxOutputPlan.h"
 #include "cli/CliMessages.h"
 #include "cli/CliSupport.h"
@@ -9,7 +10,9 @@
 #include "core/FileName.h"
 #include "core/FileSystem.h"
 #include "core/InstanceGuard.h"
+#include "core/MemRegistry.h"
 #include "core/Paths.h"
+#include "core/RegistryBackend.h"
 #include "media/MpvLibrary.h"
 #include "media/MpvPlayer.h"
 #include "scenario/DmxFrame.h"
@@ -43,6 +46,18 @@ void onSignal(int signal)
     [[maybe_unused]] const ssize_t written = write(s_signalPipe[1], &byte, 1);
 }
 
+// The installation's sACN CID, as the desktop program sends with: stored in the settings,
+// made and stored at the first use. A settings file that cannot be written gives this run
+// its CID all the same.
+TSacnCid InstallationSacnCid()
+{
+    TMemRegistry settings(QStringLiteral("Software\\Brevon\\Kinetra"),
+                          CreateDefaultRegistryBackend());
+    const TSacnCid cid = ReadOrCreateSacnCid(settings);
+    settings.Save();
+    return cid;
+}
+
 // The engine sends to the address resolved before the show, on the socket opened then; a
 // socket it has to open again later (after a failure) is a new one. Each counts its frames
 // into the tally.
@@ -61,6 +76,10 @@ TArtNetOptions engineOptions(const TPlayOptions& play, TPlayOutput& output,
     plan.BindAddress = play.BindAddress;
     plan.Protocol = play.Protocol;
     plan.SacnPort = play.SacnPort;
+    plan.SacnUniverse = play.SacnUniverse;
+    plan.SacnPriority = play.SacnPriority;
+    if (SendsSacn(play.Protocol))
+        plan.SacnCid = InstallationSacnCid();
     // One address is sent to as given (a broadcast address too), as the engine's "Mask";
     // several get every frame each, and sACN goes to each given (or else to its group).
     if (play.Destinations.size() > 1 ||
@@ -71,7 +90,7 @@ TArtNetOptions engineOptions(const TPlayOptions& play, TPlayOutput& output,
     ApplyDmxOutputPlan(plan, options);
     auto opened = std::make_shared<std::unique_ptr<TUdpEndpoint>>(std::move(output.Socket));
     options.SocketFactory = [opened, tally](uint16_t port, const QString& bindAddress) {
-        if (*opened)
+        if (*opened && (*opened)->LocalPort() == port) // the Art-Net port's, not a sink's own
             return tally->Counting(std::move(*opened));
         return tally->Counting(std::make_unique<TUdpEndpoint>(port, bindAddress));
     };
@@ -161,7 +180,7 @@ public:
             if (SendsSacn(m_options.Protocol))
                 route += QStringLiteral(" (%1: sACN universe %2 on port %3)")
                              .arg(DmxProtocolText(m_options.Protocol))
-                             .arg(SacnUniverseOf(m_options.Universe))
+                             .arg(PlaySacnUniverse(m_options))
                              .arg(m_options.SacnPort);
             PrintLine(route);
         }
@@ -406,10 +425,10 @@ int runPlay(const QStringList& args)
     QString problem;
     // The first destination is checked and opened before the show; sACN's group stands for
     // the destination when none is given.
-    const QString first = options->Destinations.isEmpty()
-                              ? TUdpEndpoint::AddressText(SacnMulticastAddress(
-                                    static_cast<uint16_t>(SacnUniverseOf(options->Universe))))
-                              : options->Destinations.front();
+    const QString first =
+        options->Destinations.isEmpty()
+            ? TUdpEndpoint::AddressText(SacnMulticastAddress(PlaySacnUniverse(*options)))
+            : options->Destinations.front();
     const std::unique_ptr<TPlayOutput> output =
         PreparePlayOutput(first, options->Port, options->BindAddress, problem);
     if (!output) {

@@ -47,10 +47,10 @@ bool readInterval(const TCliArguments& a, uint16_t& target, QString& error)
 
 std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QString& error)
 {
-    const TCliArguments a(
-        arguments,
-        {"dest", "bind", "port", "universe", "interval", "screen", "protocol", "sacn-port"},
-        {"headless", "start-paused", "json", "smooth", "force"});
+    const TCliArguments a(arguments,
+                          {"dest", "bind", "port", "universe", "interval", "screen", "protocol",
+                           "sacn-port", "sacn-universe", "sacn-priority"},
+                          {"headless", "start-paused", "json", "smooth", "force"});
     TPlayOptions options;
     options.Help = a.helpRequested();
     if (options.Help)
@@ -75,7 +75,10 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
         !readNumber(a, "universe", 0, 255, options.Universe, error) ||
         !readInterval(a, options.Interval, error) ||
         !readNumber(a, "screen", 0, 63, options.Screen, error) ||
-        !readNumber(a, "sacn-port", 1, 65535, options.SacnPort, error))
+        !readNumber(a, "sacn-port", 1, 65535, options.SacnPort, error) ||
+        !readNumber(a, "sacn-universe", kSacnUniverseMin, kSacnUniverseMax, options.SacnUniverse,
+                    error) ||
+        !readNumber(a, "sacn-priority", 0, 200, options.SacnPriority, error))
         return std::nullopt;
     if (a.has("protocol")) {
         const std::optional<TDmxProtocol> protocol = ParseDmxProtocol(a.value("protocol"));

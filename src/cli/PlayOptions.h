@@ -28,13 +28,15 @@ struct TPlayOptions
     bool Help = false;           // --help
     TDmxProtocol Protocol = TDmxProtocol::ArtNet; // --protocol
     uint16_t SacnPort = kSacnPort;                // --sacn-port
+    uint16_t SacnUniverse = 0;                    // --sacn-universe; 0: --universe + 1
+    uint8_t SacnPriority = kSacnDefaultPriority;  // --sacn-priority
 };
 
 inline constexpr const char* kPlayUsage =
     "usage: kinetra-cli play FILE.scr --dest ADDR [--bind ADDR] [--port P] [--universe U]\n"
     "                        [--interval MS] [--headless] [--screen N] [--start-paused]\n"
     "                        [--json] [--protocol artnet|sacn|both] [--sacn-port P]\n"
-    "                        [--smooth] [--force]\n"
+    "                        [--sacn-universe U] [--sacn-priority P] [--smooth] [--force]\n"
     "\n"
     "Runs a show: the scenario's film plays and its effects go out as ArtDmx frames,\n"
     "following the film, until its end. Ctrl+C aborts; the output then sends zeros.\n"
@@ -52,8 +54,13 @@ inline constexpr const char* kPlayUsage =
     "  --json           one JSON status object per second on standard output:\n"
     "                   {\"time\":MS,\"total\":MS,\"state\":\"playing\",\"channels\":{\"1\":255}}\n"
     "                   and at the end {\"summary\":true,\"result\":\"ended\",\"exit\":0,...}\n"
-    "  --protocol P     artnet (default), sacn (E1.31, universe U + 1, priority 100) or both\n"
+    "  --protocol P     artnet (default), sacn (E1.31) or both; sACN goes from a port of\n"
+    "                   its own with the CID stored in the settings (made at first use), the\n"
+    "                   same the desktop program sends with, and announces its universe\n"
+    "                   every 10 s (universe discovery)\n"
     "  --sacn-port P    the port sACN goes to (5568)\n"
+    "  --sacn-universe U  the sACN universe, 1..63999 (--universe + 1)\n"
+    "  --sacn-priority P  the sACN priority, 0..200 (100)\n"
     "  --force          send even while the desktop program sends to the same destination\n"
     "                   and port (its show would get this one's frames too)\n"
     "Each show that starts adds one line to the show journal (shows.log in the data folder;\n"
@@ -62,6 +69,13 @@ inline constexpr const char* kPlayUsage =
     "program sends to the same destination (see --force),\n"
     "2 bad arguments, 130 aborted with Ctrl+C, 128 + signal for SIGHUP, SIGQUIT, SIGTERM\n"
     "(zeros sent first); a closed standard output ends the show too (zeros, exit 1).\n";
+
+// The sACN universe the show goes out on.
+inline uint16_t PlaySacnUniverse(const TPlayOptions& options)
+{
+    return options.SacnUniverse != 0 ? options.SacnUniverse
+                                     : static_cast<uint16_t>(SacnUniverseOf(options.Universe));
+}
 
 // The arguments after "play". nullopt with error set when they are not valid; with --help
 // nothing else is required.

@@ -8,6 +8,7 @@
 #include <QString>
 #include <atomic>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -166,4 +167,23 @@ private:
     std::vector<TSentDatagram> m_sent;
     bool m_shutdown = false;
     bool FailWait = false;
+};
+
+// Hands the calls on to a fake socket that outlives the engine, so a test can read what was
+// sent while the engine stopped.
+class TForwardingSocket : public IArtNetSocket
+{
+public:
+    explicit TForwardingSocket(std::shared_ptr<TFakeSocket> socket) : m_socket(std::move(socket)) {}
+    uint16_t LocalPort() const override { return m_socket->LocalPort(); }
+    void SendTo(std::span<const uint8_t> bytes, const QString& host, uint16_t port) override
+    {
+        m_socket->SendTo(bytes, host, port);
+    }
+    bool Receive(TUdpDatagram& out) override { return m_socket->Receive(out); }
+    void Shutdown() override { m_socket->Shutdown(); }
+    bool IsLocalAddress(uint32_t address) override { return m_socket->IsLocalAddress(address); }
+
+private:
+    std::shared_ptr<TFakeSocket> m_socket;
 };

@@ -62,6 +62,27 @@ TEST_F(ArtNetOutputSettingsTest, KeysAreReadAndTheCidIsMadeOnce)
     EXPECT_EQ(Read().SacnCid, first.SacnCid); // kept in the file, not made again
 }
 
+TEST_F(ArtNetOutputSettingsTest, SacnUniverseAndPriorityAreReadWithinTheirRanges)
+{
+    const struct
+    {
+        const char* lines;
+        uint16_t universe;
+        uint8_t priority;
+    } cases[] = {
+        {"", 0, 100},
+        {"\"SacnUniverse\"=dword:0000012c\n\"SacnPriority\"=dword:000000c8\n", 300, 200},
+        {"\"SacnUniverse\"=dword:0000f9ff\n\"SacnPriority\"=dword:00000000\n", 63999, 0},
+        {"\"SacnUniverse\"=dword:0000fa00\n\"SacnPriority\"=dword:000000c9\n", 0, 200},
+    };
+    for (const auto& c : cases) {
+        WriteFile(c.lines);
+        const TDmxOutputPlan plan = Read();
+        EXPECT_EQ(plan.SacnUniverse, c.universe) << c.lines;
+        EXPECT_EQ(plan.SacnPriority, c.priority) << c.lines;
+    }
+}
+
 TEST_F(ArtNetOutputSettingsTest, UnknownProtocolIsArtNetAndABrokenCidIsReplaced)
 {
     WriteFile("\"Protocol\"=\"DMX\"\n");

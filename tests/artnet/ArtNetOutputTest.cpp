@@ -44,25 +44,6 @@ std::vector<uint8_t> Poll()
     return {poll.begin(), poll.end()};
 }
 
-// Hands the calls on to a fake socket that outlives the engine, so a test can read what was
-// sent while the engine stopped.
-class TForwardingSocket : public IArtNetSocket
-{
-public:
-    explicit TForwardingSocket(std::shared_ptr<TFakeSocket> socket) : m_socket(std::move(socket)) {}
-    uint16_t LocalPort() const override { return m_socket->LocalPort(); }
-    void SendTo(std::span<const uint8_t> bytes, const QString& host, uint16_t port) override
-    {
-        m_socket->SendTo(bytes, host, port);
-    }
-    bool Receive(TUdpDatagram& out) override { return m_socket->Receive(out); }
-    void Shutdown() override { m_socket->Shutdown(); }
-    bool IsLocalAddress(uint32_t address) override { return m_socket->IsLocalAddress(address); }
-
-private:
-    std::shared_ptr<TFakeSocket> m_socket;
-};
-
 class ArtNetOutputTest : public ArtNetThreadTest
 {
 protected:
@@ -84,6 +65,15 @@ protected:
         }));
     }
     static bool IsArtDmx(const TSentDatagram& d) { return ParseArtDmx(d.Bytes).has_value(); }
+    // The sACN data packets of sent, without the universe discovery.
+    static std::vector<TSentDatagram> SacnData(const std::vector<TSentDatagram>& sent)
+    {
+        std::vector<TSentDatagram> data;
+        for (const TSentDatagram& d : sent)
+            if (ParseSacnDataPacket(d.Bytes))
+                data.push_back(d);
+        return data;
+    }
 };
 
 TEST_F(ArtNetOutputTest, PollIsAnsweredToThePollerWithOurUniverseAndPort)
@@ -207,17 +197,20 @@ TEST_F(ArtNetOutputTest, SacnStreamsWhileArmedAndEndsWithTerminatedPackets)
         o.Universe = 4;
     };
     Start(true);
-    EXPECT_TRUE(m_socket->Sent().empty()); // disarmed: no stream, and no Art-Net at all
+    EXPECT_EQ(m_ownSocket, nullptr); // disarmed: no stream, and no Art-Net at all
+    EXPECT_TRUE(m_socket->Sent().empty());
     m_engine->SetSections({ConstantSection(2, 1, 150, 0, 100000)});
     ASSERT_TRUE(WaitFor([&] { return m_engine->SectionsReady(); }, 5000));
     m_engine->SetPlaying(true);
     for (int i = 0; i < 3; ++i)
         NextCycle();
-    auto sent = m_socket->Sent();
+    // from a socket of its own (opened on port 0: an ephemeral one), not the Art-Net port's
+    ASSERT_NE(m_ownSocket, nullptr);
+    EXPECT_TRUE(m_socket->Sent().empty());
+    auto sent = SacnData(m_ownSocket->Sent());
     ASSERT_EQ(sent.size(), 3u);
     for (uint8_t i = 0; i < 3; ++i) {
         const auto packet = ParseSacnDataPacket(sent[i].Bytes);
-        ASSERT_TRUE(packet);
         EXPECT_EQ(sent[i].Host, "127.0.0.3");
         EXPECT_EQ(sent[i].Port, kSacnTestPort);
         EXPECT_EQ(packet->Frame.Universe, 5); // Art-Net universe + 1
@@ -228,12 +221,12 @@ TEST_F(ArtNetOutputTest, SacnStreamsWhileArmedAndEndsWithTerminatedPackets)
     }
     m_engine->SetPlaying(false); // the show ends
     NextCycle();
-    sent = SentSince(3);
-    ASSERT_EQ(sent.size(), 6u);
-    for (size_t i = 0; i < 6; ++i) {
+    sent = SacnData(m_ownSocket->Sent());
+    ASSERT_EQ(sent.size(), 9u);
+    for (size_t i = 3; i < 9; ++i) {
         const auto packet = ParseSacnDataPacket(sent[i].Bytes);
         EXPECT_EQ(packet->Data[1], 0);
-        EXPECT_EQ(packet->Frame.StreamTerminated, i >= 3);
+        EXPECT_EQ(packet->Frame.StreamTerminated, i >= 6);
     }
 }
 
@@ -249,15 +242,13 @@ TEST_F(ArtNetOutputTest, BothProtocolsAndAStopWhileArmedLeaveZeros)
     ASSERT_TRUE(WaitFor([&] { return m_engine->SectionsReady(); }, 5000));
     m_engine->SetPlaying(true);
     NextCycle();
-    auto sent = m_socket->Sent();
-    ASSERT_GE(sent.size(), 2u);
-    const auto& sacn = sent.back();
-    EXPECT_EQ(sacn.Host, "239.255.0.1"); // the group of universe 1: chosen, never sent on loopback
-    EXPECT_EQ(sacn.Port, kSacnTestPort);
-    const size_t mark = sent.size();
+    auto sent = SacnData(m_socket->Sent());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Host, "239.255.0.1"); // universe 1's group: chosen, never sent on loopback
+    EXPECT_EQ(sent[0].Port, kSacnTestPort);
     m_engine->Stop(); // the program closes during a show
-    sent = SentSince(mark);
-    ASSERT_EQ(sent.size(), 6u);
+    sent = SacnData(m_socket->Sent());
+    ASSERT_EQ(sent.size(), 7u);
     EXPECT_TRUE(ParseSacnDataPacket(sent.back().Bytes)->Frame.StreamTerminated);
 }
 
@@ -267,10 +258,10 @@ TEST_F(ArtNetOutputTest, SwitchingOutputOffEndsTheSacnStream)
     Start(true);
     m_engine->SetPlaying(true);
     NextCycle();
-    ASSERT_EQ(m_socket->Sent().size(), 1u);
+    ASSERT_EQ(SacnData(m_ownSocket->Sent()).size(), 1u);
     m_engine->SetEnabled(false);
     NextCycle();
-    const auto sent = m_socket->Sent();
+    const auto sent = SacnData(m_ownSocket->Sent());
     ASSERT_EQ(sent.size(), 7u);
     EXPECT_TRUE(ParseSacnDataPacket(sent.back().Bytes)->Frame.StreamTerminated);
 }

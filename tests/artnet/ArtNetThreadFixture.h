@@ -43,10 +43,11 @@ protected:
         options.TriggerQueueCapacity = m_triggerCapacity;
         if (Configure)
             Configure(options);
+        // Port 0 is a sink's own socket (sACN's), the others the engine's.
         options.SocketFactory =
             factory ? std::move(factory) : [this](uint16_t port, const QString&) {
-                auto socket = std::make_unique<TFakeSocket>(port);
-                m_socket = socket.get();
+                auto socket = std::make_unique<TFakeSocket>(port == 0 ? 49152 : port);
+                (port == 0 ? m_ownSocket : m_socket) = socket.get();
                 return std::unique_ptr<IArtNetSocket>(std::move(socket));
             };
         m_engine = std::make_unique<TArtNetThread>(std::move(options));
@@ -75,6 +76,7 @@ protected:
     QTemporaryDir m_logDir;
     std::shared_ptr<TFakeClock> m_clock = std::make_shared<TFakeClock>();
     TFakeSocket* m_socket = nullptr;
+    TFakeSocket* m_ownSocket = nullptr; // the last sink's own socket opened
     TRecordingReceiver m_receiver;
     size_t m_triggerCapacity = 16384;
     std::unique_ptr<TArtNetThread> m_engine;

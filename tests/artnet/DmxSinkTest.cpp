@@ -138,45 +138,74 @@ TEST_F(DmxSinkTest, ArtNetGoesToTheFixedListAndTheDiscoveredNodes)
     EXPECT_EQ(sent[2].Host, "127.0.0.2");
 }
 
-TEST_F(DmxSinkTest, SacnStreamsWhileArmedAndCloseTerminatesIt)
+TEST_F(DmxSinkTest, SacnStreamsWhileArmedAnnouncesItsUniverseAndCloseTerminatesIt)
 {
-    Open();
     const TSacnCid cid = {1, 2, 3, 4, 5, 6, 0x47, 8, 0x89, 10, 11, 12, 13, 14, 15, 16};
-    TSacnSink sink(m_link, {cid, 15568, {}});
-    sink.Send(4, Frame(false), At(0)); // disarmed: no stream
-    EXPECT_TRUE(m_socket.Sent().empty());
-    for (int i = 0; i < 3; ++i)
-        sink.Send(4, Frame(true, 200), At(100 * i));
-    sink.Close();
-    sink.Close(); // nothing more: the stream has ended
-    const auto sent = m_socket.Sent();
-    ASSERT_EQ(sent.size(), 9u);
-    TSacnFrame expected;
-    expected.Cid = cid;
-    expected.SourceName = "Kinetra";
-    expected.Universe = 5;
-    for (size_t i = 0; i < sent.size(); ++i) {
-        TDmxFrame channels{};
-        channels[0] = i < 3 ? 200 : 0;
-        expected.Sequence = static_cast<uint8_t>(i);
-        expected.StreamTerminated = i >= 6;
-        EXPECT_EQ(sent[i].Bytes, Bytes(BuildSacnDataPacket(expected, channels))) << i;
-        EXPECT_EQ(sent[i].Host, "239.255.0.5");
-        EXPECT_EQ(sent[i].Port, 15568);
+    // the configured universe and priority, or the engine's universe + 1 and 100
+    const struct
+    {
+        uint16_t universe;
+        uint8_t priority;
+        uint16_t sent;
+        const char* group;
+    } cases[] = {{0, 100, 5, "239.255.0.5"},
+                 {300, 150, 300, "239.255.1.44"},
+                 {63999, 0, 63999, "239.255.249.255"}};
+    for (const auto& c : cases) {
+        const auto own = std::make_shared<TFakeSocket>(49152);
+        m_link.OpenOwnSocket = [own] { return std::make_unique<TForwardingSocket>(own); };
+        TSacnSink sink(m_link, {cid, 15568, {}, c.universe, c.priority});
+        sink.Send(4, Frame(false), At(0)); // disarmed: no stream
+        EXPECT_TRUE(own->Sent().empty());
+        for (int i = 0; i < 3; ++i)
+            sink.Send(4, Frame(true, 200), At(6000 * i)); // a discovery every 10 s
+        sink.Close();
+        sink.Close(); // nothing more: the stream has ended
+        const auto sent = own->Sent();
+        ASSERT_EQ(sent.size(), 11u);
+        TSacnFrame expected;
+        expected.Cid = cid;
+        expected.SourceName = "Kinetra";
+        expected.Universe = c.sent;
+        expected.Priority = c.priority;
+        uint8_t sequence = 0;
+        for (size_t i = 0; i < sent.size(); ++i) {
+            EXPECT_EQ(sent[i].Port, 15568);
+            if (i == 1 || i == 4) { // after the stream's first packet, and 10 s later
+                EXPECT_EQ(sent[i].Bytes, BuildSacnDiscoveryPacket(cid, "Kinetra", 0, 0, {c.sent}));
+                EXPECT_EQ(sent[i].Host, "239.255.250.214");
+                continue;
+            }
+            TDmxFrame channels{};
+            channels[0] = i < 5 ? 200 : 0;
+            expected.Sequence = sequence++;
+            expected.StreamTerminated = i >= 8;
+            EXPECT_EQ(sent[i].Bytes, Bytes(BuildSacnDataPacket(expected, channels))) << i;
+            EXPECT_EQ(sent[i].Host, c.group);
+        }
     }
+    EXPECT_TRUE(m_socket.Sent().empty()); // nothing from the Art-Net port
 }
 
-TEST_F(DmxSinkTest, SacnCountsFailuresOfItsOwn)
+TEST_F(DmxSinkTest, SacnCountsFailuresOfItsOwnAndOpensItsSocketAgain)
 {
+    int opened = 0;
+    const auto own = std::make_shared<TFakeSocket>(49152);
+    m_link.OpenOwnSocket = [&]() -> std::unique_ptr<IArtNetSocket> {
+        if (++opened == 1)
+            throw std::runtime_error("no free port");
+        return std::make_unique<TForwardingSocket>(own);
+    };
     TSacnSink sink(m_link, {{}, 15568, {"127.0.0.3"}});
     sink.Send(0, Frame(true), At(0));
     EXPECT_EQ(sink.FailedSends(), 1u);
-    EXPECT_EQ(sink.LastFailure(), "UDP port not open");
-    Open();
+    EXPECT_EQ(sink.LastFailure(), "no free port");
     sink.Send(0, Frame(true), At(100));
-    ASSERT_EQ(m_socket.Sent().size(), 1u);
-    EXPECT_EQ(m_socket.Sent()[0].Host, "127.0.0.3");
+    ASSERT_EQ(own->Sent().size(), 2u); // the data, then the discovery
+    EXPECT_EQ(own->Sent()[0].Host, "127.0.0.3");
+    EXPECT_EQ(own->Sent()[1].Host, "127.0.0.3");
     EXPECT_EQ(sink.FailedSends(), 1u);
+    EXPECT_EQ(opened, 2);
 }
 
 } // namespace

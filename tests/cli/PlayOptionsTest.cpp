@@ -57,6 +57,9 @@ TEST(PlayOptions, BadCommandLinesAreRefusedWithAReason)
         {"a.scr", "--dest", "multicast"}, // multicast is sACN's
         {"a.scr", "--dest", "multicast", "--protocol", "both"},
         {"a.scr", "--dest", "127.0.0.1", "--sacn-port", "0"},
+        {"a.scr", "--dest", "127.0.0.1", "--sacn-universe", "0"},
+        {"a.scr", "--dest", "127.0.0.1", "--sacn-universe", "64000"},
+        {"a.scr", "--dest", "127.0.0.1", "--sacn-priority", "201"},
     };
     for (const QStringList& args : cases) {
         QString error;
@@ -91,6 +94,29 @@ TEST(PlayOptions, ProtocolsAndDestinationLists)
         EXPECT_EQ(options->Protocol, c.protocol) << c.args.join(' ').toStdString();
         EXPECT_EQ(options->Destinations, c.destinations) << c.args.join(' ').toStdString();
         EXPECT_EQ(options->SacnPort, 5568);
+    }
+}
+
+TEST(PlayOptions, EverySacnUniverseAndPriorityCanBeAskedFor)
+{
+    const struct
+    {
+        QStringList args;
+        uint16_t universe;
+        uint8_t priority;
+    } cases[] = {
+        {{}, 1, 100}, // Art-Net universe 0 + 1
+        {{"--universe", "6"}, 7, 100},
+        {{"--sacn-universe", "300", "--sacn-priority", "0"}, 300, 0},
+        {{"--sacn-universe", "63999", "--sacn-priority", "200"}, 63999, 200},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const auto options = ParsePlayOptions(
+            QStringList{"a.scr", "--dest", "multicast", "--protocol", "sacn"} + c.args, error);
+        ASSERT_TRUE(options) << error.toStdString();
+        EXPECT_EQ(PlaySacnUniverse(*options), c.universe) << c.args.join(' ').toStdString();
+        EXPECT_EQ(options->SacnPriority, c.priority) << c.args.join(' ').toStdString();
     }
 }
 

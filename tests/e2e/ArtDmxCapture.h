@@ -105,7 +105,10 @@ struct TSacnCaptured
     TCapturedFrame frame;
     int universe = 0;
     uint8_t sequence = 0;
+    uint8_t priority = 0;
     bool terminated = false;
+    std::array<uint8_t, 16> cid{};
+    uint16_t sourcePort = 0;
 };
 
 class TSacnCapture
@@ -121,17 +124,34 @@ public:
     }
 
     std::vector<TSacnCaptured> Packets;
+    // The universe lists of the universe discovery packets (root vector 8).
+    std::vector<std::vector<int>> Discoveries;
 
 private:
     bool take(int flags)
     {
         uint8_t buffer[700];
-        const ssize_t size = recv(m_frames.Socket(), buffer, sizeof buffer, flags);
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof from;
+        const ssize_t size = recvfrom(m_frames.Socket(), buffer, sizeof buffer, flags,
+                                      reinterpret_cast<sockaddr*>(&from), &fromLength);
         if (size < 0)
             return false;
-        if (size != 638 || std::memcmp(buffer + 4, "ASC-E1.17\0\0\0", 12) != 0)
+        if (size < 120 || std::memcmp(buffer + 4, "ASC-E1.17\0\0\0", 12) != 0)
+            return true;
+        if (buffer[21] == 8) {
+            std::vector<int> universes;
+            for (ssize_t at = 120; at + 1 < size; at += 2)
+                universes.push_back(buffer[at] << 8 | buffer[at + 1]);
+            Discoveries.push_back(universes);
+            return true;
+        }
+        if (size != 638)
             return true;
         TSacnCaptured packet;
+        std::memcpy(packet.cid.data(), buffer + 22, 16);
+        packet.sourcePort = ntohs(from.sin_port);
+        packet.priority = buffer[108];
         packet.frame.ms = SteadyMs();
         std::memcpy(packet.frame.data.data(), buffer + 126, 512);
         packet.universe = buffer[113] << 8 | buffer[114];

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTcpServer>
@@ -87,6 +88,11 @@ protected:
     {
         QProcess cli;
         cli.setWorkingDirectory(workingDirectory);
+        // The settings (the sACN CID) in the test's folder, never the user's.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           dir.filePath(QStringLiteral("config")));
+        cli.setProcessEnvironment(environment);
         cli.start(program, arguments);
         ASSERT_TRUE(cli.waitForStarted(5000));
         const double start = SteadyMs();
@@ -255,6 +261,38 @@ TEST_F(PlayEndToEndTest, AnSacnReceiverGetsTheShowAndTheStreamsEnd)
         EXPECT_TRUE(sacn.Packets[i].frame.allZero()) << i;
         EXPECT_EQ(sacn.Packets[i].terminated, i >= n - 3) << i;
     }
+}
+
+// Receivers see one source across shows: the CID stored in the settings at the first show is
+// the next one's too. The packets come from a port of their own, on the universe and with the
+// priority asked for, and the stream announces its universe.
+TEST_F(PlayEndToEndTest, SacnKeepsItsCidAcrossShowsAndAnnouncesItsUniverse)
+{
+    const uint16_t sacnPort = static_cast<uint16_t>(port + 1);
+    const QStringList extra = {
+        "--protocol",      "sacn", "--sacn-port",     QString::number(sacnPort),
+        "--sacn-universe", "300",  "--sacn-priority", "150"};
+    std::vector<std::array<uint8_t, 16>> cids;
+    for (int show = 0; show < 2; ++show) {
+        TSacnCapture sacn("127.0.0.2", sacnPort);
+        ASSERT_TRUE(sacn.Bound());
+        play([&] { sacn.Poll(); }, -1, extra);
+        EXPECT_EQ(exitCode, 0) << stdErr.toStdString();
+        ASSERT_FALSE(sacn.Packets.empty());
+        for (const TSacnCaptured& p : sacn.Packets) {
+            EXPECT_EQ(p.universe, 300);
+            EXPECT_EQ(p.priority, 150);
+            EXPECT_EQ(p.cid, sacn.Packets.front().cid);
+            EXPECT_NE(p.sourcePort, port) << "not from the Art-Net port";
+        }
+        ASSERT_FALSE(sacn.Discoveries.empty());
+        EXPECT_EQ(sacn.Discoveries.front(), std::vector<int>{300});
+        cids.push_back(sacn.Packets.front().cid);
+    }
+    EXPECT_EQ(cids[0], cids[1]);
+    QFile settings(dir.filePath(QStringLiteral("config/Brevon/Kinetra.reg")));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("\"SacnCid\"="));
 }
 
 // The other ways a show is stopped from outside end it as Ctrl+C does: zeros, 128 + signal.
