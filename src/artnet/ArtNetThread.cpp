@@ -237,6 +237,30 @@ QString TArtNetThread::LastSendFailure() const
     return latest ? latest->LastFailure() : QString();
 }
 
+const IDmxSink* TArtNetThread::failingSink(std::optional<TDmxProtocol> protocol) const
+{
+    for (const auto& sink : m_sinks) {
+        if ((!protocol || sink->Protocol() == *protocol) && sink->IsFailing())
+            return sink.get();
+    }
+    return nullptr;
+}
+
+TDmxOutputState TArtNetThread::OutputState() const
+{
+    TDmxOutputState state;
+    {
+        std::lock_guard guard(m_lock);
+        state.Enabled = m_enabled;
+        state.Armed = m_playing;
+    }
+    if (const IDmxSink* failing = failingSink()) {
+        state.Failing = true;
+        state.Reason = failing->LastFailure();
+    }
+    return state;
+}
+
 uint64_t TArtNetThread::LostTriggers() const
 {
     return m_handOver ? m_handOver->LostTotal() : 0;

@@ -82,6 +82,15 @@ struct TArtNetRunSettings
     bool SmoothFilmTime = false;
 };
 
+// Whether the output reaches the network now, for the operator.
+struct TDmxOutputState
+{
+    bool Enabled = false;
+    bool Armed = false;   // a show or a preview drives the channels
+    bool Failing = false; // a sink's last send failed
+    QString Reason;       // of that failure
+};
+
 class TArtNetThread
 {
 public:
@@ -131,6 +140,7 @@ public:
     // Frames the sinks meant to send but could not, since the start, and the last reason.
     uint64_t FailedSends() const;
     QString LastSendFailure() const;
+    TDmxOutputState OutputState() const;
     // Triggers that gave way in the full queue to newer ones, since the start (each episode
     // is also logged).
     uint64_t LostTriggers() const;
@@ -154,6 +164,8 @@ private:
     void waitForNextCycle(std::unique_lock<std::mutex>& lock, IArtNetClock::TTimePoint& deadline);
     void receive();
     void answerPoll(const TUdpDatagram& poll);
+    // A sink of protocol whose last send failed, or nullptr.
+    const IDmxSink* failingSink(std::optional<TDmxProtocol> protocol = std::nullopt) const;
     void buildComposers();
 
     // Fixed at construction.

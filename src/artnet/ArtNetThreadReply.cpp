@@ -25,7 +25,9 @@ void TArtNetThread::answerPoll(const TUdpDatagram& poll)
         info.TriggerUniverses = m_triggerUniverses;
         enabled = m_enabled;
     }
-    info.Sending = enabled && m_sendsArtNet;
+    // What goes out, not what was asked for: a port whose sends fail says so.
+    const bool failing = failingSink(TDmxProtocol::ArtNet) != nullptr;
+    info.Sending = enabled && m_sendsArtNet && !failing;
     uint32_t local = 0;
     if (!m_bindAddress.trimmed().isEmpty()) {
         try {
@@ -43,8 +45,9 @@ void TArtNetThread::answerPoll(const TUdpDatagram& poll)
     info.ShortName = QStringLiteral("Kinetra");
     info.LongName = QStringLiteral("Kinetra %1 show controller").arg(version).simplified();
     info.NodeReport = ArtPollNodeReport(0x0001, m_responder->Replies(),
-                                        info.Sending ? QStringLiteral("DMX output on")
-                                                     : QStringLiteral("DMX output off"));
+                                        info.Sending         ? QStringLiteral("DMX output on")
+                                        : enabled && failing ? QStringLiteral("DMX output failing")
+                                                             : QStringLiteral("DMX output off"));
     try {
         for (const TArtPollReplyBytes& reply : BuildArtPollReplies(info))
             m_socket->SendToAddress(reply, poll.SourceAddress, poll.SourcePort);

@@ -28,10 +28,17 @@ uint64_t IDmxSink::LastFailureOrder() const
     return m_lastFailureOrder;
 }
 
+bool IDmxSink::IsFailing() const
+{
+    std::lock_guard guard(m_lock);
+    return m_failing;
+}
+
 void IDmxSink::sendFailed(const QString& prefix, const QString& reason)
 {
     {
         std::lock_guard guard(m_lock);
+        m_failing = true;
         ++m_failedSends;
         m_lastFailure = reason;
         m_lastFailureOrder = ++s_failures;
@@ -41,6 +48,14 @@ void IDmxSink::sendFailed(const QString& prefix, const QString& reason)
 
 void IDmxSink::sendSucceeded()
 {
+    bool recovered = false;
+    {
+        std::lock_guard guard(m_lock);
+        recovered = m_failing;
+        m_failing = false;
+    }
+    if (recovered && m_link.Log)
+        m_link.Log->Log(DmxProtocolText(Protocol()) + QStringLiteral(" output sending again"));
     m_lastLogged.clear();
 }
 

@@ -68,11 +68,14 @@ public:
     QString LastFailure() const;
     // Which of several sinks failed last: larger is later (0: never).
     uint64_t LastFailureOrder() const;
+    // The last send failed (and none has gone out since).
+    bool IsFailing() const;
 
 protected:
     // Counts a failed send and logs prefix + reason, once while the same failure repeats.
     void sendFailed(const QString& prefix, const QString& reason);
-    // A send went out: the next failure is logged again.
+    // A send went out: after failures that is logged ("Art-Net output sending again"), and
+    // the next failure is logged again.
     void sendSucceeded();
     // Logs text unless it is the last text logged under last (cleared by clearing last).
     void logOnce(QString& last, const QString& text);
@@ -86,6 +89,7 @@ private:
     uint64_t m_failedSends = 0;
     QString m_lastFailure;
     uint64_t m_lastFailureOrder = 0;
+    bool m_failing = false;
     QString m_lastLogged; // the worker's
 };
 

@@ -41,6 +41,14 @@ void TPlayerPanel::SetTitle(const QString& text)
     changed();
 }
 
+void TPlayerPanel::SetOutputState(const QString& text)
+{
+    if (text == m_outputState)
+        return;
+    m_outputState = text;
+    changed();
+}
+
 void TPlayerPanel::SetInfo(const QString& text)
 {
     m_info = text;

@@ -27,6 +27,9 @@ public:
 
     void SetTitle(const QString& text);
     void SetInfo(const QString& text);
+    // Whether the DMX output reaches the network (TDmxOutputWatch's status); kept by
+    // ResetWindow, since it describes the output, not the show.
+    void SetOutputState(const QString& text);
     void SetTimeCurr(double days);
     void SetTimeAll(double days);
     void SetProgressMax(int64_t value);
@@ -37,6 +40,7 @@ public:
 
     const QString& Title() const { return m_title; }
     const QString& Info() const { return m_info; }
+    const QString& OutputState() const { return m_outputState; }
     double TimeCurr() const { return m_timeCurr; }
     double TimeAll() const { return m_timeAll; }
     int64_t ProgressMax() const { return m_progressMax; }
@@ -56,6 +60,7 @@ private:
 
     QString m_title;
     QString m_info;
+    QString m_outputState;
     double m_timeCurr = 0;
     double m_timeAll = 0;
     int64_t m_progressMax = 100;

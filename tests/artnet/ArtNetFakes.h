@@ -92,7 +92,8 @@ struct TSentDatagram
     uint16_t Port = 0;
 };
 
-// Records what is sent, hands out what the test pushes. A send fails while FailSends is set;
+// Records what is sent, hands out what the test pushes. A send fails while FailSends is set
+// (a frame while FailFrames is);
 // waiting for datagrams fails after FailWaiting.
 class TFakeSocket : public IArtNetSocket
 {
@@ -103,7 +104,7 @@ public:
     void SendTo(std::span<const uint8_t> bytes, const QString& host, uint16_t port) override
     {
         std::lock_guard guard(m_lock);
-        if (FailSends)
+        if (FailSends || (FailFrames && bytes.size() == 530))
             throw std::runtime_error("network is unreachable");
         m_sent.push_back({std::vector<uint8_t>(bytes.begin(), bytes.end()), host, port});
     }
@@ -149,6 +150,7 @@ public:
     }
 
     std::atomic<bool> FailSends = false;
+    std::atomic<bool> FailFrames = false; // only ArtDmx frames fail: poll replies go out
     // Makes a waiting Receive fail, as a broken poll() does.
     void FailWaiting()
     {

@@ -107,6 +107,36 @@ TEST_F(ArtNetOutputTest, PollIsAnsweredToThePollerWithOurUniverseAndPort)
     EXPECT_TRUE(watched->OutputsTo(0x26));
 }
 
+// The reply tells what goes out, not what was asked for: output on but every frame failing
+// is not "DMX output on".
+TEST_F(ArtNetOutputTest, PollReplySaysWhenTheFramesDoNotGoOut)
+{
+    Start(false);
+    m_socket->FailFrames = true;
+    const int waits = m_clock->Waits();
+    m_engine->SetEnabled(true);
+    ASSERT_TRUE(m_clock->WaitForWaits(waits + 1)); // a cycle has failed
+    const struct
+    {
+        bool failing;
+        uint8_t goodInput;
+        const char* report;
+    } cases[] = {{true, 0x08, "DMX output failing"}, {false, 0x80, "DMX output on"}};
+    for (const auto& c : cases) {
+        m_socket->FailFrames = c.failing;
+        if (!c.failing)
+            NextCycle(); // a frame goes out again
+        const size_t before = m_socket->Sent().size();
+        m_socket->Push(Poll(), 0x7F000005, 50123);
+        ASSERT_TRUE(PumpUntil([&] { return m_socket->Sent().size() > before; }));
+        const TSentDatagram reply = m_socket->Sent().back();
+        ASSERT_TRUE(ParseArtPollReply(reply.Bytes)) << c.report;
+        EXPECT_EQ(reply.Bytes[178], c.goodInput) << c.report;
+        const auto parsed = ParseArtPollReply(reply.Bytes);
+        EXPECT_TRUE(parsed->NodeReport.endsWith(c.report)) << parsed->NodeReport.toStdString();
+    }
+}
+
 TEST_F(ArtNetOutputTest, PollFloodGetsAFewReplies)
 {
     Start(false);

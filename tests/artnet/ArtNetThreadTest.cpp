@@ -322,16 +322,20 @@ TEST_F(ArtNetThreadTest, SendFailuresAreLoggedOnceAndOutputResumes)
     EXPECT_TRUE(m_socket->Sent().empty());
     EXPECT_EQ(m_engine->FailedSends(), 3u); // the frame of each cycle since enabling
     EXPECT_EQ(m_engine->LastSendFailure(), "network is unreachable");
+    TDmxOutputState state = m_engine->OutputState();
+    EXPECT_TRUE(state.Enabled && state.Failing);
+    EXPECT_EQ(state.Reason, "network is unreachable");
     m_socket->FailSends = false;
     NextCycle();
     EXPECT_EQ(m_socket->Sent().size(), 1u); // the frame counts as new: four sends follow
+    EXPECT_FALSE(m_engine->OutputState().Failing);
     for (int i = 0; i < 3; ++i)
         NextCycle();
     EXPECT_EQ(m_socket->Sent().size(), 4u);
     m_engine->Stop();
-    EXPECT_EQ(LogTexts(),
-              (QStringList{"UDP port created: 6454",
-                           "Art-Net thread exception: network is unreachable", "Thread finished"}));
+    EXPECT_EQ(LogTexts(), (QStringList{"UDP port created: 6454",
+                                       "Art-Net thread exception: network is unreachable",
+                                       "Art-Net output sending again", "Thread finished"}));
 }
 
 TEST_F(ArtNetThreadTest, FailedWaitForDatagramsIsLoggedAndOutputGoesOn)
@@ -369,7 +373,7 @@ TEST_F(ArtNetThreadTest, PortThatCannotBeOpenedIsLoggedAndRetried)
               (QStringList{"UDP port created: 6454",
                            "UDP port create exception: bind 0.0.0.0:6454: Address already in use",
                            "Art-Net thread exception: UDP port not open", "UDP port created: 6454",
-                           "Thread finished"}));
+                           "Art-Net output sending again", "Thread finished"}));
 }
 
 } // namespace

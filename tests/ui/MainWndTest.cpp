@@ -14,6 +14,7 @@
 #include "core/MemRegistry.h"
 #include "core/PasswordHash.h"
 #include "screen/gui/ScreenDesigner.h"
+#include "show/gui/PlayerWnd.h"
 #include "widgets/FileDialog.h"
 #include "widgets/TitleBar.h"
 
@@ -33,6 +34,7 @@
 #include <QTreeView>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -542,6 +544,36 @@ TEST_F(MainWndTest, TheEditorEntriesAskFirstAndAMissingScenarioOpensNoEditor)
     items[0]->click();
     EXPECT_EQ(m_presenter.messages, QStringList({"Błąd!|Nie znaleziono pliku:\r" + gone}));
     EXPECT_EQ(window->RecentFiles().Items(), QStringList({gone}));
+}
+
+// Output switched on but nothing goes out (here the port cannot be opened): the operator is
+// told once, with the reason in Polish, and the player window says so for the whole show.
+TEST_F(MainWndTest, OutputThatCannotSendIsToldOnceAndShownInThePlayerWindow)
+{
+    m_store->WriteBool("Enabled", true, "ArtNet");
+    m_store->WriteInteger("Frequency", 10, "ArtNet");
+    TMainWindowSetup setup =
+        LoopbackWindowSetup(m_data.path(), m_program.path(), {.keepEnabled = true});
+    const auto loopback = setup.createEngine;
+    setup.createEngine = [loopback](TArtNetOptions options) {
+        options.SocketFactory = [](uint16_t, const QString&) -> std::unique_ptr<IArtNetSocket> {
+            throw std::runtime_error("bind 0.0.0.0:6454: Address already in use");
+        };
+        return loopback(std::move(options));
+    };
+    auto window = std::make_unique<TwndMain>(*m_store, std::move(setup));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_presenter.notices.isEmpty(); }, 5000));
+    // 40 more cycles of 10 ms: the watch (every 250 ms) has looked again, and told nothing new
+    const uint64_t failed = window->ArtNet()->FailedSends();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->ArtNet()->FailedSends() >= failed + 40; }, 5000));
+    EXPECT_EQ(m_presenter.notices,
+              QStringList{QString::fromUtf8("Brak sygnału DMX|Efekty nie dostają danych DMX: port "
+                                            "UDP nie jest otwarty. Pokaz trwa bez efektów, dopóki "
+                                            "wysyłanie się nie powiedzie.")});
+    const auto* label = window->Projection()->PlayerWindow().findChild<QLabel*>("lblOutput");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QString::fromUtf8("DMX nie jest wysyłany: port UDP nie jest otwarty"));
 }
 
 TEST(InitialOpenFolder, NewestRecentFolderThatExistsElseTheDataFolder)

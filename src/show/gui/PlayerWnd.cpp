@@ -107,6 +107,13 @@ void TwndPlayer::buildControls()
     m_pbTime->setGeometry(20, 341, kWidth - 40, 26);
     m_pbTime->setAlignment(Qt::AlignCenter);
 
+    m_lblOutput = new QLabel(this);
+    m_lblOutput->setObjectName(QStringLiteral("lblOutput"));
+    m_lblOutput->setGeometry(40, 367, kWidth - 80, 18);
+    m_lblOutput->setAlignment(Qt::AlignCenter);
+    m_lblOutput->setTextFormat(Qt::PlainText);
+    m_lblOutput->setStyleSheet(QStringLiteral("color: #d0d0d0; font-size: 11px;"));
+
     connect(m_btPlay, &QPushButton::clicked, this, [this] { m_controller.btPlayClick(); });
     connect(m_btPause, &QPushButton::clicked, this, [this] { m_controller.btPauseClick(); });
     connect(m_btStop, &QPushButton::clicked, this, [this] { m_controller.btStopClick(); });
@@ -116,6 +123,7 @@ void TwndPlayer::refresh()
 {
     m_lblTitle->setText(m_panel.Title());
     m_lblInfo->setText(m_panel.Info());
+    m_lblOutput->setText(m_panel.OutputState());
     m_btPlay->setEnabled(m_panel.PlayEnabled());
     m_btPause->setEnabled(m_panel.PauseEnabled());
     m_btStop->setText(m_panel.StopCaption());

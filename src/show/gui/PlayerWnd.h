@@ -43,6 +43,7 @@ private:
     QPushButton* m_btStop = nullptr;
     QLCDNumber* m_lblTimeCurr = nullptr;
     QLabel* m_lblInfo = nullptr;
+    QLabel* m_lblOutput = nullptr;
     QLCDNumber* m_lblTimeAll = nullptr;
     QProgressBar* m_pbTime = nullptr;
 };

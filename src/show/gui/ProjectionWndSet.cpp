@@ -3,8 +3,15 @@
 #include "show/gui/PlayerWnd.h"
 #include "show/gui/ProjectionWnd.h"
 
+#include "core/Messages.h"
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+
+namespace {
+constexpr int kOutputWatchPeriodMs = 250;
+}
 
 // The monitors as Qt lists them.
 class TProjectionWndSet::TScreens final : public IMonitorList
@@ -46,8 +53,20 @@ TProjectionWndSet::TProjectionWndSet(TArtNetThread& engine, TMemRegistry& settin
               return TShowPlayers{players().Left, players().Right};
           },
           m_panel, m_output, *m_screens, settings),
-      m_playerWnd(std::make_unique<TwndPlayer>(m_panel, m_controller, mainWindow))
+      m_playerWnd(std::make_unique<TwndPlayer>(m_panel, m_controller, mainWindow)),
+      m_engine(engine), m_outputTimer(std::make_unique<QTimer>())
 {
+    QObject::connect(m_outputTimer.get(), &QTimer::timeout, [this] { watchOutput(); });
+    m_outputTimer->start(kOutputWatchPeriodMs);
+    watchOutput();
+}
+
+void TProjectionWndSet::watchOutput()
+{
+    const TDmxOutputReport report = m_outputWatch.Update(m_engine.OutputState());
+    m_panel.SetOutputState(report.Status);
+    if (report.NoticeText)
+        ShowNotice(kDmxOutputNoticeTitle, *report.NoticeText);
 }
 
 TProjectionWndSet::~TProjectionWndSet() = default;

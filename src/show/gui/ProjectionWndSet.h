@@ -1,18 +1,22 @@
 #pragma once
 // Everything a show needs on screen, for the main window to own: the two players (the left
 // one plays, the right one is only placed), their projection windows, the player window and
-// the projection controller between them. The players and their windows are made when the
+// the projection controller between them. Four times a second it asks the engine whether the
+// output reaches the network: the player window says so, and a failure is told as a notice
+// (TDmxOutputWatch). The players and their windows are made when the
 // first show needs them (or when asked for): a program start without a show neither loads
 // libmpv nor starts its players.
 
 #include "media/MpvPlayer.h"
 #include "show/ArtNetShowOutput.h"
+#include "show/DmxOutputWatch.h"
 #include "show/PlayerPanel.h"
 #include "show/ProjectionController.h"
 #include "show/ShowProjection.h"
 
 #include <memory>
 
+class QTimer;
 class QWidget;
 class TMemRegistry;
 class TwndPlayer;
@@ -48,6 +52,7 @@ private:
     class TScreens;
     struct TPlayers;
     TPlayers& players();
+    void watchOutput();
 
     std::unique_ptr<TScreens> m_screens;
     TArtNetShowOutput m_output;
@@ -55,6 +60,9 @@ private:
     TPlayerPanel m_panel;
     TProjectionController m_controller;
     std::unique_ptr<TwndPlayer> m_playerWnd;
+    TArtNetThread& m_engine;
+    TDmxOutputWatch m_outputWatch;
+    std::unique_ptr<QTimer> m_outputTimer;
     // Goes first: the players' events reach the controller and the panel.
     std::unique_ptr<TPlayers> m_players;
 };
