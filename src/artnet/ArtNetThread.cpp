@@ -222,25 +222,25 @@ uint64_t TArtNetThread::FailedSends() const
 {
     uint64_t failed = 0;
     for (const auto& sink : m_sinks)
-        failed += sink->FailedSends();
+        failed += sink->Failures().Count;
     return failed;
 }
 
 QString TArtNetThread::LastSendFailure() const
 {
-    const IDmxSink* latest = nullptr;
+    IDmxSink::TFailures latest;
     for (const auto& sink : m_sinks) {
-        if (sink->FailedSends() > 0 &&
-            (!latest || sink->LastFailureOrder() > latest->LastFailureOrder()))
-            latest = sink.get();
+        const IDmxSink::TFailures failures = sink->Failures();
+        if (failures.Order > latest.Order)
+            latest = failures;
     }
-    return latest ? latest->LastFailure() : QString();
+    return latest.Last;
 }
 
 const IDmxSink* TArtNetThread::failingSink(std::optional<TDmxProtocol> protocol) const
 {
     for (const auto& sink : m_sinks) {
-        if ((!protocol || sink->Protocol() == *protocol) && sink->IsFailing())
+        if ((!protocol || sink->Protocol() == *protocol) && sink->Failures().Now)
             return sink.get();
     }
     return nullptr;
@@ -256,7 +256,7 @@ TDmxOutputState TArtNetThread::OutputState() const
     }
     if (const IDmxSink* failing = failingSink()) {
         state.Failing = true;
-        state.Reason = failing->LastFailure();
+        state.Reason = failing->Failures().Last;
     }
     return state;
 }

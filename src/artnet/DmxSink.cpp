@@ -10,38 +10,20 @@ namespace {
 std::atomic<uint64_t> s_failures{0}; // orders the failures of every sink
 }
 
-uint64_t IDmxSink::FailedSends() const
+IDmxSink::TFailures IDmxSink::Failures() const
 {
     std::lock_guard guard(m_lock);
-    return m_failedSends;
-}
-
-QString IDmxSink::LastFailure() const
-{
-    std::lock_guard guard(m_lock);
-    return m_lastFailure;
-}
-
-uint64_t IDmxSink::LastFailureOrder() const
-{
-    std::lock_guard guard(m_lock);
-    return m_lastFailureOrder;
-}
-
-bool IDmxSink::IsFailing() const
-{
-    std::lock_guard guard(m_lock);
-    return m_failing;
+    return m_failures;
 }
 
 void IDmxSink::sendFailed(const QString& prefix, const QString& reason)
 {
     {
         std::lock_guard guard(m_lock);
-        m_failing = true;
-        ++m_failedSends;
-        m_lastFailure = reason;
-        m_lastFailureOrder = ++s_failures;
+        m_failures.Now = true;
+        ++m_failures.Count;
+        m_failures.Last = reason;
+        m_failures.Order = ++s_failures;
     }
     logOnce(m_lastLogged, prefix + reason);
 }
@@ -51,8 +33,8 @@ void IDmxSink::sendSucceeded()
     bool recovered = false;
     {
         std::lock_guard guard(m_lock);
-        recovered = m_failing;
-        m_failing = false;
+        recovered = m_failures.Now;
+        m_failures.Now = false;
     }
     if (recovered && m_link.Log)
         m_link.Log->Log(DmxProtocolText(Protocol()) + QStringLiteral(" output sending again"));

@@ -62,14 +62,14 @@ public:
     virtual void Send(uint16_t universe, const TDmxSinkFrame& frame, TTimePoint now) = 0;
     virtual void Close() = 0;
 
-    // Frames (packets) this sink meant to send and could not, since the start, and the last
-    // reason.
-    uint64_t FailedSends() const;
-    QString LastFailure() const;
-    // Which of several sinks failed last: larger is later (0: never).
-    uint64_t LastFailureOrder() const;
-    // The last send failed (and none has gone out since).
-    bool IsFailing() const;
+    struct TFailures
+    {
+        uint64_t Count = 0; // frames (packets) meant to go out that did not, since the start
+        QString Last;       // the last one's reason
+        uint64_t Order = 0; // which of several sinks failed last: larger is later (0: never)
+        bool Now = false;   // the last send failed, and none has gone out since
+    };
+    TFailures Failures() const;
 
 protected:
     // Counts a failed send and logs prefix + reason, once while the same failure repeats.
@@ -86,10 +86,7 @@ protected:
 
 private:
     mutable std::mutex m_lock;
-    uint64_t m_failedSends = 0;
-    QString m_lastFailure;
-    uint64_t m_lastFailureOrder = 0;
-    bool m_failing = false;
+    TFailures m_failures;
     QString m_lastLogged; // the worker's
 };
 

@@ -82,7 +82,7 @@ TEST_F(DmxSinkTest, ArtNetSendsTheFrameByTheSendRuleToMask)
         EXPECT_EQ(sent.back().Host, c.destination);
         EXPECT_EQ(sent.back().Port, 6454);
     }
-    EXPECT_EQ(sink.FailedSends(), 0u);
+    EXPECT_EQ(sink.Failures().Count, 0u);
 }
 
 TEST_F(DmxSinkTest, ArtNetSequenceRunsFromOneTo255AndRoundAgain)
@@ -108,14 +108,14 @@ TEST_F(DmxSinkTest, ArtNetCountsFailuresAndLogsEachOnce)
     m_socket.FailSends = true;
     sink.Send(0, Frame(false), At(100));
     sink.Send(0, Frame(false), At(200));
-    EXPECT_EQ(sink.FailedSends(), 3u);
-    EXPECT_EQ(sink.LastFailure(), "network is unreachable");
+    EXPECT_EQ(sink.Failures().Count, 3u);
+    EXPECT_EQ(sink.Failures().Last, "network is unreachable");
     EXPECT_EQ(LogText().count("Art-Net thread exception: UDP port not open"), 1);
     EXPECT_EQ(LogText().count("Art-Net thread exception: network is unreachable"), 1);
     m_socket.FailSends = false;
     sink.Send(0, Frame(false), At(300)); // not sent yet: still a new frame
     EXPECT_EQ(m_socket.Sent().size(), 1u);
-    EXPECT_EQ(sink.FailedSends(), 3u);
+    EXPECT_EQ(sink.Failures().Count, 3u);
 }
 
 TEST_F(DmxSinkTest, ArtNetGoesToTheFixedListAndTheDiscoveredNodes)
@@ -198,13 +198,13 @@ TEST_F(DmxSinkTest, SacnCountsFailuresOfItsOwnAndOpensItsSocketAgain)
     };
     TSacnSink sink(m_link, {{}, 15568, {"127.0.0.3"}});
     sink.Send(0, Frame(true), At(0));
-    EXPECT_EQ(sink.FailedSends(), 1u);
-    EXPECT_EQ(sink.LastFailure(), "no free port");
+    EXPECT_EQ(sink.Failures().Count, 1u);
+    EXPECT_EQ(sink.Failures().Last, "no free port");
     sink.Send(0, Frame(true), At(100));
     ASSERT_EQ(own->Sent().size(), 2u); // the data, then the discovery
     EXPECT_EQ(own->Sent()[0].Host, "127.0.0.3");
     EXPECT_EQ(own->Sent()[1].Host, "127.0.0.3");
-    EXPECT_EQ(sink.FailedSends(), 1u);
+    EXPECT_EQ(sink.Failures().Count, 1u);
     EXPECT_EQ(opened, 2);
 }
 
