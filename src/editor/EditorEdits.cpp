@@ -1,5 +1,6 @@
 #include "editor/EditorEdits.h"
 
+#include "core/Messages.h"
 #include "editor/EditCommands.h"
 
 #include <algorithm>
@@ -83,25 +84,40 @@ void TEditorEdits::SetTrackHeight(int track, int32_t height)
     changeHeader(track, header, QStringLiteral("Zmiana wysokości ścieżki"));
 }
 
-void TEditorEdits::AddSection(int track, const TTimeLineSection& section)
+void TEditorEdits::NoticePastEnd()
 {
-    if (!validTrack(track) || !allows(track, TTrackEdit::AddSection))
-        return;
-    const int end = int(m_document.Track(track).Sections.size());
-    m_stack.Push(std::make_unique<TInsertSectionCommand>(track, end, section));
+    ShowNotice(QStringLiteral("Edytor"), QStringLiteral("Efekt wykracza poza koniec filmu."));
 }
 
-void TEditorEdits::AddEffectSection(int track, const TTimeLineSection& effect, int64_t time)
+bool TEditorEdits::pastEnd(const TTimeLineSection& section) const
+{
+    if (m_filmLength <= 0 || section.EndPosition <= m_filmLength)
+        return false;
+    NoticePastEnd();
+    return true;
+}
+
+bool TEditorEdits::AddSection(int track, const TTimeLineSection& section)
+{
+    if (!validTrack(track) || !allows(track, TTrackEdit::AddSection) || pastEnd(section))
+        return false;
+    const int end = int(m_document.Track(track).Sections.size());
+    m_stack.Push(std::make_unique<TInsertSectionCommand>(track, end, section));
+    return true;
+}
+
+bool TEditorEdits::AddEffectSection(int track, const TTimeLineSection& effect, int64_t time)
 {
     TTimeLineSection copy = effect;
     copy.StartPosition = std::max<int64_t>(time, 0);
     copy.EndPosition = copy.StartPosition + (effect.EndPosition - effect.StartPosition);
-    AddSection(track, copy);
+    return AddSection(track, copy);
 }
 
 bool TEditorEdits::ReplaceSection(int track, int index, const TTimeLineSection& section)
 {
-    if (!validSection(track, index) || !allows(track, TTrackEdit::EditSection))
+    if (!validSection(track, index) || !allows(track, TTrackEdit::EditSection) ||
+        pastEnd(section))
         return false;
     const TTimeLineSection& before = m_document.Track(track).Sections[size_t(index)];
     if (before == section)
@@ -116,6 +132,10 @@ bool TEditorEdits::MoveSection(int track, int index, int64_t start, int64_t end)
     if (!validSection(track, index) || !allows(track, TTrackEdit::MoveSection) ||
         !TTrackRules(m_document.Track(track)).Fits(index, start, end))
         return false;
+    if (m_filmLength > 0 && end > m_filmLength) {
+        NoticePastEnd();
+        return false;
+    }
     const TTimeLineSection& before = m_document.Track(track).Sections[size_t(index)];
     if (before.StartPosition == start && before.EndPosition == end)
         return true;

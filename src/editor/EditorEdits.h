@@ -3,7 +3,8 @@
 // commands on the document's undo history. An edit that changes nothing makes no command, an
 // indicator never shares its time with another one, and what a track allows (a locked
 // track's sections stay as they are, a section never overlaps another) is asked of the same
-// TTrackRules the track widget asks.
+// TTrackRules the track widget asks. With the film's length known, a section that would end
+// after the film is refused with a notice, whether added, moved, pasted or typed.
 
 #include "editor/CommandStack.h"
 #include "editor/EditorDocument.h"
@@ -16,6 +17,12 @@ public:
         : m_document(document), m_stack(stack)
     {
     }
+
+    // The preview film's length; 0 while none is known (nothing is refused for it then).
+    void SetFilmLength(int64_t length) { m_filmLength = length; }
+    int64_t FilmLength() const { return m_filmLength; }
+    // "Efekt wykracza poza koniec filmu." for every edit refused for that reason.
+    static void NoticePastEnd();
 
     // The track "Dodaj ścieżkę efektów" appends: "Efekty", 120 px, no sections.
     static TTimeLinePanelData NewTrack();
@@ -30,12 +37,13 @@ public:
     void SetTrackCollapsed(int track, bool collapsed);
     void SetTrackHeight(int track, int32_t height);
 
-    // Appended to the track, also to a locked one ("Dodaj efekt" works there).
-    void AddSection(int track, const TTimeLineSection& section);
+    // Appended to the track, also to a locked one ("Dodaj efekt" works there); false when
+    // refused for the film's end.
+    bool AddSection(int track, const TTimeLineSection& section);
     // A palette effect at time: a copy of the template that keeps its length and every other
     // field, appended like AddSection. The window gives the ruler's time for a negative one;
     // here a time before 0 counts as 0.
-    void AddEffectSection(int track, const TTimeLineSection& effect, int64_t time);
+    bool AddEffectSection(int track, const TTimeLineSection& effect, int64_t time);
     // The section editor's result. Refused on a locked track.
     bool ReplaceSection(int track, int index, const TTimeLineSection& section);
     // A drag's result: new start and end of the section. Refused on a locked track and where
@@ -63,6 +71,7 @@ public:
                          const QString& rightFileName, const QString& codecName);
 
 private:
+    bool pastEnd(const TTimeLineSection& section) const;
     bool validTrack(int track) const { return track >= 0 && track < m_document.TrackCount(); }
     bool validSection(int track, int index) const;
     bool allows(int track, TTrackEdit edit) const;
@@ -73,4 +82,5 @@ private:
 
     TEditorDocument& m_document;
     TCommandStack& m_stack;
+    int64_t m_filmLength = 0;
 };

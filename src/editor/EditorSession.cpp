@@ -3,7 +3,8 @@
 TEditorSession::TEditorSession(TVideoPlayer& player, IShowOutput* output, TEditorDialogs dialogs,
                                TFileExists exists)
     : m_dialogs(std::move(dialogs)), m_exists(std::move(exists)), m_stack(m_document),
-      m_edits(m_document, m_stack), m_output(output), m_transport(player, m_output, m_document)
+      m_edits(m_document, m_stack), m_selectionEdits(m_document, m_stack, m_edits),
+      m_output(output), m_transport(player, m_output, m_document)
 {
     m_document.OnChange = [this](const TDocumentChange& change) { documentChanged(change); };
 }
@@ -84,6 +85,8 @@ void TEditorSession::documentChanged(const TDocumentChange& change)
 {
     switch (change.Kind) {
     case TDocumentChange::Everything:
+        m_selection.Clear();
+        [[fallthrough]];
     case TDocumentChange::BasicData:
         openPreview();
         if (OnCaption)
@@ -91,6 +94,15 @@ void TEditorSession::documentChanged(const TDocumentChange& change)
         break;
     case TDocumentChange::TrackHeader:
         rearmOnMuteChange(change.Track);
+        break;
+    case TDocumentChange::TrackInserted:
+        m_selection.TrackInserted(change.Track);
+        break;
+    case TDocumentChange::TrackRemoved:
+        m_selection.TrackRemoved(change.Track);
+        break;
+    case TDocumentChange::TrackSections:
+        m_selection.Prune(m_document.Tracks());
         break;
     default:
         break;

@@ -10,6 +10,8 @@
 #include "editor/EditorRules.h"
 #include "editor/EffectOutput.h"
 #include "editor/PreviewTransport.h"
+#include "editor/SelectionEdits.h"
+#include "timeline/SectionSelection.h"
 
 #include <functional>
 #include <vector>
@@ -41,6 +43,9 @@ public:
     TEditorDocument& Document() { return m_document; }
     TCommandStack& Stack() { return m_stack; }
     TEditorEdits& Edits() { return m_edits; }
+    TSelectionEdits& SelectionEdits() { return m_selectionEdits; }
+    // The selected sections; kept in step with every change of the tracks.
+    TSectionSelection& Selection() { return m_selection; }
     TEffectOutput& Output() { return m_output; }
     TPreviewTransport& Transport() { return m_transport; }
 
@@ -79,6 +84,8 @@ private:
     TEditorDocument m_document;
     TCommandStack m_stack;
     TEditorEdits m_edits;
+    TSelectionEdits m_selectionEdits;
+    TSectionSelection m_selection;
     TEffectOutput m_output;
     TPreviewTransport m_transport;
     std::vector<bool> m_mutes; // per track, to see a mute change among header changes

@@ -121,6 +121,7 @@ void TwndEditor::FormCreate()
         [](const QString& name) { return FileExists(name); });
     bindRuler();
     bindSession();
+    bindSelection();
 
     // The editor's own undo keys; the main window's Ctrl+Z is not reached from here.
     auto* undo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Z")), this);

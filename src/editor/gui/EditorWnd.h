@@ -25,6 +25,7 @@ class TPaletteDropFilter;
 class TTimeLineGroup;
 class TTimeLinePanel;
 class TTimeLineTimer;
+enum class TTrackKey;
 
 class TwndEditor final : public QDialog
 {
@@ -91,6 +92,17 @@ private:
     void rebuildEffectIcons();
     void repaintIcons();
     void FormClose();
+    // Selection, clipboard and the keys that act on them (EditorWndSelection.cpp).
+    void bindSelection();
+    void bindTrackSelection(TTimeLinePanel* track);
+    void selectionChanged();
+    void trackKey(TTimeLinePanel* track, TTrackKey key);
+    void moveSection(int track, int index, const TTimeLineSection& changed);
+    void nudgeSelection(int direction, bool fine);
+    void deleteSelection();
+    void copySelection(bool cut);
+    void pasteSections();
+    void duplicateSelection();
 
     TEditorEnvironment m_environment;
     TEditorPreview m_preview;

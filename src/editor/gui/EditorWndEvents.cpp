@@ -60,6 +60,7 @@ void TwndEditor::bindRuler()
             track->SetRange(from, to);
     };
     m_ruler->OnTimeMaxChange = [this](TTimeLineTimer*, int64_t t) {
+        m_session->Edits().SetFilmLength(t);
         for (TTimeLinePanel* track : m_tracks->Tracks())
             track->SetTimeMax(t);
     };

@@ -95,16 +95,24 @@ void TwndEditor::bindTrack(TTimeLinePanel* track)
     track->OnHeightChange = [this, &edits](TTimeLinePanel* sender, int height) {
         edits.SetTrackHeight(trackIndex(sender), height);
     };
-    track->OnSectionChange = [this, &edits](TTimeLinePanel* sender, int index,
+    track->OnSectionChange = [this](TTimeLinePanel* sender, int index,
                                             const TTimeLineSection& changed) {
-        edits.MoveSection(trackIndex(sender), index, changed.StartPosition, changed.EndPosition);
+        moveSection(trackIndex(sender), index, changed);
     };
+    // The menu's "Usuń" and "Duplikuj" on a selected section act on the whole selection.
     track->OnSectionDelete = [this, &edits](TTimeLinePanel* sender, int index) {
-        edits.DeleteSection(trackIndex(sender), index);
+        if (m_session->Selection().Contains({trackIndex(sender), index}))
+            deleteSelection();
+        else
+            edits.DeleteSection(trackIndex(sender), index);
     };
     track->OnSectionDuplicate = [this, &edits](TTimeLinePanel* sender, int index) {
-        edits.DuplicateSection(trackIndex(sender), index);
+        if (m_session->Selection().Contains({trackIndex(sender), index}))
+            duplicateSelection();
+        else
+            edits.DuplicateSection(trackIndex(sender), index);
     };
+    bindTrackSelection(track);
     track->OnSectionValueChange = [this](TTimeLinePanel* sender, int index,
                                          const TTimeLineSection& section, const QImage& image,
                                          int32_t value) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+class QRubberBand;
 class TTimeLinePanel;
 
 class TTimeLineGroup : public QScrollArea
@@ -34,6 +35,17 @@ public:
     TTimeLinePanel* Track(int index) const;
     int Count() const;
 
+    // A rubber band dragged from a track's body (TimeLineGroupBand.cpp): positions are in the
+    // track's coordinates, the band may reach over every track of the group. Every step
+    // reports the tracks and the time span it covers, and whether it adds to the selection.
+    std::function<void(TTimeLineGroup*, int firstTrack, int lastTrack, int64_t from, int64_t to,
+                       bool add)>
+        OnBand;
+    void BeginBand(TTimeLinePanel* track, const QPoint& pos, bool add);
+    void MoveBand(TTimeLinePanel* track, const QPoint& pos);
+    void EndBand();
+    bool BandActive() const;
+
     void Arrange();
     void DeselectAll();
     int SelectedIndex() const;
@@ -50,4 +62,7 @@ private:
     const TTimeLinePanelDataList* m_source = nullptr;
     QWidget* m_content = nullptr;
     std::vector<QPointer<TTimeLinePanel>> m_tracks;
+    QRubberBand* m_band = nullptr;
+    QPoint m_bandOrigin; // in content coordinates
+    bool m_bandAdd = false;
 };

@@ -69,6 +69,7 @@ TTimeLinePanel::TTimeLinePanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TimeLinePanel"));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     m_title = headerLabel(this, "lblCaption");
     m_title->setGeometry(4, 0, 120, kHeaderHeight);
     QFont bold = m_title->font();
@@ -131,6 +132,8 @@ void TTimeLinePanel::Reload()
     m_byStartValid = false;
     if (m_pressed >= SectionCount())
         m_pressed = -1;
+    if (m_focusSection >= SectionCount())
+        m_focusSection = -1;
     applyHeaderLook();
     applyHeight();
     Refresh();

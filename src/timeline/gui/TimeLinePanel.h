@@ -14,6 +14,7 @@
 
 #include "scenario/TimeLineTypes.h"
 #include "timeline/SectionDrag.h"
+#include "timeline/SectionSelection.h"
 #include "timeline/TrackRules.h"
 #include "timeline/TrackScale.h"
 #include "timeline/gui/TimeLineTimer.h"
@@ -32,6 +33,22 @@ class QLabel;
 class QMenu;
 class QPainter;
 class QToolButton;
+
+// What a key pressed in the focused track asks for.
+enum class TTrackKey
+{
+    SelectAll,      // Ctrl+A
+    ClearSelection, // Esc
+    Delete,         // Delete
+    NudgeBack,      // Left: one grid step
+    NudgeForward,   // Right
+    NudgeBackFine,  // Shift+Left: one pixel's time
+    NudgeForwardFine,
+    Edit,           // Enter on the focused section
+    Cut,            // the section menu's "Wytnij"
+    Copy,           // "Kopiuj"
+    Paste,          // "Wklej" of the section and body menus
+};
 
 class TTimeLinePanel : public QWidget
 {
@@ -62,6 +79,18 @@ public:
         OnSectionChange;
     std::function<void(TTimeLinePanel*, int index)> OnSectionDelete; // after confirmation
     std::function<void(TTimeLinePanel*, int index)> OnSectionDuplicate;
+    // Selection gestures: a section pressed (before any drag it starts), and the keys of the
+    // focused track (TimeLinePanelKeys.cpp).
+    std::function<void(TTimeLinePanel*, int index, TSelectGesture)> OnSectionClick;
+    std::function<void(TTimeLinePanel*, TTrackKey)> OnKey;
+
+    // The sections drawn selected: those of this track's entry in the selection (not owned;
+    // none by default).
+    void SetSelection(const TSectionSelection* selection);
+    bool IsSectionSelected(int index) const;
+    // The section the keyboard is on (Tab, Shift+Tab), -1 for none.
+    int FocusedSection() const { return m_focusSection; }
+    void SetFocusedSection(int index);
 
     // The track shown: entry index of tracks, which must outlive the track or be replaced
     // first. Without one (or with the index outside the list) an empty track is shown.
@@ -113,6 +142,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     TTrackScale scale() const;
@@ -134,6 +167,8 @@ private:
     void commitSectionDrag();
     void paintSection(QPainter& p, int index, const TTimeLineSection& s, const QRect& box);
     int bodyHeight() const;
+    bool moveSectionFocus(bool next);
+    class TTimeLineGroup* group() const;
     std::vector<int> visibleSections() const;
 
     const TTimeLinePanelDataList* m_tracks = nullptr;
@@ -154,6 +189,12 @@ private:
     QPointer<TTimeLineTimer> m_ruler;
     bool m_selected = false;
     int m_pressed = -1;
+    const TSectionSelection* m_selection = nullptr;
+    int m_focusSection = -1;
+    bool m_band = false; // a rubber band started on this track's body
+    // A plain press on a section already selected keeps the selection for a drag; the press
+    // selects that one alone only when it ends without one.
+    int m_clickOnRelease = -1;
 
     std::unique_ptr<TSectionDrag> m_drag;
     bool m_heightDrag = false;
@@ -174,4 +215,6 @@ private:
     QAction* m_sectionEdit = nullptr;
     QAction* m_sectionDuplicate = nullptr;
     QAction* m_sectionDelete = nullptr;
+    QAction* m_sectionCut = nullptr;
+    QAction* m_sectionCopy = nullptr;
 };

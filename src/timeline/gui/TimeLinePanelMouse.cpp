@@ -3,12 +3,14 @@
 // track's rules.
 
 #include "core/Messages.h"
+#include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLinePanel.h"
 #include "timeline/gui/TimeLineTimer.h"
 #include "widgets/TextInputDialog.h"
 
 #include <QMenu>
 #include <QMouseEvent>
+#include <utility>
 
 namespace {
 
@@ -26,6 +28,15 @@ QMenu* trackMenu(QWidget* parent, const char* name)
     auto* menu = new QMenu(parent);
     menu->setObjectName(QString::fromLatin1(name));
     return menu;
+}
+
+TSelectGesture gestureOf(Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & Qt::ControlModifier)
+        return TSelectGesture::Toggle;
+    if (modifiers & Qt::ShiftModifier)
+        return TSelectGesture::Extend;
+    return TSelectGesture::Replace;
 }
 
 } // namespace
@@ -51,6 +62,16 @@ void TTimeLinePanel::buildMenus()
                     OnAddNew(this, m_menuTime);
             });
 
+    const auto report = [this](TTrackKey key) {
+        return [this, key] {
+            if (OnKey)
+                OnKey(this, key);
+        };
+    };
+    m_bodyMenu->addSeparator();
+    connect(menuAction(m_bodyMenu, QStringLiteral("Wklej"), "miPaste"), &QAction::triggered, this,
+            report(TTrackKey::Paste));
+
     m_sectionMenu = trackMenu(this, "pmSection");
     m_sectionEdit = menuAction(m_sectionMenu, QStringLiteral("Edytuj"), "miSectionEdit");
     connect(m_sectionEdit, &QAction::triggered, this, [this] { editSection(m_menuSection); });
@@ -60,6 +81,13 @@ void TTimeLinePanel::buildMenus()
         if (OnSectionDuplicate)
             OnSectionDuplicate(this, m_menuSection);
     });
+    m_sectionMenu->addSeparator();
+    m_sectionCut = menuAction(m_sectionMenu, QStringLiteral("Wytnij"), "miSectionCut");
+    connect(m_sectionCut, &QAction::triggered, this, report(TTrackKey::Cut));
+    m_sectionCopy = menuAction(m_sectionMenu, QStringLiteral("Kopiuj"), "miSectionCopy");
+    connect(m_sectionCopy, &QAction::triggered, this, report(TTrackKey::Copy));
+    connect(menuAction(m_sectionMenu, QStringLiteral("Wklej"), "miSectionPaste"),
+            &QAction::triggered, this, report(TTrackKey::Paste));
     m_sectionMenu->addSeparator();
     m_sectionDelete = menuAction(m_sectionMenu, QStringLiteral("Usuń"), "miSectionDelete");
     connect(m_sectionDelete, &QAction::triggered, this, [this] { deleteSection(m_menuSection); });
@@ -119,10 +147,18 @@ void TTimeLinePanel::mousePressEvent(QMouseEvent* event)
     const int index = heightZone ? -1 : SectionAt(pos);
     if (index >= 0) {
         m_pressed = index;
+        m_focusSection = index;
+        const TSelectGesture gesture = gestureOf(event->modifiers());
+        m_clickOnRelease = -1;
+        if (gesture == TSelectGesture::Replace && IsSectionSelected(index))
+            m_clickOnRelease = event->button() == Qt::LeftButton ? index : -1;
+        else if (OnSectionClick)
+            OnSectionClick(this, index, gesture);
         update();
         if (event->button() == Qt::RightButton) {
             openSectionMenu(index, global);
-        } else if (event->button() == Qt::LeftButton && rules().Allows(TTrackEdit::MoveSection)) {
+        } else if (event->button() == Qt::LeftButton && gesture == TSelectGesture::Replace &&
+                   rules().Allows(TTrackEdit::MoveSection)) {
             const QRect r = SectionRect(index);
             const TSectionDragMode mode = DragModeAt(pos.x() - r.left(), r.width());
             TSectionDrag::TSnap snap;
@@ -141,7 +177,20 @@ void TTimeLinePanel::mousePressEvent(QMouseEvent* event)
     } else if (event->button() == Qt::LeftButton && !collapsed && pos.y() > height() - 10) {
         m_heightDrag = true;
         m_dragHeight = height();
+    } else if (event->button() == Qt::LeftButton) {
+        if (TTimeLineGroup* g = group()) {
+            m_band = true;
+            g->BeginBand(this, pos, event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
+        }
     }
+}
+
+TTimeLineGroup* TTimeLinePanel::group() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* g = dynamic_cast<TTimeLineGroup*>(w))
+            return g;
+    return nullptr;
 }
 
 void TTimeLinePanel::mouseMoveEvent(QMouseEvent* event)
@@ -149,6 +198,11 @@ void TTimeLinePanel::mouseMoveEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     const int gx = int(event->globalPosition().x());
     const int gy = int(event->globalPosition().y());
+    if (m_band) {
+        if (TTimeLineGroup* g = group())
+            g->MoveBand(this, pos);
+        return;
+    }
     if (m_drag) {
         setCursor(m_drag->Mode() == TSectionDragMode::Move ? Qt::SizeAllCursor : Qt::SizeHorCursor);
         if (!m_drag->Step(gx - m_lastX, scale(), Data()))
@@ -183,10 +237,22 @@ void TTimeLinePanel::mouseMoveEvent(QMouseEvent* event)
 void TTimeLinePanel::mouseReleaseEvent(QMouseEvent*)
 {
     unsetCursor();
-    if (m_drag) {
-        commitSectionDrag();
+    if (m_band) {
+        m_band = false;
+        if (TTimeLineGroup* g = group())
+            g->EndBand();
         return;
     }
+    const int click = std::exchange(m_clickOnRelease, -1);
+    if (m_drag) {
+        const bool moved = m_drag->Changed();
+        commitSectionDrag();
+        if (!moved && click >= 0 && OnSectionClick)
+            OnSectionClick(this, click, TSelectGesture::Replace);
+        return;
+    }
+    if (click >= 0 && OnSectionClick)
+        OnSectionClick(this, click, TSelectGesture::Replace);
     if (!m_heightDrag)
         return;
     m_heightDrag = false;
@@ -224,16 +290,14 @@ void TTimeLinePanel::leaveEvent(QEvent* event)
         unsetCursor();
 }
 
-// Only what the track's rules allow is offered; with nothing allowed no menu opens.
+// Only what the track's rules allow is offered; copying and pasting always are.
 void TTimeLinePanel::openSectionMenu(int index, const QPoint& globalPos)
 {
     const TTrackRules allowed = rules();
     m_sectionEdit->setVisible(allowed.Allows(TTrackEdit::EditSection));
     m_sectionDuplicate->setVisible(allowed.Allows(TTrackEdit::DuplicateSection));
     m_sectionDelete->setVisible(allowed.Allows(TTrackEdit::DeleteSection));
-    if (!m_sectionEdit->isVisible() && !m_sectionDuplicate->isVisible() &&
-        !m_sectionDelete->isVisible())
-        return;
+    m_sectionCut->setVisible(allowed.Allows(TTrackEdit::DeleteSection));
     m_menuSection = index;
     m_sectionMenu->popup(globalPos);
 }

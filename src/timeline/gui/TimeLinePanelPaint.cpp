@@ -54,9 +54,10 @@ void TTimeLinePanel::paintEvent(QPaintEvent* event)
         if (box.isEmpty() || box.right() < dirty.left() || box.left() > dirty.right())
             continue;
         if (box.width() < kBarWidth) {
-            if (box.right() <= paintedTo && i != m_pressed)
+            const bool selected = IsSectionSelected(i);
+            if (box.right() <= paintedTo && i != m_pressed && !selected)
                 continue;
-            p.fillRect(box, i == m_pressed ? kSectionPressed : kSectionEdge);
+            p.fillRect(box, selected ? kSelectedEdge : i == m_pressed ? kSectionPressed : kSectionEdge);
             paintedTo = std::max<int64_t>(paintedTo, box.right());
             continue;
         }
@@ -77,9 +78,15 @@ void TTimeLinePanel::paintSection(QPainter& p, int index, const TTimeLineSection
 {
     using namespace TimeLineColors;
     const QRect visible = box.intersected(rect());
-    p.fillRect(box, index == m_pressed ? kSectionPressed : kSection);
-    p.setPen(kSectionEdge);
-    p.drawRect(box.adjusted(0, 0, -1, -1));
+    const bool selected = IsSectionSelected(index);
+    const QColor boxColor = selected ? kSectionSelected : index == m_pressed ? kSectionPressed : kSection;
+    p.fillRect(box, boxColor);
+    p.setPen(QPen(selected ? kSelectedEdge : kSectionEdge, selected ? 2 : 1));
+    p.drawRect(selected ? box.adjusted(1, 1, -1, -1) : box.adjusted(0, 0, -1, -1));
+    if (index == m_focusSection && hasFocus()) {
+        p.setPen(QPen(kCursor, 1, Qt::DashLine));
+        p.drawRect(box.adjusted(3, 3, -4, -4));
+    }
     // Only a box cut by the track's edge needs a clip; the curve is built inside the box.
     const bool clipped = visible != box;
     if (clipped) {
@@ -98,7 +105,7 @@ void TTimeLinePanel::paintSection(QPainter& p, int index, const TTimeLineSection
         std::copy(path.begin(), path.end(), fill.begin() + 1);
         fill[fill.size() - 1] = QPointF(path.back().x(), bottom);
         p.setPen(Qt::NoPen);
-        p.setBrush(blended(index == m_pressed ? kSectionPressed : kSection, kCurveFill));
+        p.setBrush(blended(boxColor, kCurveFill));
         p.drawPolygon(fill);
     }
     const QImage& picture = pictureFor(s);

@@ -219,7 +219,12 @@ TEST_F(TrackFixture, ALockedTrackOffersOnlyNewSections)
     EXPECT_TRUE(track.Selected());
     SendPointer(&track, QEvent::MouseButtonDblClick, QPoint(250, 50));
     SendPointer(&track, QEvent::MouseButtonPress, QPoint(250, 50), Qt::RightButton);
-    EXPECT_FALSE(menu("pmSection")->isVisible());
+    ASSERT_TRUE(menu("pmSection")->isVisible()) << "copying stays possible";
+    for (const char* name : {"miSectionEdit", "miSectionDuplicate", "miSectionDelete",
+                             "miSectionCut"})
+        EXPECT_FALSE(action(name)->isVisible()) << name;
+    EXPECT_TRUE(action("miSectionCopy")->isVisible());
+    menu("pmSection")->hide();
     EXPECT_EQ(reports, 0);
 
     SendPointer(&track, QEvent::MouseButtonPress, QPoint(400, 50), Qt::RightButton);
