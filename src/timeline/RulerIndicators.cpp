@@ -69,9 +69,10 @@ bool TTimeRuler::SnapToIndicator(int64_t& t)
 
 void TTimeRuler::RestoreIndicatorColors()
 {
-    if (m_snapped < 0)
+    if (m_snapped < 0 && m_snapGuide < 0)
         return;
     m_snapped = -1;
+    m_snapGuide = -1;
     viewChanged();
 }
 

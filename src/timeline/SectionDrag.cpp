@@ -17,7 +17,8 @@ TSectionDrag::TSectionDrag(const TTimeLinePanelData& track, int index, TSectionD
                            int64_t timeMax, TSnap snap)
     : m_section(track.Sections[size_t(index)]), m_index(index), m_mode(mode), m_timeMax(timeMax),
       m_snap(std::move(snap)), m_originalStart(m_section.StartPosition),
-      m_originalEnd(m_section.EndPosition), m_start(m_originalStart), m_end(m_originalEnd)
+      m_originalEnd(m_section.EndPosition), m_start(m_originalStart), m_end(m_originalEnd),
+      m_rawStart(m_originalStart), m_rawEnd(m_originalEnd)
 {
 }
 
@@ -29,9 +30,13 @@ bool TSectionDrag::Step(int64_t dx, const TTrackScale& scale, const TTimeLinePan
         return false;
     int64_t start = m_start;
     int64_t end = m_end;
+    // The pointer's own place, unsnapped: a snapped edge leaves its target as the pointer
+    // goes on, instead of being pulled back at every step.
+    int64_t rawStart = m_rawStart;
+    int64_t rawEnd = m_rawEnd;
     switch (m_mode) {
     case TSectionDragMode::LeftEdge: {
-        start = std::max<int64_t>(scale.XToTime(scale.TimeToX(m_start) + dx), 0);
+        start = rawStart = std::max<int64_t>(scale.XToTime(scale.TimeToX(m_rawStart) + dx), 0);
         if (m_snap)
             m_snap(start);
         // At least one pixel stays between the edges.
@@ -39,7 +44,7 @@ bool TSectionDrag::Step(int64_t dx, const TTrackScale& scale, const TTimeLinePan
         break;
     }
     case TSectionDragMode::RightEdge: {
-        end = scale.XToTime(scale.TimeToX(m_end) + dx);
+        end = rawEnd = scale.XToTime(scale.TimeToX(m_rawEnd) + dx);
         if (m_timeMax > 0)
             end = std::min(end, m_timeMax);
         if (m_snap)
@@ -50,7 +55,7 @@ bool TSectionDrag::Step(int64_t dx, const TTrackScale& scale, const TTimeLinePan
     case TSectionDragMode::Move: {
         // A move keeps the length exactly; only the start snaps.
         const int64_t length = m_end - m_start;
-        start = std::max<int64_t>(scale.XToTime(scale.TimeToX(m_start) + dx), 0);
+        start = rawStart = std::max<int64_t>(scale.XToTime(scale.TimeToX(m_rawStart) + dx), 0);
         if (m_timeMax > 0 && start + length > m_timeMax)
             start = std::max<int64_t>(m_timeMax - length, 0);
         if (m_snap)
@@ -61,8 +66,13 @@ bool TSectionDrag::Step(int64_t dx, const TTrackScale& scale, const TTimeLinePan
     case TSectionDragMode::None:
         return false;
     }
-    if ((start == m_start && end == m_end) || !rules.Fits(m_index, start, end, m_timeMax))
+    // A step that only moves the pointer's own place (the edge stays on its target) is taken
+    // too, so the caller counts the next step from here.
+    if (!rules.Fits(m_index, start, end, m_timeMax) ||
+        (start == m_start && end == m_end && rawStart == m_rawStart && rawEnd == m_rawEnd))
         return false;
+    m_rawStart = rawStart;
+    m_rawEnd = rawEnd;
     m_start = start;
     m_end = end;
     return true;

@@ -59,4 +59,6 @@ private:
     int64_t m_originalEnd;
     int64_t m_start;
     int64_t m_end;
+    int64_t m_rawStart; // where the pointer has taken the edges, before snapping
+    int64_t m_rawEnd;
 };

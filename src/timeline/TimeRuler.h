@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class TTimeRuler
 {
@@ -49,6 +50,12 @@ public:
     void ZoomOut();
     void ScrollBack();
     void ScrollForward();
+    // The view beyond the zoom buttons (RulerView.cpp): the span from..to shown whole at the
+    // largest zoom that fits it, one zoom step keeping the time under x under x, and the wheel
+    // (120 a notch, a tenth of the span each; turned towards the operator it goes forward).
+    void ZoomToFit(int64_t from, int64_t to);
+    void ZoomAround(int64_t x, bool in);
+    void WheelScroll(int angleDelta);
 
     // Time and film length.
     void CreateCursor();
@@ -73,7 +80,18 @@ public:
     bool SnapToIndicators = true;
     bool SnapToIndicator(int64_t& t);
     int SnappedIndicator() const { return m_snapped; } // shown red, -1 for none
-    void RestoreIndicatorColors();
+    void RestoreIndicatorColors(); // also ends the snap guide
+    // Snapping of a dragged edge (RulerView.cpp): the indicators as SnapToIndicator, then,
+    // when SnapToTargets is on, the section edges SnapEdges gives, a grid of the labelled
+    // step and the film's frames, each within kSnapPixels. A snap to anything but a frame
+    // leaves SnapGuide() at the time, for the guide line.
+    static constexpr int kSnapPixels = 5;
+    bool SnapToTargets = true;
+    std::function<std::vector<int64_t>()> SnapEdges;
+    double FrameDuration = 0; // ms; 0 while no film is open
+    // The dragged section's own edges (ownStart, ownEnd) are no targets.
+    bool Snap(int64_t& t, int64_t ownStart = -1, int64_t ownEnd = -1);
+    int64_t SnapGuide() const { return m_snapGuide; } // -1: none
     bool Modified = false;
     // The operator's edits through the marker menu and the add button.
     void UserAddIndicator();
@@ -113,6 +131,7 @@ private:
     int m_cursorLeft = -kCursorTip;
     TIndicatorList m_indicators;
     int m_snapped = -1;
+    int64_t m_snapGuide = -1;
 
     bool m_cursorDrag = false;
     bool m_autoscrollBlocked = false;

@@ -255,6 +255,7 @@ QWidget* TwndEditor::buildVideoPanel()
     }
     for (QPushButton* button : {addTrack, m_btOptions, zoomIn, zoomOut})
         bar->addWidget(button);
+    buildViewButtons(panel1, bar);
     layout->addWidget(panel1);
 
     connect(toStart, &QPushButton::clicked, this, [this] { m_ruler->GoToStart(); });

@@ -94,6 +94,9 @@ private:
     void FormClose();
     // Selection, clipboard and the keys that act on them (EditorWndSelection.cpp).
     void bindSelection();
+    void buildViewButtons(QWidget* parent, class QBoxLayout* bar);
+    void zoomToFilm();
+    void zoomToSelection();
     void bindTrackSelection(TTimeLinePanel* track);
     void selectionChanged();
     void trackKey(TTimeLinePanel* track, TTrackKey key);
@@ -127,6 +130,7 @@ private:
     QWidget* m_popup = nullptr;
     QCheckBox* m_cbSnapToIndicator = nullptr;
     QCheckBox* m_cbEffectRun = nullptr;
+    QCheckBox* m_cbSnapToTargets = nullptr;
     TTimeLineTimer* m_ruler = nullptr;
     TTimeLineGroup* m_tracks = nullptr;
     TBrevonItemsGroup* m_palette = nullptr;

@@ -92,6 +92,9 @@ void TwndEditor::bindSession()
         }
         m_ruler->SetTimeMax(duration);
         m_lblLeftTimeMax->setText(DurationText(duration));
+        const int64_t frames = m_preview.Player->FrameCount();
+        m_ruler->SetFrameDuration(frames > 0 ? double(duration) / double(frames) : 0);
+        zoomToFilm(); // a scenario opens showing its whole film
     };
     transport.OnTransportChange = [this](bool startVisible) {
         m_btPlayerStart->setVisible(startVisible);

@@ -99,12 +99,20 @@ void TwndEditor::buildOptionsPopup()
     m_cbEffectRun = new QCheckBox(QStringLiteral("Włącz sterowanie efektami"), pnlOptions);
     m_cbEffectRun->setObjectName(QStringLiteral("cbEffectRun"));
     m_cbEffectRun->setAccessibleName(m_cbEffectRun->text());
+    m_cbSnapToTargets =
+        new QCheckBox(QStringLiteral("Dociągaj do efektów, siatki i klatek"), pnlOptions);
+    m_cbSnapToTargets->setObjectName(QStringLiteral("cbSnapToTargets"));
+    m_cbSnapToTargets->setAccessibleName(m_cbSnapToTargets->text());
+    m_cbSnapToTargets->setChecked(true);
     options->addWidget(m_cbSnapToIndicator);
+    options->addWidget(m_cbSnapToTargets);
     options->addWidget(m_cbEffectRun);
     layout->addWidget(pnlOptions);
     m_popup->hide();
     connect(m_cbSnapToIndicator, &QCheckBox::toggled, this,
             [this](bool on) { m_ruler->SetSnapToIndicators(on); });
+    connect(m_cbSnapToTargets, &QCheckBox::toggled, this,
+            [this](bool on) { m_ruler->SetSnapToTargets(on); });
     connect(m_cbEffectRun, &QCheckBox::toggled, this,
             [this](bool on) { m_session->SetEffectRun(on); });
 }

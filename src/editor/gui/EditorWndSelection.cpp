@@ -4,14 +4,17 @@
 #include "editor/gui/EditorWnd.h"
 
 #include "editor/SectionClipboard.h"
+#include "timeline/SnapTargets.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLinePanel.h"
 #include "timeline/gui/TimeLineTimer.h"
 
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QShortcut>
+#include <QToolButton>
 #include <cmath>
 
 namespace {
@@ -32,6 +35,11 @@ void TwndEditor::bindSelection()
     shortcut("Ctrl+V", [this] { pasteSections(); });
     shortcut("Ctrl+D", [this] { duplicateSelection(); });
     shortcut("Ctrl+S", [this] { btZapiszClick(); });
+    m_tracks->OnWheelZoom = [this](TTimeLineGroup*, int x, int delta) {
+        m_ruler->ZoomAround(x, delta > 0);
+    };
+    m_tracks->OnWheelScroll = [this](TTimeLineGroup*, int delta) { m_ruler->WheelScroll(delta); };
+    m_ruler->SetSnapEdges([this] { return SectionEdges(m_session->Document().Tracks()); });
     m_tracks->OnBand = [this](TTimeLineGroup*, int first, int last, int64_t from, int64_t to,
                               bool add) {
         m_session->Selection().Band(m_session->Document().Tracks(), first, last, from, to, add);
@@ -166,4 +174,44 @@ void TwndEditor::duplicateSelection()
     if (added)
         m_session->Selection().Set(*added);
     selectionChanged();
+}
+
+// "Cały film" and "Zaznaczenie" beside the zoom buttons; each presses its action.
+void TwndEditor::buildViewButtons(QWidget* parent, QBoxLayout* bar)
+{
+    const auto button = [&](const char* name, const QString& text, const QString& hint,
+                            void (TwndEditor::*act)()) {
+        auto* b = new QToolButton(parent);
+        auto* action = new QAction(text, b);
+        action->setToolTip(hint);
+        b->setDefaultAction(action);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAccessibleName(hint);
+        b->setFocusPolicy(Qt::TabFocus);
+        connect(action, &QAction::triggered, this, act);
+        bar->addWidget(b);
+    };
+    button("btZoomFilm", QStringLiteral("Cały film"), QStringLiteral("Pokaż cały film"),
+           &TwndEditor::zoomToFilm);
+    button("btZoomSelection", QStringLiteral("Zaznaczenie"),
+           QStringLiteral("Pokaż zaznaczone efekty"), &TwndEditor::zoomToSelection);
+}
+
+// The film, or without one everything the tracks hold.
+void TwndEditor::zoomToFilm()
+{
+    int64_t end = m_ruler->TimeMax();
+    if (end <= 0)
+        for (const TTimeLinePanelData& track : m_session->Document().Tracks())
+            for (const TTimeLineSection& s : track.Sections)
+                end = std::max(end, s.EndPosition);
+    m_ruler->ZoomToFit(0, end);
+}
+
+void TwndEditor::zoomToSelection()
+{
+    const std::optional<TTimeSpan> span =
+        SpanOf(m_session->Document().Tracks(), m_session->Selection().Refs());
+    if (span)
+        m_ruler->ZoomToFit(span->From, span->To);
 }

@@ -17,6 +17,7 @@ void TwndEditor::documentChanged(const TDocumentChange& change)
     case TDocumentChange::Everything:
         m_ruler->SetIndicators(document.Indicators());
         rebuildTracks();
+        zoomToFilm();
         break;
     case TDocumentChange::Indicators:
         m_ruler->SetIndicators(document.Indicators());

@@ -41,6 +41,11 @@ public:
     std::function<void(TTimeLineGroup*, int firstTrack, int lastTrack, int64_t from, int64_t to,
                        bool add)>
         OnBand;
+    // The wheel over the tracks: with Ctrl it zooms around x (in a track's coordinates), with
+    // Shift it scrolls the tracks, else it scrolls time.
+    std::function<void(TTimeLineGroup*, int x, int angleDelta)> OnWheelZoom;
+    std::function<void(TTimeLineGroup*, int angleDelta)> OnWheelScroll;
+
     void BeginBand(TTimeLinePanel* track, const QPoint& pos, bool add);
     void MoveBand(TTimeLinePanel* track, const QPoint& pos);
     void EndBand();
@@ -54,6 +59,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void prune();

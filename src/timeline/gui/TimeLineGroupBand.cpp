@@ -1,11 +1,14 @@
 // The rubber band over the tracks: drawn on the group's content, it names the tracks its
-// height reaches and the time span its width covers (every track shares one range).
+// height reaches and the time span its width covers (every track shares one range). And the
+// wheel over the tracks.
 
+#include "timeline/ContainerLayout.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLinePanel.h"
 
 #include <QRubberBand>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 void TTimeLineGroup::BeginBand(TTimeLinePanel* track, const QPoint& pos, bool add)
 {
@@ -55,4 +58,20 @@ void TTimeLineGroup::EndBand()
 bool TTimeLineGroup::BandActive() const
 {
     return m_band && m_band->isVisible();
+}
+
+void TTimeLineGroup::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y()
+                                                   : event->angleDelta().x();
+    if (event->modifiers() & Qt::ShiftModifier) {
+        // Some systems turn Shift+wheel into a horizontal turn: either way it scrolls tracks.
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - delta);
+    } else if (event->modifiers() & Qt::ControlModifier) {
+        if (OnWheelZoom)
+            OnWheelZoom(this, int(event->position().x()) - kContainerMargin, delta);
+    } else if (OnWheelScroll) {
+        OnWheelScroll(this, delta);
+    }
+    event->accept();
 }

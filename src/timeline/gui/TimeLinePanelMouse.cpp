@@ -163,7 +163,9 @@ void TTimeLinePanel::mousePressEvent(QMouseEvent* event)
             const TSectionDragMode mode = DragModeAt(pos.x() - r.left(), r.width());
             TSectionDrag::TSnap snap;
             if (m_ruler)
-                snap = [ruler = m_ruler](int64_t& t) { return ruler && ruler->SnapToIndicator(t); };
+                snap = [ruler = m_ruler, own = Data().Sections[size_t(index)]](int64_t& t) {
+                    return ruler && ruler->Snap(t, own.StartPosition, own.EndPosition);
+                };
             m_drag =
                 std::make_unique<TSectionDrag>(Data(), index, mode, m_timeMax, std::move(snap));
             if (m_ruler)

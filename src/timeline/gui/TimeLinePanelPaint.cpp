@@ -5,6 +5,7 @@
 #include "timeline/CurvePath.h"
 #include "timeline/gui/TimeLineColors.h"
 #include "timeline/gui/TimeLinePanel.h"
+#include "timeline/gui/TimeLineTimer.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -67,6 +68,12 @@ void TTimeLinePanel::paintEvent(QPaintEvent* event)
             s.EndPosition = m_drag->End();
         }
         paintSection(p, i, s, box);
+    }
+    // The guide line of a dragged edge that snapped.
+    if (m_drag && m_ruler && m_ruler->SnapGuide() >= 0) {
+        const int x = int(TimeToX(m_ruler->SnapGuide()));
+        p.setPen(QPen(kSnapped, 1, Qt::DashLine));
+        p.drawLine(x, kHeaderHeight, x, height());
     }
     p.setPen(m_selected ? kCurve : kBorder);
     p.setBrush(Qt::NoBrush);

@@ -13,16 +13,19 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
+// The button presses its action, so a click and the accessible "Press" both trigger it.
 QToolButton* makeButton(QWidget* parent, const char* name, const QString& hint, TTimeLineGlyph g)
 {
     auto* b = new QToolButton(parent);
+    auto* action = new QAction(TimeLineIcon(g), hint, b);
+    b->setDefaultAction(action);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(hint);
     b->setAccessibleName(hint);
-    b->setIcon(TimeLineIcon(g));
     b->setIconSize(QSize(12, 12));
     b->setFixedSize(20, 20);
     b->setAutoRaise(false);
@@ -47,9 +50,12 @@ TTimeLineTimer::TTimeLineTimer(QWidget* parent) : QWidget(parent)
                            TTimeLineGlyph::ArrowRight);
     m_addIndicator = makeButton(this, "btAddIndicator", QStringLiteral("Dodaj znacznik"),
                                 TTimeLineGlyph::ArrowUp);
-    connect(m_back, &QToolButton::clicked, this, [this] { m_ruler.ScrollBack(); });
-    connect(m_forward, &QToolButton::clicked, this, [this] { m_ruler.ScrollForward(); });
-    connect(m_addIndicator, &QToolButton::clicked, this, [this] { m_ruler.UserAddIndicator(); });
+    connect(m_back->defaultAction(), &QAction::triggered, this, [this] { m_ruler.ScrollBack(); });
+    connect(m_forward->defaultAction(), &QAction::triggered, this,
+            [this] { m_ruler.ScrollForward(); });
+    connect(m_addIndicator->defaultAction(), &QAction::triggered, this,
+            [this] { m_ruler.UserAddIndicator(); });
+    buildMarkerMenu();
     connect(&m_autoscroll, &QTimer::timeout, this, [this] { m_ruler.AutoscrollTick(); });
     bindRuler();
 }
@@ -135,6 +141,33 @@ void TTimeLineTimer::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     placeButtons();
     m_ruler.SetWidth(width());
+    if (m_pendingFit && isVisible()) {
+        const auto [from, to] = *m_pendingFit;
+        m_pendingFit.reset();
+        m_ruler.ZoomToFit(from, to);
+    }
+}
+
+void TTimeLineTimer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_pendingFit) {
+        // Laid out by now when the window was shown at its size; a later resize fits again.
+        const auto [from, to] = *m_pendingFit;
+        syncWidth();
+        m_ruler.ZoomToFit(from, to);
+    }
+}
+
+void TTimeLineTimer::ZoomToFit(int64_t from, int64_t to)
+{
+    if (!isVisible()) {
+        m_pendingFit = {from, to};
+        return;
+    }
+    m_pendingFit.reset();
+    syncWidth();
+    m_ruler.ZoomToFit(from, to);
 }
 
 void TTimeLineTimer::placeButtons()
@@ -232,33 +265,76 @@ void TTimeLineTimer::leaveEvent(QEvent* event)
         unsetCursor();
 }
 
+void TTimeLineTimer::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    if (delta == 0)
+        return QWidget::wheelEvent(event);
+    syncWidth();
+    if (event->modifiers() & Qt::ControlModifier)
+        m_ruler.ZoomAround(int64_t(event->position().x()), delta > 0);
+    else
+        m_ruler.WheelScroll(delta);
+    event->accept();
+}
+
+// The menu acts on its entries' triggered, so the accessible "Press" works as a click does;
+// the marker it was opened on is remembered until then.
+void TTimeLineTimer::buildMarkerMenu()
+{
+    m_markerMenu = new QMenu(this);
+    m_markerMenu->setObjectName(QStringLiteral("pmIndicator"));
+    const auto entry = [this](const QString& text, const char* name, void (TTimeLineTimer::*act)()) {
+        QAction* action = m_markerMenu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, act);
+        return action;
+    };
+    entry(QStringLiteral("Opis"), "miIndicatorDesc", &TTimeLineTimer::editMarkerDesc);
+    entry(QStringLiteral("Kolor"), "miIndicatorColor", &TTimeLineTimer::editMarkerColor);
+    m_markerMenu->addSeparator();
+    entry(QStringLiteral("Usuń"), "miIndicatorDelete", &TTimeLineTimer::deleteMarker);
+}
+
 void TTimeLineTimer::openMarkerMenu(int index, const QPoint& globalPos)
 {
-    QMenu menu; // no parent: a handler may delete this widget while the menu is open
-    menu.setObjectName(QStringLiteral("pmIndicator"));
-    QAction* desc = menu.addAction(QStringLiteral("Opis"));
-    QAction* color = menu.addAction(QStringLiteral("Kolor"));
-    menu.addSeparator();
-    QAction* remove = menu.addAction(QStringLiteral("Usuń"));
-    QAction* chosen = menu.exec(globalPos);
+    m_menuMarker = index;
+    m_markerMenu->popup(globalPos);
+}
+
+void TTimeLineTimer::editMarkerDesc()
+{
+    if (m_menuMarker < 0 || m_menuMarker >= m_ruler.IndicatorCount())
+        return;
+    const int index = m_menuMarker;
     TIndicator indicator = m_ruler.GetIndicator(index);
-    if (chosen == desc) {
-        const std::optional<QString> text =
-            AskText(this, QStringLiteral("Znacznik"), QStringLiteral("Zmiana opisu"),
-                    QStringLiteral("Opis:"), indicator.Desc);
-        if (text) {
-            indicator.Desc = text->trimmed();
-            m_ruler.UserChangeIndicator(index, indicator);
-        }
-    } else if (chosen == color) {
-        const QColor c =
-            QColorDialog::getColor(ColorFromBgr(indicator.Color), this, QStringLiteral("Kolor"));
-        if (c.isValid()) {
-            indicator.Color = TimeLineColors::ToBgr(c);
-            m_ruler.UserChangeIndicator(index, indicator);
-        }
-    } else if (chosen == remove) {
-        if (AskYesNo(QStringLiteral("Znacznik"), QStringLiteral("Potwierdź usunięcie znacznika")))
-            m_ruler.UserDeleteIndicator(index);
+    const std::optional<QString> text =
+        AskText(this, QStringLiteral("Znacznik"), QStringLiteral("Zmiana opisu"),
+                QStringLiteral("Opis:"), indicator.Desc);
+    if (text && index < m_ruler.IndicatorCount()) {
+        indicator.Desc = text->trimmed();
+        m_ruler.UserChangeIndicator(index, indicator);
     }
+}
+
+void TTimeLineTimer::editMarkerColor()
+{
+    if (m_menuMarker < 0 || m_menuMarker >= m_ruler.IndicatorCount())
+        return;
+    const int index = m_menuMarker;
+    TIndicator indicator = m_ruler.GetIndicator(index);
+    const QColor c =
+        QColorDialog::getColor(ColorFromBgr(indicator.Color), this, QStringLiteral("Kolor"));
+    if (c.isValid() && index < m_ruler.IndicatorCount()) {
+        indicator.Color = TimeLineColors::ToBgr(c);
+        m_ruler.UserChangeIndicator(index, indicator);
+    }
+}
+
+void TTimeLineTimer::deleteMarker()
+{
+    const int index = m_menuMarker;
+    if (index >= 0 && index < m_ruler.IndicatorCount() &&
+        AskYesNo(QStringLiteral("Znacznik"), QStringLiteral("Potwierdź usunięcie znacznika")))
+        m_ruler.UserDeleteIndicator(index);
 }

@@ -17,7 +17,10 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
+class QMenu;
 class QToolButton;
 
 class TTimeLineTimer : public QWidget
@@ -86,6 +89,32 @@ public:
         syncWidth();
         m_ruler.ScrollForward();
     }
+    // x in the ruler's (and every track's) coordinates.
+    // Before the ruler is shown its width is not yet its own: the fit waits for the first
+    // resize after showing.
+    void ZoomToFit(int64_t from, int64_t to);
+    void ZoomAround(int64_t x, bool in)
+    {
+        syncWidth();
+        m_ruler.ZoomAround(x, in);
+    }
+    void WheelScroll(int angleDelta)
+    {
+        syncWidth();
+        m_ruler.WheelScroll(angleDelta);
+    }
+    bool Snap(int64_t& t, int64_t ownStart = -1, int64_t ownEnd = -1)
+    {
+        return m_ruler.Snap(t, ownStart, ownEnd);
+    }
+    int64_t SnapGuide() const { return m_ruler.SnapGuide(); }
+    bool SnapToTargets() const { return m_ruler.SnapToTargets; }
+    void SetSnapToTargets(bool on) { m_ruler.SnapToTargets = on; }
+    void SetSnapEdges(std::function<std::vector<int64_t>()> edges)
+    {
+        m_ruler.SnapEdges = std::move(edges);
+    }
+    void SetFrameDuration(double ms) { m_ruler.FrameDuration = ms; }
     void GoToStart() { m_ruler.GoToStart(); }
     void GoToEnd() { m_ruler.GoToEnd(); }
     void GoToPrevIndicator() { m_ruler.GoToPrevIndicator(); }
@@ -118,6 +147,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void bindRuler();
@@ -129,7 +160,11 @@ private:
     }
     void placeButtons();
     void placeTicker();
+    void buildMarkerMenu();
     void openMarkerMenu(int index, const QPoint& globalPos);
+    void editMarkerDesc();
+    void editMarkerColor();
+    void deleteMarker();
     bool overCursor(const QPoint& pos) const;
 
     TTimeRuler m_ruler;
@@ -141,4 +176,7 @@ private:
     bool m_tickerShown = true;
     QTimer m_autoscroll;
     int m_lastX = 0; // global pointer x of the drag in progress
+    QMenu* m_markerMenu = nullptr;
+    int m_menuMarker = -1; // the marker the menu was opened on
+    std::optional<std::pair<int64_t, int64_t>> m_pendingFit;
 };
