@@ -40,6 +40,21 @@ QList<QPoint> StackNoticePositions(const QRect& area, const QList<QSize>& sizes,
     return positions;
 }
 
+namespace {
+
+QPointer<QWidget>& noticeAnchor()
+{
+    static QPointer<QWidget> anchor;
+    return anchor;
+}
+
+} // namespace
+
+void SetNoticeAnchor(QWidget* widget)
+{
+    noticeAnchor() = widget;
+}
+
 TNoticeToast::TNoticeToast(const QString& markup, int lifetimeMs)
     : QFrame(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_markup(markup), m_lifetimeMs(lifetimeMs)
@@ -59,6 +74,17 @@ TNoticeToast::TNoticeToast(const QString& markup, int lifetimeMs)
     layout->addWidget(m_label);
     adjustSize();
     m_fade = new QPropertyAnimation(this, "windowOpacity", this);
+    m_life = new QTimer(this);
+    m_life->setSingleShot(true);
+    connect(m_life, &QTimer::timeout, this, &TNoticeToast::fadeOut);
+}
+
+bool TNoticeToast::Renew()
+{
+    if (m_fadingOut)
+        return false;
+    m_life->start(m_lifetimeMs);
+    return true;
 }
 
 QString TNoticeToast::Markup() const
@@ -74,7 +100,7 @@ void TNoticeToast::Start()
     m_fade->setStartValue(0.0);
     m_fade->setEndValue(kNoticeOpacity / 255.0);
     m_fade->start();
-    QTimer::singleShot(m_lifetimeMs, this, &TNoticeToast::fadeOut);
+    m_life->start(m_lifetimeMs);
 }
 
 void TNoticeToast::mousePressEvent(QMouseEvent*)
@@ -110,7 +136,11 @@ void TNoticeBox::Show(const QString& title, const QString& text)
 {
     if (text.isEmpty())
         return;
-    auto* toast = new TNoticeToast(NoticeMarkup(title, text), m_lifetimeMs);
+    const QString markup = NoticeMarkup(title, text);
+    for (TNoticeToast* shown : Toasts())
+        if (shown->Markup() == markup && shown->Renew())
+            return;
+    auto* toast = new TNoticeToast(markup, m_lifetimeMs);
     connect(toast, &TNoticeToast::Finished, this, &TNoticeBox::remove);
     m_toasts.append(toast);
     restack();
@@ -140,7 +170,9 @@ void TNoticeBox::restack()
     for (TNoticeToast* toast : toasts)
         sizes.append(toast->size());
     QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 720);
+    QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 720);
+    if (noticeAnchor() && noticeAnchor()->isVisible())
+        area = QRect(noticeAnchor()->mapToGlobal(QPoint(0, 0)), noticeAnchor()->size());
     const QList<QPoint> positions = StackNoticePositions(area, sizes, kGap);
     for (int i = 0; i < toasts.size(); ++i)
         toasts[i]->move(positions[i]);

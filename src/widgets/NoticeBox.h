@@ -1,7 +1,8 @@
 #pragma once
 // Notifications that do not stop the work: each is a small translucent card at the centre of
 // the screen that fades in, stays a while and fades out by itself (a click dismisses it at
-// once). Cards that arrive while others are shown are stacked, the stack kept centred.
+// once). Cards that arrive while others are shown are stacked, the stack kept centred; a
+// notice that is on screen already is not stacked again, it only stays longer.
 
 #include <QFrame>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QSize>
 
 class QLabel;
+class QTimer;
 class QPropertyAnimation;
 
 inline constexpr int kNoticeOpacity = 200; // of 255
@@ -21,6 +23,11 @@ QString NoticeMarkup(const QString& title, const QString& text);
 // centred in area.
 QList<QPoint> StackNoticePositions(const QRect& area, const QList<QSize>& sizes, int gap);
 
+// While the widget is shown, notices are centred on it rather than on the screen: a window
+// whose working area must stay clear (the editor's timeline) names where they may go.
+// Process-wide; forgotten when the widget goes.
+void SetNoticeAnchor(QWidget* widget);
+
 class TNoticeToast : public QFrame
 {
     Q_OBJECT
@@ -28,6 +35,8 @@ public:
     TNoticeToast(const QString& markup, int lifetimeMs);
     QString Markup() const;
     void Start();
+    // The same notice again: its time on screen starts anew (false once it fades out).
+    bool Renew();
 
 signals:
     void Finished(TNoticeToast* toast);
@@ -42,6 +51,7 @@ private:
     QLabel* m_label = nullptr;
     QPropertyAnimation* m_fade = nullptr;
     int m_lifetimeMs;
+    QTimer* m_life = nullptr;
     bool m_fadingOut = false;
 };
 

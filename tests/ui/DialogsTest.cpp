@@ -258,6 +258,26 @@ TEST_F(PresenterTest, NoticesStackAtTheScreenCentre)
     EXPECT_NEAR((first.top() + second.bottom()) / 2, screen.center().y(), 2);
 }
 
+// Saving twice shows one card, and a window that names where notices go keeps them there.
+TEST(NoticeBox, TheSameNoticeIsNotStackedAndAnAnchorPlacesTheCards)
+{
+    TNoticeBox box(60000);
+    box.Show(QStringLiteral("Informacja"), QStringLiteral("Scenariusz został zapisany."));
+    box.Show(QStringLiteral("Informacja"), QStringLiteral("Scenariusz został zapisany."));
+    ASSERT_EQ(box.Toasts().size(), 1);
+
+    QWidget anchor;
+    anchor.setGeometry(100, 50, 600, 300);
+    anchor.show();
+    SetNoticeAnchor(&anchor);
+    box.Show(QStringLiteral("Druga"), QStringLiteral("Tekst"));
+    ASSERT_EQ(box.Toasts().size(), 2);
+    const QRect area(anchor.mapToGlobal(QPoint(0, 0)), anchor.size());
+    for (TNoticeToast* toast : box.Toasts())
+        EXPECT_TRUE(area.contains(toast->geometry().center())) << toast->geometry().y();
+    SetNoticeAnchor(nullptr);
+}
+
 TEST(NoticeBox, ACardFadesAwayByItself)
 {
     TNoticeBox box(30);

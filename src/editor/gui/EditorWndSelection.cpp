@@ -8,12 +8,14 @@
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLinePanel.h"
 #include "timeline/gui/TimeLineTimer.h"
+#include "widgets/NoticeBox.h"
 
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolButton>
 #include <cmath>
 
@@ -35,6 +37,7 @@ void TwndEditor::bindSelection()
     shortcut("Ctrl+V", [this] { pasteSections(); });
     shortcut("Ctrl+D", [this] { duplicateSelection(); });
     shortcut("Ctrl+S", [this] { btZapiszClick(); });
+    SetNoticeAnchor(m_pnlVideo); // the save notice and others keep off the timeline
     m_tracks->OnWheelZoom = [this](TTimeLineGroup*, int x, int delta) {
         m_ruler->ZoomAround(x, delta > 0);
     };
@@ -176,13 +179,15 @@ void TwndEditor::duplicateSelection()
     selectionChanged();
 }
 
-// "Cały film" and "Zaznaczenie" beside the zoom buttons; each presses its action.
+// "Cały film" and the selection's zoom beside the zoom buttons; each presses its action.
 void TwndEditor::buildViewButtons(QWidget* parent, QBoxLayout* bar)
 {
     const auto button = [&](const char* name, const QString& text, const QString& hint,
                             void (TwndEditor::*act)()) {
         auto* b = new QToolButton(parent);
         auto* action = new QAction(text, b);
+        if (text.isEmpty())
+            action->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
         action->setToolTip(hint);
         b->setDefaultAction(action);
         b->setObjectName(QString::fromLatin1(name));
@@ -193,7 +198,7 @@ void TwndEditor::buildViewButtons(QWidget* parent, QBoxLayout* bar)
     };
     button("btZoomFilm", QStringLiteral("Cały film"), QStringLiteral("Pokaż cały film"),
            &TwndEditor::zoomToFilm);
-    button("btZoomSelection", QStringLiteral("Zaznaczenie"),
+    button("btZoomSelection", QString(),
            QStringLiteral("Pokaż zaznaczone efekty"), &TwndEditor::zoomToSelection);
 }
 
