@@ -122,6 +122,15 @@ bool TEditorEdits::ReplaceSection(int track, int index, const TTimeLineSection& 
     const TTimeLineSection& before = m_document.Track(track).Sections[size_t(index)];
     if (before == section)
         return true;
+    // A typed start may put the section onto another one.
+    if ((section.StartPosition != before.StartPosition ||
+         section.EndPosition != before.EndPosition) &&
+        !TTrackRules(m_document.Track(track))
+             .Fits(index, section.StartPosition, section.EndPosition)) {
+        ShowNotice(QStringLiteral("Edytor"),
+                   QStringLiteral("Efekt nie mieści się w tym miejscu ścieżki."));
+        return false;
+    }
     m_stack.Push(std::make_unique<TReplaceSectionCommand>(track, index, before, section,
                                                           QStringLiteral("Edycja sekcji")));
     return true;

@@ -44,7 +44,8 @@ public:
     // field, appended like AddSection. The window gives the ruler's time for a negative one;
     // here a time before 0 counts as 0.
     bool AddEffectSection(int track, const TTimeLineSection& effect, int64_t time);
-    // The section editor's result. Refused on a locked track.
+    // The section editor's result. Refused on a locked track, and with a notice where its
+    // (typed) times put it onto another section.
     bool ReplaceSection(int track, int index, const TTimeLineSection& section);
     // A drag's result: new start and end of the section. Refused on a locked track and where
     // the section does not fit (TTrackRules::Fits; the document knows no film length).

@@ -55,6 +55,15 @@ bool TSectionEditState::NameAccepted(const QString& name) const
     return m_mode != TSectionEditMode::New || !name.trimmed().isEmpty();
 }
 
+bool TSectionEditState::SetStart(int64_t ms)
+{
+    if (ms < 0)
+        return false;
+    m_working.EndPosition += ms - m_working.StartPosition;
+    m_working.StartPosition = ms;
+    return true;
+}
+
 TTimeLineSection TSectionEditState::Result(const TSectionEditFields& fields) const
 {
     TTimeLineSection result = m_working;

@@ -44,6 +44,10 @@ public:
     // True once an accepted duration changed the length.
     bool DurationTouched() const { return m_durationTouched; }
 
+    // The start as typed; the section keeps its length. Refused (false) before 0.
+    bool SetStart(int64_t ms);
+    int64_t Start() const { return m_working.StartPosition; }
+
     // MinValue 0, MaxValue 255^width and every value rescaled from the old span.
     void SetChannelWidth(int width);
 

@@ -128,6 +128,15 @@ TEST_F(SelectionEditsTest, SingleSectionEditsPastTheFilmsEndAreRefusedWithANotic
     EXPECT_TRUE(edits.AddSection(1, NewSection(25000, 26000, 3)));
     EXPECT_EQ(messages.shown.size(), 4);
     EXPECT_EQ(stack.Count(), 1u);
+
+    typed.StartPosition = 4000; // a typed start onto the first section
+    typed.EndPosition = 9000;
+    EXPECT_FALSE(edits.ReplaceSection(0, 1, typed));
+    EXPECT_EQ(messages.shown.back(),
+              QStringLiteral("notice|Edytor|Efekt nie mieści się w tym miejscu ścieżki."));
+    typed.StartPosition = 5001;
+    typed.EndPosition = 10001;
+    EXPECT_TRUE(edits.ReplaceSection(0, 1, typed));
 }
 
 TEST(SectionClipboard, TheMimeFormGivesBackWhatWasCopiedAndTheTextFormReads)

@@ -1,6 +1,7 @@
 #include "editor/gui/SectionEditWnd.h"
 
 #include "editor/LooseNumber.h"
+#include "editor/TimeText.h"
 #include "editor/gui/PictureFileDialog.h"
 #include "editor/gui/SectionCurveView.h"
 #include "widgets/FormPlacement.h"
@@ -122,6 +123,12 @@ QWidget* TwndSectionEdit::buildEffectPanel()
     connect(browse, &QToolButton::clicked, this, &TwndSectionEdit::edImageFileNameClick);
     form->addRow(QStringLiteral("Grafika:"), picture);
 
+    m_edStart = new QLineEdit(panel);
+    name(m_edStart, "edStart", QStringLiteral("Początek:"));
+    m_edStart->setToolTip(QStringLiteral("gg:mm:ss.mmm albo sekundy"));
+    form->addRow(QStringLiteral("Początek:"), m_edStart);
+    connect(m_edStart, &QLineEdit::editingFinished, this, &TwndSectionEdit::edStartValueValidate);
+
     m_edTime = new QLineEdit(panel);
     name(m_edTime, "edTime", QStringLiteral("Czas trwania (sek):"));
     m_lblTime = new QLabel(QStringLiteral("Czas trwania (sek):"), panel);
@@ -183,7 +190,7 @@ QWidget* TwndSectionEdit::buildPointPanel()
     connect(m_button3, &QPushButton::clicked, this, &TwndSectionEdit::Button3Click);
 
     for (QWidget* field :
-         std::initializer_list<QWidget*>{m_edName, m_edImageFileName, m_edTime, m_seChannel,
+         std::initializer_list<QWidget*>{m_edName, m_edImageFileName, m_edStart, m_edTime, m_seChannel,
                                          m_seChannelWidth, m_edPosition, m_edValue})
         field->installEventFilter(this);
     return panel;
@@ -219,6 +226,7 @@ void TwndSectionEdit::fill(const TTimeLineSection& section)
     if (section.StretchMode >= 0 && section.StretchMode < m_cbStretch->count())
         m_cbStretch->setCurrentIndex(section.StretchMode);
     m_edTime->setText(FormatDecimalSeconds(m_state.Length()));
+    m_edStart->setText(FormatTimeText(m_state.Start()));
     const bool newMode = m_state.Mode() == TSectionEditMode::New;
     m_edTime->setVisible(newMode);
     m_lblTime->setVisible(newMode);

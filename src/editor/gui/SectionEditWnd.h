@@ -1,7 +1,7 @@
 #pragma once
 // The section editor dialog "Edycja efektu" (TwndSectionEdit, wndSectionEdit): one section's
-// name, picture, stretch mode, output, channel and width, its duration (new mode) and its
-// point curve. EditSection is how the program opens it; tests build the dialog directly to
+// name, picture, stretch mode, output, channel and width, its start, its duration (new mode)
+// and its point curve. EditSection is how the program opens it; tests build the dialog directly to
 // reach its controls by object name.
 
 #include "editor/SectionEditState.h"
@@ -49,6 +49,7 @@ private:
     void restorePlacement();
 
     void edTimeValueValidate();
+    void edStartValueValidate();
     void edPositionValueValidate();
     void edValueValueValidate();
     void seChannelWidthChange(int width);
@@ -65,6 +66,7 @@ private:
     QLineEdit* m_edImageFileName = nullptr;
     QLabel* m_lblTime = nullptr;
     QLineEdit* m_edTime = nullptr;
+    QLineEdit* m_edStart = nullptr;
     QComboBox* m_cbStretch = nullptr;
     QComboBox* m_cbType = nullptr;
     QSpinBox* m_seChannel = nullptr;

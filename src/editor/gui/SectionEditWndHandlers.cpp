@@ -3,6 +3,7 @@
 
 #include "core/Messages.h"
 #include "editor/LooseNumber.h"
+#include "editor/TimeText.h"
 #include "editor/gui/SectionCurveView.h"
 
 #include <QComboBox>
@@ -16,6 +17,14 @@ void TwndSectionEdit::edTimeValueValidate()
     if (ms && m_state.SetDuration(*ms))
         pointsChanged();
     m_edTime->setText(FormatDecimalSeconds(m_state.Length()));
+}
+
+// hh:mm:ss.mmm or seconds; anything else gives the start back as it was.
+void TwndSectionEdit::edStartValueValidate()
+{
+    if (const std::optional<int64_t> ms = ReadTimeText(m_edStart->text()))
+        m_state.SetStart(*ms);
+    m_edStart->setText(FormatTimeText(m_state.Start()));
 }
 
 void TwndSectionEdit::edPositionValueValidate()
@@ -70,6 +79,7 @@ void TwndSectionEdit::Button1Click()
     edPositionValueValidate();
     edValueValueValidate();
     edTimeValueValidate();
+    edStartValueValidate();
     m_edName->setText(m_edName->text().trimmed());
     if (!m_state.NameAccepted(m_edName->text())) {
         ShowNotice(QStringLiteral("Informacja"), QStringLiteral("Wprowadź nazwę efektu"));

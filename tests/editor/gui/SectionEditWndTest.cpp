@@ -136,7 +136,7 @@ TEST_F(SectionEditWndTest, ShowsTheSectionInItsFields)
 TEST_F(SectionEditWndTest, EveryControlHasItsNameAndAnAccessibleName)
 {
     open(SmallEffect(), TSectionEditMode::New);
-    for (const char* name : {"edName", "edImageFileName", "edTime", "cbStretch", "cbType",
+    for (const char* name : {"edName", "edImageFileName", "edStart", "edTime", "cbStretch", "cbType",
                              "seChannel", "seChannelWidth", "edPosition", "edValue", "Button3",
                              "Button1", "Button2", "PaintBox1", "pnlPaint", "AdvScrollBox1"})
         EXPECT_NE(dialog->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
@@ -249,6 +249,37 @@ TEST_F(SectionEditWndTest, NewModeDurationSetsTheEndOnlyWhenChanged)
     EXPECT_EQ(dialog->Result().OriginalLength, 2000);
     EXPECT_EQ(dialog->Result().EndPosition, 2000);
     EXPECT_EQ(dialog->Result().PointList[1].Position, 500);
+}
+
+// The start is shown and typed in either mode; the section keeps its length.
+TEST_F(SectionEditWndTest, TheStartIsTypedAsATimeOrInSeconds)
+{
+    TTimeLineSection section = SmallEffect();
+    section.StartPosition = 3723456;
+    section.EndPosition = 3733456;
+    struct Case
+    {
+        const char* typed;
+        int64_t start;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"00:01:15.5", 75500, "00:01:15.500"},
+        {"12,25", 12250, "00:00:12.250"},
+        {"1:99", 3723456, "01:02:03.456"}, // malformed: the start as it was
+    };
+    for (const Case& c : cases) {
+        open(section, TSectionEditMode::Edit);
+        auto* start = child<QLineEdit>(*dialog, "edStart");
+        EXPECT_EQ(start->text(), QStringLiteral("01:02:03.456"));
+        EXPECT_EQ(start->accessibleName(), QStringLiteral("Początek"));
+        start->setText(QString::fromLatin1(c.typed));
+        press("Button1");
+        ASSERT_TRUE(accepted()) << c.typed;
+        EXPECT_EQ(start->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(dialog->Result().StartPosition, c.start) << c.typed;
+        EXPECT_EQ(dialog->Result().EndPosition, c.start + 10000) << c.typed;
+    }
 }
 
 TEST_F(SectionEditWndTest, ADurationThatDoesNotFit32BitsIsRefused)
