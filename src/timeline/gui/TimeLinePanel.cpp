@@ -8,6 +8,7 @@
 #include "timeline/gui/TimeLineGlyphs.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLineTimer.h"
+#include "timeline/gui/TrackAccessible.h"
 #include "widgets/PictureFile.h"
 
 #include <QLabel>
@@ -70,6 +71,7 @@ TTimeLinePanel::TTimeLinePanel(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("TimeLinePanel"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    InstallTrackAccessible();
     m_title = headerLabel(this, "lblCaption");
     m_title->setGeometry(4, 0, 120, kHeaderHeight);
     QFont bold = m_title->font();

@@ -34,6 +34,14 @@ class QMenu;
 class QPainter;
 class QToolButton;
 
+// What the accessible actions of a section do (TrackAccessible.h).
+enum class TSectionAction
+{
+    Select,
+    Edit,
+    Delete,
+};
+
 // What a key pressed in the focused track asks for.
 enum class TTrackKey
 {
@@ -91,6 +99,11 @@ public:
     // The section the keyboard is on (Tab, Shift+Tab), -1 for none.
     int FocusedSection() const { return m_focusSection; }
     void SetFocusedSection(int index);
+    // For the accessible children: the sections shown (list order), what one is called
+    // ("Efekt, DMX 5, początek 00:00:10.000, długość 4.000 s") and its actions.
+    std::vector<int> ShownSections() const { return visibleSections(); }
+    QString SectionDescription(int index) const;
+    void DoSectionAction(int index, TSectionAction action);
 
     // The track shown: entry index of tracks, which must outlive the track or be replaced
     // first. Without one (or with the index outside the list) an empty track is shown.

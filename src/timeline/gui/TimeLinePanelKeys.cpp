@@ -1,8 +1,10 @@
-// The track's keys and the sections' selected and focused look: the focused track takes
-// Ctrl+A, Esc, Delete, the arrows and Enter and reports them; Tab and Shift+Tab walk its
-// sections in time order before leaving the track.
+// The track's keys, the sections' selected and focused look, and what the accessible children
+// of the sections do: the focused track takes Ctrl+A, Esc, Delete, the arrows and Enter and
+// reports them; Tab and Shift+Tab walk its sections in time order before leaving the track.
 
 #include "timeline/gui/TimeLinePanel.h"
+
+#include "core/DateTimeText.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -21,6 +23,40 @@ bool TTimeLinePanel::IsSectionSelected(int index) const
 void TTimeLinePanel::SetFocusedSection(int index)
 {
     m_focusSection = index >= 0 && index < SectionCount() ? index : -1;
+    update();
+}
+
+QString TTimeLinePanel::SectionDescription(int index) const
+{
+    const TTimeLineSection s = GetSection(index);
+    const int64_t length = s.EndPosition - s.StartPosition;
+    return QStringLiteral("%1, DMX %2, początek %3, długość %4.%5 s")
+        .arg(s.EfectName.isEmpty() ? QStringLiteral("Efekt") : s.EfectName)
+        .arg(s.DmxChannel)
+        .arg(FormatFilmTime(QStringLiteral("hh:nn:ss.zzz"), s.StartPosition))
+        .arg(length / 1000)
+        .arg(length % 1000, 3, 10, QLatin1Char('0'));
+}
+
+void TTimeLinePanel::DoSectionAction(int index, TSectionAction action)
+{
+    if (index < 0 || index >= SectionCount())
+        return;
+    m_focusSection = index;
+    switch (action) {
+    case TSectionAction::Select:
+        if (OnSectionClick)
+            OnSectionClick(this, index, TSelectGesture::Replace);
+        break;
+    case TSectionAction::Edit:
+        if (rules().Allows(TTrackEdit::EditSection))
+            editSection(index);
+        break;
+    case TSectionAction::Delete:
+        if (rules().Allows(TTrackEdit::DeleteSection))
+            deleteSection(index);
+        break;
+    }
     update();
 }
 
