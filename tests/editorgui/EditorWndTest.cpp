@@ -285,3 +285,57 @@ TEST_F(EditorWndTest, ALockedTrackRefusesMovesUntilTheLockIsUndone)
 }
 
 } // namespace
+
+namespace {
+
+// The keys of the focused track and the window's shortcuts act on the selection, each edit
+// one undo step; copy and paste go through the clipboard (offscreen: Qt's own).
+TEST_F(EditorWndTest, TheSelectionIsDeletedNudgedDuplicatedAndPastedByKeys)
+{
+    const TEditorDocument& document = editor->Session().Document();
+    const TTimeLinePanelDataList before = document.Tracks();
+    TTimeLinePanel* seats = editor->TrackGroup()->Track(0);
+    seats->setFocus();
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+    };
+    const auto starts = [&](int track) {
+        std::vector<int64_t> s;
+        for (const TTimeLineSection& section : document.Track(track).Sections)
+            s.push_back(section.StartPosition);
+        return s;
+    };
+
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(editor->Session().Selection().Count(), 2);
+    const int64_t step = editor->Ruler()->Ruler().Scale().TickInterval();
+    key(Qt::Key_Right);
+    EXPECT_EQ(starts(0), (std::vector<int64_t>{1000 + step, 20000 + step}));
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_LT(starts(0)[0], 1000 + step) << "one pixel's time back";
+    EXPECT_GT(starts(0)[0], 1000);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(document.Tracks(), before);
+
+    key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(starts(0), (std::vector<int64_t>{1000, 20000, 25001, 44001}));
+    EXPECT_EQ(editor->Session().Selection().Refs(), (TSectionRefs{{0, 2}, {0, 3}}));
+    key(Qt::Key_Delete);
+    EXPECT_EQ(document.Tracks(), before);
+    EXPECT_TRUE(editor->Session().Selection().Empty());
+
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_C, Qt::ControlModifier);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(editor->Session().Selection().Empty());
+    EXPECT_TRUE(editor->isVisible()) << "Esc in a track clears, it does not close";
+    editor->Ruler()->ChangeTime(50000);
+    editor->TrackGroup()->Track(1)->SetSelected(true);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(starts(1), (std::vector<int64_t>{2000, 50000, 69000}));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(document.Tracks(), before);
+}
+
+} // namespace
