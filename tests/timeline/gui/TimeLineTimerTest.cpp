@@ -6,7 +6,12 @@
 #include "support/QtTestApp.h"
 #include "support/WaitFor.h"
 
+#include "screen/RecordingPresenter.h"
+#include "support/AccessibleTree.h"
+
+#include <QMenu>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +93,40 @@ TEST_F(RulerWidgetFixture, MarkerDragIsReportedToTheHost)
     EXPECT_EQ(moved[0].Desc, "Burza");
     EXPECT_EQ(ruler->GetIndicator(0).Time, 20000);
     EXPECT_EQ(ruler->Time(), 25000);
+}
+
+// The marker menu and the buttons act on triggered: their accessible "Press" works.
+TEST_F(RulerWidgetFixture, MarkerMenuAndButtonsWorkByTheirAccessibleAction)
+{
+    TRecordingPresenter messages;
+    messages.yesNoAnswer = true;
+    ruler->AddIndicator(QStringLiteral("Burza"), 20000);
+    SendPointer(ruler, QEvent::MouseButtonPress, QPoint(200, 36), Qt::RightButton);
+    auto* menu = ruler->findChild<QMenu*>(QStringLiteral("pmIndicator"));
+    ASSERT_TRUE(menu && menu->isVisible());
+    auto* remove = menu->findChild<QAction*>(QStringLiteral("miIndicatorDelete"));
+    ASSERT_NE(remove, nullptr);
+    remove->trigger();
+    menu->hide();
+    EXPECT_EQ(ruler->IndicatorCount(), 0);
+    EXPECT_TRUE(DoAccessibleAction(ruler->findChild<QToolButton*>(QStringLiteral("btForward")),
+                                   QAccessibleActionInterface::pressAction()));
+    EXPECT_EQ(ruler->TimeFrom(), 10000);
+}
+
+TEST_F(RulerWidgetFixture, TheWheelScrollsAndWithCtrlZoomsAroundThePointer)
+{
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers mods, QPoint at) {
+        QWheelEvent event(QPointF(at), QPointF(ruler->mapToGlobal(at)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ruler, &event);
+    };
+    wheel(-120, Qt::NoModifier, QPoint(300, 10));
+    EXPECT_EQ(ruler->TimeFrom(), 10000);
+    const int64_t under = ruler->XToTime(300);
+    wheel(120, Qt::ControlModifier, QPoint(300, 10));
+    EXPECT_NEAR(double(ruler->XToTime(300)), double(under), 100);
+    EXPECT_LT(ruler->TimeTo() - ruler->TimeFrom(), 100000);
 }
 
 TEST_F(RulerWidgetFixture, DoubleClickOnTheScaleCommitsThatTime)
