@@ -116,8 +116,7 @@ bool TEditorEdits::AddEffectSection(int track, const TTimeLineSection& effect, i
 
 bool TEditorEdits::ReplaceSection(int track, int index, const TTimeLineSection& section)
 {
-    if (!validSection(track, index) || !allows(track, TTrackEdit::EditSection) ||
-        pastEnd(section))
+    if (!validSection(track, index) || !allows(track, TTrackEdit::EditSection) || pastEnd(section))
         return false;
     const TTimeLineSection& before = m_document.Track(track).Sections[size_t(index)];
     if (before == section)

@@ -8,8 +8,7 @@
 
 TPlacement TSelectionEdits::Shift(const TSectionRefs& refs, int64_t delta)
 {
-    const TPlacement placement =
-        CheckShift(m_document.Tracks(), refs, delta, m_edits.FilmLength());
+    const TPlacement placement = CheckShift(m_document.Tracks(), refs, delta, m_edits.FilmLength());
     if (placement == TPlacement::PastEnd)
         TEditorEdits::NoticePastEnd();
     if (placement != TPlacement::Fits || delta == 0)

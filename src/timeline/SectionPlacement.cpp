@@ -14,8 +14,8 @@ bool valid(const TTimeLinePanelDataList& tracks, const TSectionRef& ref)
 
 } // namespace
 
-TPlacement CheckShift(const TTimeLinePanelDataList& tracks, const TSectionRefs& refs,
-                      int64_t delta, int64_t timeMax)
+TPlacement CheckShift(const TTimeLinePanelDataList& tracks, const TSectionRefs& refs, int64_t delta,
+                      int64_t timeMax)
 {
     for (const TSectionRef& ref : refs) {
         if (!valid(tracks, ref))

@@ -21,8 +21,8 @@ enum class TPlacement
 };
 
 // Whether the selected sections, all moved by delta, still fit (timeMax 0: no film length).
-TPlacement CheckShift(const TTimeLinePanelDataList& tracks, const TSectionRefs& refs,
-                      int64_t delta, int64_t timeMax);
+TPlacement CheckShift(const TTimeLinePanelDataList& tracks, const TSectionRefs& refs, int64_t delta,
+                      int64_t timeMax);
 
 struct TPlacedSection
 {

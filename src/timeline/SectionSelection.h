@@ -37,7 +37,8 @@ public:
     // The indexes selected on one track, ascending.
     std::vector<int> InTrack(int track) const;
 
-    void Click(const TSectionRef& ref, TSelectGesture gesture, const TTimeLinePanelDataList& tracks);
+    void Click(const TSectionRef& ref, TSelectGesture gesture,
+               const TTimeLinePanelDataList& tracks);
     // Every section of tracks first..last that shares an instant with from..to; added to the
     // selection or in its place.
     void Band(const TTimeLinePanelDataList& tracks, int firstTrack, int lastTrack, int64_t from,

@@ -80,7 +80,7 @@ public:
     bool SnapToIndicators = true;
     bool SnapToIndicator(int64_t& t);
     int SnappedIndicator() const { return m_snapped; } // shown red, -1 for none
-    void RestoreIndicatorColors(); // also ends the snap guide
+    void RestoreIndicatorColors();                     // also ends the snap guide
     // Snapping of a dragged edge (RulerView.cpp): the indicators as SnapToIndicator, then,
     // when SnapToTargets is on, the section edges SnapEdges gives, a grid of the labelled
     // step and the film's frames, each within kSnapPixels. A snap to anything but a frame

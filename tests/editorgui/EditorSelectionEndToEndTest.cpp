@@ -62,8 +62,15 @@ QStringList pointerPath(QPoint from, QPoint to, int steps)
 
 QStringList pointerDown(QPoint at)
 {
-    return {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2",
-            "mousedown", "1", "sleep", "0.1"};
+    return {"mousemove",
+            QString::number(at.x()),
+            QString::number(at.y()),
+            "sleep",
+            "0.2",
+            "mousedown",
+            "1",
+            "sleep",
+            "0.1"};
 }
 
 class EditorSelectionEndToEndTest : public ::testing::Test
@@ -105,7 +112,8 @@ TEST_F(EditorSelectionEndToEndTest, RubberBandCopyPasteBetweenEditorsAndSnapping
     EXPECT_GE(source->Ruler()->TimeTo(), 60000);
 
     // From empty track body before the first section to after the wind section on track 1.
-    ASSERT_TRUE(xdotool(pointerDown(at(seats, 5000)) + pointerPath(at(seats, 5000), at(wind, 26000), 10) +
+    ASSERT_TRUE(xdotool(pointerDown(at(seats, 5000)) +
+                        pointerPath(at(seats, 5000), at(wind, 26000), 10) +
                         QStringList{"sleep", "0.1", "mouseup", "1"}));
     ASSERT_TRUE(WaitFor([&] { return source->Session().Selection().Count() == 2; }, 3000))
         << source->Session().Selection().Count();

@@ -17,8 +17,7 @@ TEST(RulerView, ASpanFitsAtTheLargestZoomThatShowsItWhole)
         int64_t from, to;
     };
     const Case cases[] = {
-        {970, 0, 10000},   {970, 0, 7200000}, {970, 0, 1},
-        {400, 30000, 95000}, {1500, 0, 5400000},
+        {970, 0, 10000}, {970, 0, 7200000}, {970, 0, 1}, {400, 30000, 95000}, {1500, 0, 5400000},
     };
     for (const Case& c : cases) {
         TTimeRuler ruler;
@@ -73,9 +72,9 @@ TEST(SnapTargets, AnEdgeWinsOverTheGridAndTheGridOverAFrame)
         TSnapKind kind;
     };
     const Case cases[] = {
-        {1090, 1000, TSnapKind::Edge},   {910, 1000, TSnapKind::Edge},
-        {5010, 5040, TSnapKind::Edge},   {4950, 5040, TSnapKind::Edge},
-        {9900, 10000, TSnapKind::Grid},  {3333, 3320, TSnapKind::Frame},
+        {1090, 1000, TSnapKind::Edge},  {910, 1000, TSnapKind::Edge},
+        {5010, 5040, TSnapKind::Edge},  {4950, 5040, TSnapKind::Edge},
+        {9900, 10000, TSnapKind::Grid}, {3333, 3320, TSnapKind::Frame},
         {8975, 9000, TSnapKind::Edge},
     };
     for (const Case& c : cases) {

@@ -129,7 +129,8 @@ void TwndEditor::nudgeSelection(int direction, bool fine)
         return;
     const int64_t span = m_ruler->TimeTo() - m_ruler->TimeFrom();
     const int64_t step =
-        fine ? std::max<int64_t>(1, int64_t(std::nearbyint(double(span) / qMax(1, m_ruler->width()))))
+        fine ? std::max<int64_t>(1,
+                                 int64_t(std::nearbyint(double(span) / qMax(1, m_ruler->width()))))
              : m_ruler->Ruler().Scale().TickInterval();
     m_session->SelectionEdits().Shift(selection.Refs(), direction * step);
 }
@@ -198,8 +199,8 @@ void TwndEditor::buildViewButtons(QWidget* parent, QBoxLayout* bar)
     };
     button("btZoomFilm", QStringLiteral("Cały film"), QStringLiteral("Pokaż cały film"),
            &TwndEditor::zoomToFilm);
-    button("btZoomSelection", QString(),
-           QStringLiteral("Pokaż zaznaczone efekty"), &TwndEditor::zoomToSelection);
+    button("btZoomSelection", QString(), QStringLiteral("Pokaż zaznaczone efekty"),
+           &TwndEditor::zoomToSelection);
 }
 
 // The film, or without one everything the tracks hold.

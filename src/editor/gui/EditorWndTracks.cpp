@@ -97,7 +97,7 @@ void TwndEditor::bindTrack(TTimeLinePanel* track)
         edits.SetTrackHeight(trackIndex(sender), height);
     };
     track->OnSectionChange = [this](TTimeLinePanel* sender, int index,
-                                            const TTimeLineSection& changed) {
+                                    const TTimeLineSection& changed) {
         moveSection(trackIndex(sender), index, changed);
     };
     // The menu's "Usuń" and "Duplikuj" on a selected section act on the whole selection.

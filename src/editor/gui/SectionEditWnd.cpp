@@ -190,8 +190,8 @@ QWidget* TwndSectionEdit::buildPointPanel()
     connect(m_button3, &QPushButton::clicked, this, &TwndSectionEdit::Button3Click);
 
     for (QWidget* field :
-         std::initializer_list<QWidget*>{m_edName, m_edImageFileName, m_edStart, m_edTime, m_seChannel,
-                                         m_seChannelWidth, m_edPosition, m_edValue})
+         std::initializer_list<QWidget*>{m_edName, m_edImageFileName, m_edStart, m_edTime,
+                                         m_seChannel, m_seChannelWidth, m_edPosition, m_edValue})
         field->installEventFilter(this);
     return panel;
 }

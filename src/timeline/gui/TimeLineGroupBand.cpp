@@ -62,8 +62,8 @@ bool TTimeLineGroup::BandActive() const
 
 void TTimeLineGroup::wheelEvent(QWheelEvent* event)
 {
-    const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y()
-                                                   : event->angleDelta().x();
+    const int delta =
+        event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
     if (event->modifiers() & Qt::ShiftModifier) {
         // Some systems turn Shift+wheel into a horizontal turn: either way it scrolls tracks.
         verticalScrollBar()->setValue(verticalScrollBar()->value() - delta);

@@ -52,10 +52,10 @@ enum class TTrackKey
     NudgeForward,   // Right
     NudgeBackFine,  // Shift+Left: one pixel's time
     NudgeForwardFine,
-    Edit,           // Enter on the focused section
-    Cut,            // the section menu's "Wytnij"
-    Copy,           // "Kopiuj"
-    Paste,          // "Wklej" of the section and body menus
+    Edit,  // Enter on the focused section
+    Cut,   // the section menu's "Wytnij"
+    Copy,  // "Kopiuj"
+    Paste, // "Wklej" of the section and body menus
 };
 
 class TTimeLinePanel : public QWidget

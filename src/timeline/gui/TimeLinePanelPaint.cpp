@@ -58,7 +58,9 @@ void TTimeLinePanel::paintEvent(QPaintEvent* event)
             const bool selected = IsSectionSelected(i);
             if (box.right() <= paintedTo && i != m_pressed && !selected)
                 continue;
-            p.fillRect(box, selected ? kSelectedEdge : i == m_pressed ? kSectionPressed : kSectionEdge);
+            p.fillRect(box, selected         ? kSelectedEdge
+                            : i == m_pressed ? kSectionPressed
+                                             : kSectionEdge);
             paintedTo = std::max<int64_t>(paintedTo, box.right());
             continue;
         }
@@ -86,7 +88,9 @@ void TTimeLinePanel::paintSection(QPainter& p, int index, const TTimeLineSection
     using namespace TimeLineColors;
     const QRect visible = box.intersected(rect());
     const bool selected = IsSectionSelected(index);
-    const QColor boxColor = selected ? kSectionSelected : index == m_pressed ? kSectionPressed : kSection;
+    const QColor boxColor = selected             ? kSectionSelected
+                            : index == m_pressed ? kSectionPressed
+                                                 : kSection;
     p.fillRect(box, boxColor);
     p.setPen(QPen(selected ? kSelectedEdge : kSectionEdge, selected ? 2 : 1));
     p.drawRect(selected ? box.adjusted(1, 1, -1, -1) : box.adjusted(0, 0, -1, -1));

@@ -284,7 +284,8 @@ void TTimeLineTimer::buildMarkerMenu()
 {
     m_markerMenu = new QMenu(this);
     m_markerMenu->setObjectName(QStringLiteral("pmIndicator"));
-    const auto entry = [this](const QString& text, const char* name, void (TTimeLineTimer::*act)()) {
+    const auto entry = [this](const QString& text, const char* name,
+                              void (TTimeLineTimer::*act)()) {
         QAction* action = m_markerMenu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, act);

@@ -74,8 +74,8 @@ public:
     }
     void doAction(const QString& name) override
     {
-        for (TSectionAction a : {TSectionAction::Select, TSectionAction::Edit,
-                                 TSectionAction::Delete})
+        for (TSectionAction a :
+             {TSectionAction::Select, TSectionAction::Edit, TSectionAction::Delete})
             if (name == actionName(a) && isValid())
                 m_track->DoSectionAction(m_index, a);
     }

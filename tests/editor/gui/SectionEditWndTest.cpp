@@ -136,9 +136,10 @@ TEST_F(SectionEditWndTest, ShowsTheSectionInItsFields)
 TEST_F(SectionEditWndTest, EveryControlHasItsNameAndAnAccessibleName)
 {
     open(SmallEffect(), TSectionEditMode::New);
-    for (const char* name : {"edName", "edImageFileName", "edStart", "edTime", "cbStretch", "cbType",
-                             "seChannel", "seChannelWidth", "edPosition", "edValue", "Button3",
-                             "Button1", "Button2", "PaintBox1", "pnlPaint", "AdvScrollBox1"})
+    for (const char* name :
+         {"edName", "edImageFileName", "edStart", "edTime", "cbStretch", "cbType", "seChannel",
+          "seChannelWidth", "edPosition", "edValue", "Button3", "Button1", "Button2", "PaintBox1",
+          "pnlPaint", "AdvScrollBox1"})
         EXPECT_NE(dialog->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     for (QWidget* widget : dialog->findChildren<QWidget*>()) {
         const bool operable = qobject_cast<QLineEdit*>(widget) ||

@@ -5,12 +5,12 @@
 // accessible child with its name and actions. The lock and mute are toggles whose state the
 // accessibility tree sees.
 
-#include "timeline/gui/TimeLinePanel.h"
 #include "PointerInput.h"
 #include "screen/RecordingPresenter.h"
 #include "support/AccessibleTree.h"
 #include "support/QtTestApp.h"
 #include "timeline/gui/TimeLineGroup.h"
+#include "timeline/gui/TimeLinePanel.h"
 
 #include <QTest>
 #include <QToolButton>

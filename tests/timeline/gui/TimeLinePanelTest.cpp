@@ -220,8 +220,8 @@ TEST_F(TrackFixture, ALockedTrackOffersOnlyNewSections)
     SendPointer(&track, QEvent::MouseButtonDblClick, QPoint(250, 50));
     SendPointer(&track, QEvent::MouseButtonPress, QPoint(250, 50), Qt::RightButton);
     ASSERT_TRUE(menu("pmSection")->isVisible()) << "copying stays possible";
-    for (const char* name : {"miSectionEdit", "miSectionDuplicate", "miSectionDelete",
-                             "miSectionCut"})
+    for (const char* name :
+         {"miSectionEdit", "miSectionDuplicate", "miSectionDelete", "miSectionCut"})
         EXPECT_FALSE(action(name)->isVisible()) << name;
     EXPECT_TRUE(action("miSectionCopy")->isVisible());
     menu("pmSection")->hide();

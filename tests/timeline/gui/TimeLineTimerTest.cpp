@@ -117,8 +117,8 @@ TEST_F(RulerWidgetFixture, MarkerMenuAndButtonsWorkByTheirAccessibleAction)
 TEST_F(RulerWidgetFixture, TheWheelScrollsAndWithCtrlZoomsAroundThePointer)
 {
     const auto wheel = [&](int delta, Qt::KeyboardModifiers mods, QPoint at) {
-        QWheelEvent event(QPointF(at), QPointF(ruler->mapToGlobal(at)), QPoint(),
-                          QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+        QWheelEvent event(QPointF(at), QPointF(ruler->mapToGlobal(at)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, mods, Qt::NoScrollPhase, false);
         QApplication::sendEvent(ruler, &event);
     };
     wheel(-120, Qt::NoModifier, QPoint(300, 10));
