@@ -27,11 +27,11 @@ TEST(RulerView, ASpanFitsAtTheLargestZoomThatShowsItWhole)
         EXPECT_GE(ruler.TimeTo(), c.to) << c.to;
         // One step in would no longer show it all, unless the scale is at its finest.
         TTimeRuler closer = ruler;
-        closer.OnRangeChange = nullptr;
         closer.ZoomIn();
         if (closer.Scale().TickInterval() != ruler.Scale().TickInterval() ||
-            closer.Scale().TickSpacing() != ruler.Scale().TickSpacing())
+            closer.Scale().TickSpacing() != ruler.Scale().TickSpacing()) {
             EXPECT_LT(closer.TimeTo(), c.to) << c.to;
+        }
     }
 }
 
