@@ -3,6 +3,9 @@
 #include "timeline/TrackRules.h"
 
 #include <algorithm>
+#include <climits>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -12,11 +15,55 @@ bool valid(const TTimeLinePanelDataList& tracks, const TSectionRef& ref)
            ref.Index < int(tracks[size_t(ref.Track)].Sections.size());
 }
 
+// The sections of one track ordered by start, with the latest end among each prefix: which
+// of them a span meets is found by one binary search, so large selections and pastes stay
+// fast on long tracks.
+class TSpanIndex
+{
+public:
+    void Add(int64_t start, int64_t end) { m_spans.emplace_back(start, end); }
+    void Build()
+    {
+        std::sort(m_spans.begin(), m_spans.end());
+        m_latestEnd.resize(m_spans.size());
+        int64_t latest = INT64_MIN;
+        for (size_t i = 0; i < m_spans.size(); ++i)
+            m_latestEnd[i] = latest = std::max(latest, m_spans[i].second);
+    }
+    // The latest end of the sections that share an instant with start..end, if any does.
+    std::optional<int64_t> LatestOverlap(int64_t start, int64_t end) const
+    {
+        const auto after = std::upper_bound(m_spans.begin(), m_spans.end(),
+                                            std::pair<int64_t, int64_t>(end, INT64_MAX));
+        if (after == m_spans.begin())
+            return std::nullopt;
+        const int64_t latest = m_latestEnd[size_t(after - m_spans.begin()) - 1];
+        return latest >= start ? std::optional<int64_t>(latest) : std::nullopt;
+    }
+    int64_t LatestEnd() const { return m_latestEnd.empty() ? INT64_MIN : m_latestEnd.back(); }
+
+private:
+    std::vector<std::pair<int64_t, int64_t>> m_spans;
+    std::vector<int64_t> m_latestEnd;
+};
+
 } // namespace
 
 TPlacement CheckShift(const TTimeLinePanelDataList& tracks, const TSectionRefs& refs, int64_t delta,
                       int64_t timeMax)
 {
+    // Sections moved along keep their distances: only the others can be in the way.
+    std::map<int, TSpanIndex> others;
+    for (const TSectionRef& ref : refs) {
+        if (!valid(tracks, ref) || others.count(ref.Track))
+            continue;
+        TSpanIndex& index = others[ref.Track];
+        const TSectionList& sections = tracks[size_t(ref.Track)].Sections;
+        for (size_t i = 0; i < sections.size(); ++i)
+            if (!std::binary_search(refs.begin(), refs.end(), TSectionRef{ref.Track, int(i)}))
+                index.Add(sections[i].StartPosition, sections[i].EndPosition);
+        index.Build();
+    }
     for (const TSectionRef& ref : refs) {
         if (!valid(tracks, ref))
             continue;
@@ -30,13 +77,8 @@ TPlacement CheckShift(const TTimeLinePanelDataList& tracks, const TSectionRefs& 
             return TPlacement::BeforeStart;
         if (timeMax > 0 && end > timeMax)
             return TPlacement::PastEnd;
-        // Sections moved along keep their distances: only the others can be in the way.
-        for (size_t i = 0; i < track.Sections.size(); ++i) {
-            const TTimeLineSection& other = track.Sections[i];
-            if (other.StartPosition <= end && other.EndPosition >= start &&
-                !std::binary_search(refs.begin(), refs.end(), TSectionRef{ref.Track, int(i)}))
-                return TPlacement::Overlaps;
-        }
+        if (others[ref.Track].LatestOverlap(start, end))
+            return TPlacement::Overlaps;
     }
     return TPlacement::Fits;
 }
@@ -44,23 +86,40 @@ TPlacement CheckShift(const TTimeLinePanelDataList& tracks, const TSectionRefs& 
 std::optional<int64_t> FirstFreeShift(const TTimeLinePanelDataList& tracks,
                                       const TPlacedSections& block, int64_t timeMax)
 {
-    // Every step moves the block past one section in its way; the shift only grows, so the
-    // loop ends once the block lies past everything it met.
+    std::map<int, TSpanIndex> onTrack;
+    int64_t blockStart = INT64_MAX;
+    for (const TPlacedSection& placed : block) {
+        blockStart = std::min(blockStart, placed.Section.StartPosition);
+        if (onTrack.count(placed.Track))
+            continue;
+        TSpanIndex& index = onTrack[placed.Track];
+        if (placed.Track >= 0 && placed.Track < int(tracks.size()))
+            for (const TTimeLineSection& s : tracks[size_t(placed.Track)].Sections)
+                index.Add(s.StartPosition, s.EndPosition);
+        index.Build();
+    }
+    // Each round moves the block past the sections in its way; the shift only grows. A block
+    // that meets no free place within a few rounds (a long paste into a busy track) goes
+    // after the last section of the tracks it lies on, which is always free.
+    constexpr int kRounds = 64;
     int64_t shift = 0;
-    for (bool moved = true; moved;) {
+    bool moved = true;
+    for (int round = 0; moved && round < kRounds; ++round) {
         moved = false;
         for (const TPlacedSection& placed : block) {
-            if (placed.Track < 0 || placed.Track >= int(tracks.size()))
-                continue;
             const int64_t start = placed.Section.StartPosition + shift;
-            const int64_t end = placed.Section.EndPosition + shift;
-            for (const TTimeLineSection& other : tracks[size_t(placed.Track)].Sections)
-                if (other.StartPosition <= end && other.EndPosition >= start) {
-                    shift += other.EndPosition + 1 - start;
-                    moved = true;
-                    break;
-                }
+            if (const std::optional<int64_t> latest = onTrack[placed.Track].LatestOverlap(
+                    start, placed.Section.EndPosition + shift)) {
+                shift += *latest + 1 - start;
+                moved = true;
+            }
         }
+    }
+    if (moved) {
+        int64_t last = INT64_MIN;
+        for (const auto& [track, index] : onTrack)
+            last = std::max(last, index.LatestEnd());
+        shift = std::max(shift, last + 1 - blockStart);
     }
     if (timeMax > 0)
         for (const TPlacedSection& placed : block)

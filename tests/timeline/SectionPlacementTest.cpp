@@ -67,6 +67,13 @@ TEST(SectionPlacement, ABlockGoesToTheFirstPlaceWhereAllOfItFits)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FirstFreeShift(tracks(), c.block, c.timeMax), c.shift) << c.why;
+
+    // A busy track where no gap takes the block: after its last section.
+    TSectionList busy;
+    for (int64_t i = 0; i < 200; ++i)
+        busy.push_back(SectionSpan(i * 1000, i * 1000 + 900));
+    EXPECT_EQ(FirstFreeShift({TrackOf(busy)}, block({{0, 0, 950}}), 0), 199901);
+    EXPECT_EQ(FirstFreeShift({TrackOf(busy)}, block({{0, 0, 50}}), 0), 901) << "a gap takes it";
 }
 
 } // namespace
