@@ -1,8 +1,10 @@
 #pragma once
 // Several commands as one step of the history: applied in order, reverted in reverse, so each
-// finds the document as it found it the first time.
+// finds the document as it found it the first time. The document announces their changes
+// as one batch.
 
 #include "editor/EditCommand.h"
+#include "editor/EditorDocument.h"
 
 #include <memory>
 #include <vector>
@@ -15,13 +17,17 @@ public:
     bool Empty() const { return m_commands.empty(); }
     void Apply(TEditorDocument& document) override
     {
+        document.BeginBatch();
         for (const auto& command : m_commands)
             command->Apply(document);
+        document.EndBatch();
     }
     void Revert(TEditorDocument& document) override
     {
+        document.BeginBatch();
         for (auto it = m_commands.rbegin(); it != m_commands.rend(); ++it)
             (*it)->Revert(document);
+        document.EndBatch();
     }
     QString Text() const override { return m_text; }
 

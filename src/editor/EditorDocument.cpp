@@ -148,6 +148,28 @@ void TEditorDocument::ReplaceIndicator(int index, const TIndicator& indicator)
 void TEditorDocument::changed(TDocumentChange::TKind kind, int trackIndex)
 {
     m_modified = true;
+    const TDocumentChange change{kind, trackIndex};
+    if (m_batch > 0) {
+        if (m_pending.empty() || !(m_pending.back() == change))
+            m_pending.push_back(change);
+        return;
+    }
     if (OnChange)
-        OnChange({kind, trackIndex});
+        OnChange(change);
+}
+
+void TEditorDocument::BeginBatch()
+{
+    ++m_batch;
+}
+
+void TEditorDocument::EndBatch()
+{
+    if (m_batch == 0 || --m_batch > 0)
+        return;
+    const std::vector<TDocumentChange> pending = std::move(m_pending);
+    m_pending.clear();
+    if (OnChange)
+        for (const TDocumentChange& change : pending)
+            OnChange(change);
 }

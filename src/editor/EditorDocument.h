@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 // The header of a scenario: what the basic data dialog edits, and the preview file.
 struct TBasicData
@@ -98,6 +99,11 @@ public:
     void ReplaceIndicator(int index, const TIndicator& indicator);
 
     std::function<void(const TDocumentChange&)> OnChange;
+    // Changes made between these two are announced at the end, in order, a change that
+    // repeats the one before it once: a paste of thousands of sections re-shows its track
+    // once, not once per section. Nested pairs announce at the outermost end.
+    void BeginBatch();
+    void EndBatch();
 
 private:
     TTimeLinePanelData& track(int index);
@@ -106,4 +112,6 @@ private:
     TScenario m_scenario;
     QString m_fileName;
     bool m_modified = false;
+    int m_batch = 0;
+    std::vector<TDocumentChange> m_pending;
 };

@@ -101,6 +101,27 @@ TEST_F(SelectionEditsTest, PastingKeepsRelativeTimesChannelsAndTracks)
     EXPECT_EQ(document.TrackCount(), 2);
 }
 
+// A step of many sections re-shows each track it touched once, in order, both ways.
+TEST_F(SelectionEditsTest, AGroupStepAnnouncesEachTrackOnce)
+{
+    std::vector<TDocumentChange> seen;
+    document.OnChange = [&](const TDocumentChange& change) { seen.push_back(change); };
+    TPlacedSections block = CopiedSections(document.Tracks(), {{0, 0}, {0, 1}, {1, 0}});
+    block.push_back({2, block.front().Section});
+    ASSERT_TRUE(selection.Paste(block, 0, 60000));
+    EXPECT_EQ(seen, (std::vector<TDocumentChange>{{TDocumentChange::TrackSections, 0},
+                                                  {TDocumentChange::TrackSections, 1},
+                                                  {TDocumentChange::TrackInserted, 2},
+                                                  {TDocumentChange::TrackSections, 2}}));
+    seen.clear();
+    stack.Undo();
+    EXPECT_EQ(seen, (std::vector<TDocumentChange>{{TDocumentChange::TrackSections, 2},
+                                                  {TDocumentChange::TrackRemoved, 2},
+                                                  {TDocumentChange::TrackSections, 1},
+                                                  {TDocumentChange::TrackSections, 0}}));
+    EXPECT_EQ(document.Tracks(), before);
+}
+
 TEST_F(SelectionEditsTest, DuplicatePlacesTheCopyAfterItselfAndTheFilmEndRefusesIt)
 {
     const std::optional<TSectionRefs> added = selection.Duplicate({{0, 0}, {1, 0}});
