@@ -6,6 +6,7 @@
 #include "artnet/ArtNetSink.h"
 #include "artnet/ArtPollResponder.h"
 #include "artnet/UdpEndpoint.h"
+#include "core/FileLogMsg.h"
 #include "core/Paths.h"
 
 #include <algorithm>
