@@ -6,11 +6,12 @@
 set -euo pipefail
 
 # Building and running: compiler and build tools, the libraries (libltc reads linear
-# timecode), ffmpeg for the demo film, ImageMagick and the font for the drawn icons.
+# timecode, FFmpeg's draw the film's sound in the editor), ffmpeg for the demo film,
+# ImageMagick and the font for the drawn icons.
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins qt6-translations-l10n
-  libmpv-dev ffmpeg
+  libmpv-dev ffmpeg libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   libpugixml-dev libsodium-dev libfontconfig-dev libltc-dev
   imagemagick fonts-dejavu-core
 )

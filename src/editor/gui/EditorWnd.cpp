@@ -5,6 +5,7 @@
 #include "core/MemRegistry.h"
 #include "core/Messages.h"
 #include "core/Paths.h"
+#include "editor/gui/LiveOutputButton.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLineTimer.h"
 #include "widgets/FileDialog.h"
@@ -256,6 +257,8 @@ QWidget* TwndEditor::buildVideoPanel()
     for (QPushButton* button : {addTrack, m_btOptions, zoomIn, zoomOut})
         bar->addWidget(button);
     buildViewButtons(panel1, bar);
+    m_btLiveOutput = new TLiveOutputButton(panel1);
+    bar->addWidget(m_btLiveOutput);
     layout->addWidget(panel1);
 
     connect(toStart, &QPushButton::clicked, this, [this] { m_ruler->GoToStart(); });

@@ -26,6 +26,8 @@ class TTimeLineGroup;
 class TTimeLinePanel;
 class TTimeLineTimer;
 enum class TTrackKey;
+class TLiveOutputButton;
+class TWaveformLane;
 
 class TwndEditor final : public QDialog
 {
@@ -42,6 +44,8 @@ public:
     void LoadScenario(const QString& fileName);
 
     TTimeLineTimer* Ruler() const { return m_ruler; }
+    TWaveformLane* Waveform() const { return m_waveform; }
+    TLiveOutputButton* LiveOutput() const { return m_btLiveOutput; }
     TTimeLineGroup* TrackGroup() const { return m_tracks; }
     QWidget* OptionsPopup() const { return m_popup; }
     TBrevonItemsGroup* Palette() const { return m_palette; }
@@ -131,6 +135,8 @@ private:
     QCheckBox* m_cbSnapToIndicator = nullptr;
     QCheckBox* m_cbEffectRun = nullptr;
     QCheckBox* m_cbSnapToTargets = nullptr;
+    TLiveOutputButton* m_btLiveOutput = nullptr;
+    TWaveformLane* m_waveform = nullptr;
     TTimeLineTimer* m_ruler = nullptr;
     TTimeLineGroup* m_tracks = nullptr;
     TBrevonItemsGroup* m_palette = nullptr;

@@ -5,6 +5,8 @@
 #include "core/MemRegistry.h"
 #include "editor/EditorKeys.h"
 #include "editor/gui/BasicDataWnd.h"
+#include "editor/gui/WaveformLane.h"
+#include "media/PeakFile.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLinePanel.h"
 #include "timeline/gui/TimeLineTimer.h"
@@ -58,6 +60,7 @@ void TwndEditor::bindRuler()
     m_ruler->OnRangeChange = [this](TTimeLineTimer*, int64_t from, int64_t to) {
         for (TTimeLinePanel* track : m_tracks->Tracks())
             track->SetRange(from, to);
+        m_waveform->update();
     };
     m_ruler->OnTimeMaxChange = [this](TTimeLineTimer*, int64_t t) {
         m_session->Edits().SetFilmLength(t);
@@ -100,7 +103,11 @@ void TwndEditor::bindSession()
         m_btPlayerStart->setVisible(startVisible);
         m_btPlayerStop->setVisible(!startVisible);
     };
-    m_session->OnCaption = [this](const QString& caption) { setWindowTitle(caption); };
+    m_session->OnCaption = [this](const QString& caption) {
+        setWindowTitle(caption);
+        m_waveform->SetFilm(m_session->Document().Scenario().LeftFileName,
+                            DefaultPeakCacheFolder());
+    };
     m_session->OnDocumentChange = [this](const TDocumentChange& change) {
         documentChanged(change);
     };

@@ -2,6 +2,9 @@
 // column, and the options pop-up.
 #include "editor/gui/EditorWnd.h"
 
+#include "editor/gui/LiveOutputButton.h"
+#include "editor/gui/WaveformLane.h"
+
 #include "timeline/gui/BrevonItemsGroup.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLineTimer.h"
@@ -33,6 +36,8 @@ QWidget* TwndEditor::buildTimelinePanel()
     m_ruler = new TTimeLineTimer(m_pnlTimer);
     m_pnlTimer->setFixedHeight(TTimeLineTimer::kHeight + 2);
     layout->addWidget(m_pnlTimer);
+    m_waveform = new TWaveformLane(m_ruler, m_panel3);
+    layout->addWidget(m_waveform);
     m_tracks = new TTimeLineGroup(m_panel3);
     m_tracks->setObjectName(QStringLiteral("pnlScrollBox"));
     layout->addWidget(m_tracks, 1);
@@ -113,8 +118,11 @@ void TwndEditor::buildOptionsPopup()
             [this](bool on) { m_ruler->SetSnapToIndicators(on); });
     connect(m_cbSnapToTargets, &QCheckBox::toggled, this,
             [this](bool on) { m_ruler->SetSnapToTargets(on); });
-    connect(m_cbEffectRun, &QCheckBox::toggled, this,
-            [this](bool on) { m_session->SetEffectRun(on); });
+    connect(m_cbEffectRun, &QCheckBox::toggled, this, [this](bool on) {
+        m_session->SetEffectRun(on);
+        m_btLiveOutput->setChecked(on);
+    });
+    connect(m_btLiveOutput, &QToolButton::toggled, m_cbEffectRun, &QCheckBox::setChecked);
 }
 
 void TwndEditor::btOptionsClick()
