@@ -81,22 +81,19 @@ TPeak TAudioPeaks::Over(double fromMs, double toMs) const
     if (m_levels.empty() || toMs <= fromMs)
         return result;
     const double peaksPerMs = m_sampleRate / 1000.0 / m_samplesPerPeak;
-    const double from = std::max(0.0, fromMs * peaksPerMs);
-    const double to = toMs * peaksPerMs;
-    const double base = static_cast<double>(Base().size());
-    if (from >= base || to <= 0)
-        return result;
-    // The coarsest level whose entries still fit in the span, at least the base.
-    int level = 0;
-    while (level + 1 < LevelCount() && std::ldexp(1.0, level + 1) <= to - from)
-        ++level;
-    const std::vector<TPeak>& peaks = m_levels[level];
-    const double width = std::ldexp(1.0, level);
-    const int64_t first = static_cast<int64_t>(std::floor(from / width));
-    const int64_t last = std::min<int64_t>(static_cast<int64_t>(std::ceil(to / width)),
-                                           static_cast<int64_t>(peaks.size()));
-    for (int64_t i = first; i < last; ++i)
-        result.Merge(peaks[i]);
+    const auto size = static_cast<int64_t>(Base().size());
+    int64_t first = static_cast<int64_t>(std::floor(std::max(0.0, fromMs * peaksPerMs)));
+    const int64_t last = std::min<int64_t>(size, static_cast<int64_t>(std::ceil(toMs * peaksPerMs)));
+    // The base peaks [first, last) as the fewest whole entries of the levels: each step takes
+    // the widest entry that starts at first and ends within the span.
+    while (first < last) {
+        int level = 0;
+        while (level + 1 < LevelCount() && (first & ((int64_t(2) << level) - 1)) == 0 &&
+               first + (int64_t(2) << level) <= last)
+            ++level;
+        result.Merge(m_levels[level][first >> level]);
+        first += int64_t(1) << level;
+    }
     return result;
 }
 

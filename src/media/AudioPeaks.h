@@ -59,7 +59,7 @@ public:
     int64_t DurationMs() const;
 
     // The outline of film time [fromMs, toMs): the samples of every base peak that the span
-    // touches, read from the coarsest level whose entries are no wider than the span.
+    // touches, gathered from the widest entries of the levels that lie inside it.
     TPeak Over(double fromMs, double toMs) const;
     // Bytes the table holds.
     int64_t Bytes() const;
