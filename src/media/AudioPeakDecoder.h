@@ -1,8 +1,10 @@
 #pragma once
-// Decodes the first audio track of a film into its peak table with FFmpeg's libraries. A long
-// film is cut into stretches decoded side by side, each from its own opening of the file;
-// every stretch starts decoding a second early so the decoder has settled where its part
-// begins. Video and other tracks are skipped by the demuxer.
+// Decodes the first audio track of a film into its peak table with FFmpeg's libraries. One
+// reader takes the track's packets from the file (the demuxer skips video and every other
+// track) and hands them out in chunks of about 10 s to decoders working side by side; each
+// chunk carries the packets just before it, decoded only to settle the decoder where the
+// chunk begins. The chunks waiting are few, so memory stays small for any length of film.
+// The outline is that of the loudest channel.
 
 #include "media/AudioPeaks.h"
 
@@ -32,5 +34,5 @@ struct TPeakDecoded
     TAudioPeaks Peaks;
 };
 
-// threads: how many stretches at most (1: one pass from the start).
+// threads: how many decoders work side by side (1: all on the calling thread).
 TPeakDecoded DecodeAudioPeaks(const QString& film, TPeakDecodeProgress& progress, int threads);

@@ -11,6 +11,32 @@ int8_t Scaled(float sample)
     return static_cast<int8_t>(std::lround(clamped * 127.0f));
 }
 
+// The lowest and highest of count (> 0) samples, eight lanes at a time so that the compiler
+// keeps them in vector registers: this loop is most of the work after decoding.
+std::pair<float, float> LowHigh(const float* samples, int64_t count)
+{
+    constexpr int kLanes = 8;
+    float low[kLanes], high[kLanes];
+    for (int k = 0; k < kLanes; ++k)
+        low[k] = high[k] = samples[0];
+    int64_t i = 0;
+    for (; i + kLanes <= count; i += kLanes)
+        for (int k = 0; k < kLanes; ++k) {
+            const float v = samples[i + k];
+            low[k] = v < low[k] ? v : low[k];
+            high[k] = v > high[k] ? v : high[k];
+        }
+    for (; i < count; ++i) {
+        low[0] = samples[i] < low[0] ? samples[i] : low[0];
+        high[0] = samples[i] > high[0] ? samples[i] : high[0];
+    }
+    for (int k = 1; k < kLanes; ++k) {
+        low[0] = low[k] < low[0] ? low[k] : low[0];
+        high[0] = high[k] > high[0] ? high[k] : high[0];
+    }
+    return {low[0], high[0]};
+}
+
 } // namespace
 
 TPeakAccumulator::TPeakAccumulator(int samplesPerPeak, int64_t firstSample)
@@ -25,12 +51,12 @@ void TPeakAccumulator::Add(int64_t first, const float* samples, int64_t count)
         const int64_t sample = first + i;
         const int64_t peak = sample / m_samplesPerPeak;
         const int64_t inPeak = std::min<int64_t>(count - i, (peak + 1) * m_samplesPerPeak - sample);
-        const auto [low, high] = std::minmax_element(samples + i, samples + i + inPeak);
+        const auto [low, high] = LowHigh(samples + i, inPeak);
         const int64_t index = peak - m_firstPeak;
         if (index >= 0) {
             if (index >= static_cast<int64_t>(m_peaks.size()))
                 m_peaks.resize(index + 1);
-            m_peaks[index].Merge({Scaled(*low), Scaled(*high)});
+            m_peaks[index].Merge({Scaled(low), Scaled(high)});
         }
         i += inPeak;
     }
