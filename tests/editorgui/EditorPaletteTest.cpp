@@ -131,6 +131,12 @@ TEST_F(EditorPaletteTest, OneButtonPerEffectWithItsPictureOrItsName)
         EXPECT_FALSE(palette[i]->objectName().isEmpty());
         EXPECT_EQ(palette[i]->Template().EfectName, names[int(i)]);
         EXPECT_EQ(palette[i]->ShowsPicture(), i == 0) << names[int(i)].toStdString();
+        // The name shows with the picture too, and both fit the button.
+        EXPECT_EQ(palette[i]->ShownName(), names[int(i)]);
+        if (palette[i]->ShowsPicture()) {
+            EXPECT_EQ(palette[i]->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+            EXPECT_LE(palette[i]->iconSize().height() + palette[i]->fontMetrics().height(), 74 - 6);
+        }
     }
     // Three to a row in the 272 px palette.
     EXPECT_EQ(palette[0]->pos(), QPoint(4, 4));

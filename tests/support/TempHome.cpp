@@ -24,6 +24,7 @@ void SetUpTempHome()
     const QString root = folder()->path();
     qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (root + QStringLiteral("/cache")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", root.toLocal8Bit());
     qunsetenv("KINETRA_PROGRAM_DIR");
 }

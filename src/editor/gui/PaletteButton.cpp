@@ -3,6 +3,7 @@
 #include "widgets/PictureFile.h"
 
 #include <QDrag>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -40,8 +41,14 @@ TPaletteButton::TPaletteButton(int index, const TTimeLineSection& effect, QWidge
     if (!effect.ImageFileName.isEmpty()) {
         const QImage picture = ReadPictureFile(effect.ImageFileName);
         if (!picture.isNull()) {
+            // The name stays under the picture: the factory pictures repeat their letters.
             setIcon(QIcon(QPixmap::fromImage(picture)));
             setIconSize(QSize(kPictureSize, kPictureSize));
+            setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            QFont small = font();
+            small.setPointSizeF(small.pointSizeF() * 0.85);
+            setFont(small);
+            setText(QFontMetrics(small).elidedText(effect.EfectName, Qt::ElideRight, kSize - 8));
             m_caption->hide();
             m_showsPicture = true;
         }
@@ -51,6 +58,11 @@ TPaletteButton::TPaletteButton(int index, const TTimeLineSection& effect, QWidge
         if (OnClick)
             OnClick(this);
     });
+}
+
+QString TPaletteButton::ShownName() const
+{
+    return m_showsPicture ? text() : m_caption->text();
 }
 
 void TPaletteButton::mousePressEvent(QMouseEvent* event)

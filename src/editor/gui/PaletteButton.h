@@ -1,6 +1,6 @@
 #pragma once
-// One button of the effect palette: 74 x 74 px, the effect's picture or, without one, its
-// name; it owns a copy of the effect's section, the template that a click or a drop puts on
+// One button of the effect palette: 74 x 74 px, the effect's picture with its name under it
+// or, without a picture, the name alone; it owns a copy of the effect's section, the template that a click or a drop puts on
 // a track. A left click reports OnClick (so do Space and the accessible press action); a
 // press moved more than 5 px drags the button, carrying its palette index under
 // PaletteMimeType, which only the editor's tracks accept.
@@ -18,7 +18,7 @@ class TPaletteButton final : public QToolButton
 {
 public:
     static constexpr int kSize = 74;
-    static constexpr int kPictureSize = 64;
+    static constexpr int kPictureSize = 52; // leaves a line for the name under it
 
     TPaletteButton(int index, const TTimeLineSection& effect, QWidget* parent = nullptr);
 
@@ -26,6 +26,8 @@ public:
     const TTimeLineSection& Template() const { return m_template; }
     // False when the effect has no picture or it could not be read: the name shows instead.
     bool ShowsPicture() const { return m_showsPicture; }
+    // The name as the button shows it, under the picture or alone.
+    QString ShownName() const;
     const TPaletteGesture& Gesture() const { return m_gesture; }
 
     std::function<void(TPaletteButton*)> OnClick;

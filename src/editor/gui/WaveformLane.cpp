@@ -131,8 +131,10 @@ void TWaveformLane::paintEvent(QPaintEvent*)
     const double scale = (height() / 2 - 2) / 127.0;
     std::vector<QLine> lines;
     lines.reserve(static_cast<size_t>(width));
+    // Column x holds the times the ruler rounds to x, as it places ticks and sections.
     for (int x = 0; x < width; ++x) {
-        const TPeak peak = m_peaks->Over(from + x * msPerPixel, from + (x + 1) * msPerPixel);
+        const TPeak peak =
+            m_peaks->Over(from + (x - 0.5) * msPerPixel, from + (x + 0.5) * msPerPixel);
         if (peak.Empty())
             continue;
         const int top = middle - static_cast<int>(peak.Max * scale);
