@@ -4,6 +4,7 @@
 // peak_mb the process's high-water mark, file_mb the scenario file's size.
 
 #include "../../tests/e2e/ArtDmxCapture.h"
+#include "../scenario/LargeScenario.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,32 +19,6 @@
 extern char** environ;
 
 namespace {
-
-// 20 tracks, eight points a section, as an edited show has them.
-QByteArray LargeScenario(const QString& film, int sections)
-{
-    QByteArray xml = "<?xml version=\"1.0\"?>\n<Scenario>\n  <Title>Pamięć</Title>\n"
-                     "  <LeftFileName>" +
-                     film.toUtf8() + "</LeftFileName>\n  <TimeLinePanels>\n";
-    const int tracks = 20;
-    for (int t = 0; t < tracks; ++t) {
-        xml += "    <TimeLinePanel>\n      <Caption>Ścieżka</Caption>\n      <Sections>\n";
-        for (int k = t; k < sections; k += tracks) {
-            const int start = (k / tracks) * 50;
-            xml += "        <Section><StartPosition>" + QByteArray::number(start) +
-                   "</StartPosition><EndPosition>" + QByteArray::number(start + 40) +
-                   "</EndPosition><EfectName>Efekt " + QByteArray::number(k % 37) +
-                   "</EfectName><DmxChannel>" + QByteArray::number(1 + k % 500) +
-                   "</DmxChannel><OriginalLength>40</OriginalLength><PointList>";
-            for (int p = 0; p < 8; ++p)
-                xml += "<Point><Position>" + QByteArray::number(p * 5) + "</Position><Value>" +
-                       QByteArray::number((k * 7 + p * 31) % 256) + "</Value></Point>";
-            xml += "</PointList></Section>\n";
-        }
-        xml += "      </Sections>\n    </TimeLinePanel>\n";
-    }
-    return xml + "  </TimeLinePanels>\n</Scenario>\n";
-}
 
 // The fields of /proc/<pid>/status in kB.
 std::map<std::string, long> StatusKb(pid_t pid)

@@ -135,7 +135,7 @@ TEST_F(EditorWaveformTest, TheBarsSwitchAndTheOptionsBoxShowOneLiveOutput)
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(live->isVisible()) << "on the bar, without opening the options";
     EXPECT_EQ(live->accessibleName(), QStringLiteral("Sterowanie efektami"));
-    EXPECT_EQ(live->text(), QStringLiteral("Efekty: wyłączone"));
+    EXPECT_EQ(live->text(), QStringLiteral("Efekty: wył."));
 
     output.calls.clear();
     ASSERT_TRUE(DoAccessibleAction(live, QAccessibleActionInterface::toggleAction()));
@@ -146,7 +146,7 @@ TEST_F(EditorWaveformTest, TheBarsSwitchAndTheOptionsBoxShowOneLiveOutput)
     output.calls.clear();
     box->setChecked(false); // the options' box switches the bar's too
     EXPECT_FALSE(live->isChecked());
-    EXPECT_EQ(live->text(), QStringLiteral("Efekty: wyłączone"));
+    EXPECT_EQ(live->text(), QStringLiteral("Efekty: wył."));
     EXPECT_TRUE(output.calls.contains(QStringLiteral("off")));
     EXPECT_FALSE(output.calls.contains(QStringLiteral("on")));
 }

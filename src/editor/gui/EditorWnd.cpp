@@ -213,6 +213,8 @@ QWidget* TwndEditor::buildVideoPanel()
     m_lblLeftTimeMax->setToolTip(QStringLiteral("Długość filmu"));
     bar->addWidget(m_lblTimer);
     bar->addWidget(m_lblLeftTimeMax);
+    m_btLiveOutput = new TLiveOutputButton(panel1);
+    bar->addWidget(m_btLiveOutput);
     bar->addStretch(1);
 
     auto* toStart = barButton(QStringLiteral("btPlayerGoToStart"), QStringLiteral("Na początek"),
@@ -257,8 +259,6 @@ QWidget* TwndEditor::buildVideoPanel()
     for (QPushButton* button : {addTrack, m_btOptions, zoomIn, zoomOut})
         bar->addWidget(button);
     buildViewButtons(panel1, bar);
-    m_btLiveOutput = new TLiveOutputButton(panel1);
-    bar->addWidget(m_btLiveOutput);
     layout->addWidget(panel1);
 
     connect(toStart, &QPushButton::clicked, this, [this] { m_ruler->GoToStart(); });

@@ -7,7 +7,7 @@ TLiveOutputButton::TLiveOutputButton(QWidget* parent) : QToolButton(parent)
     setAccessibleName(QStringLiteral("Sterowanie efektami"));
     setFocusPolicy(Qt::TabFocus);
     setStyleSheet(QStringLiteral(
-        "QToolButton { padding: 4px 8px; border: 1px solid #454c55; border-radius: 3px;"
+        "QToolButton { padding: 3px 6px; border: 1px solid #454c55; border-radius: 3px;"
         " color: #9aa3ad; background: #31363d; }"
         "QToolButton:checked { color: #101214; background: #3fbf5f; border-color: #3fbf5f;"
         " font-weight: bold; }"));
@@ -17,7 +17,7 @@ TLiveOutputButton::TLiveOutputButton(QWidget* parent) : QToolButton(parent)
 
 void TLiveOutputButton::showState(bool on)
 {
-    setText(on ? QStringLiteral("Efekty: na żywo") : QStringLiteral("Efekty: wyłączone"));
+    setText(on ? QStringLiteral("Efekty: na żywo") : QStringLiteral("Efekty: wył."));
     setToolTip(on ? QStringLiteral("Efekty idą do urządzeń, gdy film gra. Kliknij, aby wyłączyć.")
                   : QStringLiteral("Efekty nie idą do urządzeń. Kliknij, aby włączyć."));
     setAccessibleDescription(text());

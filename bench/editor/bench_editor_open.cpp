@@ -1,0 +1,165 @@
+// Opening a 100k-section scenario in the editor against reading it headless, each in a
+// process of its own so that the resident sizes are theirs alone: "read" reads the file as
+// the headless show does; "editor" opens it in the editor window (offscreen, a scripted
+// preview in place of the film) and paints the window once. Each child prints its time and
+// its resident size (now and at most), for the large scenario and for one of 10 sections
+// (what the program takes without the scenario); the parent prints them beside the goals: the editor
+// in <= 2x the read time plus one paint, with <= 1.5x the headless resident size.
+//   bench_editor_open [sections]
+
+#include "../scenario/LargeScenario.h"
+#include "video/ScriptedPlayer.h"
+
+#include "editor/gui/EditorWnd.h"
+#include "scenario/ScenarioFile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+double NowMs()
+{
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+long StatusKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+void Report(const char* what, double ms, double paintMs)
+{
+    std::printf("%s %.1f %.1f %.1f %.1f\n", what, ms, paintMs, StatusKb("VmRSS:") / 1024.0,
+                StatusKb("VmHWM:") / 1024.0);
+}
+
+int ReadChild(const QString& file)
+{
+    const double t0 = NowMs();
+    TScenario scenario;
+    ReadScenario(file, scenario);
+    Report("read", NowMs() - t0, 0);
+    return scenario.TimeLinePanels.empty() ? 1 : 0;
+}
+
+int EditorChild(int argc, char** argv, const QString& file)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TEditorEnvironment environment;
+    environment.CreatePreview = [](QWidget* parent) {
+        TEditorPreview preview;
+        preview.Player = std::make_unique<TScriptedPlayer>();
+        preview.View = new QWidget(parent);
+        return preview;
+    };
+    TwndEditor editor(environment);
+    editor.resize(1600, 1000);
+    editor.show();
+    QApplication::processEvents();
+    const double t0 = NowMs();
+    editor.LoadScenario(file);
+    const double loaded = NowMs();
+    QImage image(editor.size(), QImage::Format_ARGB32_Premultiplied);
+    editor.render(&image);
+    const double painted = NowMs();
+    Report("editor", painted - t0, painted - loaded);
+    editor.Session().Document().Load(QString()); // nothing to ask when it closes
+    return 0;
+}
+
+struct TChild
+{
+    double ms = 0, paintMs = 0, rssMb = 0, peakMb = 0;
+};
+
+TChild Run(const char* self, const char* mode, const std::string& file)
+{
+    TChild child;
+    int pipes[2];
+    if (pipe(pipes) != 0)
+        return child;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipes[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipes[0]);
+    const char* argv[] = {self, mode, file.c_str(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self, &actions, nullptr, const_cast<char* const*>(argv),
+                                    environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipes[1]);
+    std::string out;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipes[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, size_t(n));
+    close(pipes[0]);
+    if (spawned == 0)
+        waitpid(pid, nullptr, 0);
+    const size_t at = out.find(mode);
+    if (at != std::string::npos)
+        std::sscanf(out.c_str() + at + std::strlen(mode), "%lf %lf %lf %lf", &child.ms,
+                    &child.paintMs, &child.rssMb, &child.peakMb);
+    return child;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "read")
+        return ReadChild(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::string(argv[1]) == "editor")
+        return EditorChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+
+    const int sections = argc > 1 ? std::atoi(argv[1]) : 100000;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.scr"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(LargeScenario(QStringLiteral("/films/none.mp4"), sections));
+    file.close();
+    const QString smallPath = dir.filePath(QStringLiteral("small.scr"));
+    QFile small(smallPath);
+    if (!small.open(QIODevice::WriteOnly))
+        return 1;
+    small.write(LargeScenario(QStringLiteral("/films/none.mp4"), 10));
+    small.close();
+    const std::string name = path.toStdString();
+    std::printf("%d sections, %.1f MB file\n", sections, QFile(path).size() / 1e6);
+    const TChild read = Run(argv[0], "read", name);
+    const TChild editor = Run(argv[0], "editor", name);
+    const TChild smallRead = Run(argv[0], "read", smallPath.toStdString());
+    const TChild smallEditor = Run(argv[0], "editor", smallPath.toStdString());
+    std::printf("headless read: %8.1f ms, resident %6.1f MB (at most %6.1f MB)\n", read.ms,
+                read.rssMb, read.peakMb);
+    std::printf("editor open:   %8.1f ms (of it the paint %.1f ms), resident %6.1f MB (at most "
+                "%6.1f MB)\n",
+                editor.ms, editor.paintMs, editor.rssMb, editor.peakMb);
+    std::printf("the scenario's own share (against 10 sections): read %.1f MB, editor %.1f MB\n",
+                read.rssMb - smallRead.rssMb, editor.rssMb - smallEditor.rssMb);
+    const double timeGoal = 2 * read.ms + editor.paintMs;
+    std::printf("time:   %.1f ms against 2 x read + paint = %.1f ms (%s)\n", editor.ms, timeGoal,
+                editor.ms <= timeGoal ? "met" : "missed");
+    std::printf("memory: %.1f MB against 1.5 x headless = %.1f MB (%s)\n", editor.rssMb,
+                1.5 * read.rssMb, editor.rssMb <= 1.5 * read.rssMb ? "met" : "missed");
+    return 0;
+}
