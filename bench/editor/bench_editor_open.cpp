@@ -3,11 +3,12 @@
 // the headless show does; "editor" opens it in the editor window (offscreen, a scripted
 // preview in place of the film) and paints the window once. Each child prints its time and
 // its resident size (now and at most), for the large scenario and for one of 10 sections
-// (what the program takes without the scenario); the parent prints them beside the goals: the editor
-// in <= 2x the read time plus one paint, with <= 1.5x the headless resident size.
+// (what the program takes without the scenario); the parent prints them beside the goals: the
+// editor in <= 2x the read time plus one paint, with <= 1.5x the headless resident size.
 //   bench_editor_open [sections]
 
 #include "../scenario/LargeScenario.h"
+#include "SelfFigures.h"
 #include "video/ScriptedPlayer.h"
 
 #include "editor/gui/EditorWnd.h"
@@ -25,24 +26,6 @@
 extern char** environ;
 
 namespace {
-
-double NowMs()
-{
-    return std::chrono::duration<double, std::milli>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-long StatusKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
 
 void Report(const char* what, double ms, double paintMs)
 {
@@ -102,8 +85,8 @@ TChild Run(const char* self, const char* mode, const std::string& file)
     posix_spawn_file_actions_addclose(&actions, pipes[0]);
     const char* argv[] = {self, mode, file.c_str(), nullptr};
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self, &actions, nullptr, const_cast<char* const*>(argv),
-                                    environ);
+    const int spawned =
+        posix_spawn(&pid, self, &actions, nullptr, const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipes[1]);
     std::string out;

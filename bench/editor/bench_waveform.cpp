@@ -5,6 +5,7 @@
 // a 1600 px ruler at zooms from the whole film to a tenth of a second, with its 95th
 // percentile per paint. The figures are printed beside their goals at the end.
 
+#include "SelfFigures.h"
 #include "editor/gui/WaveformLane.h"
 #include "media/AudioPeakDecoder.h"
 #include "timeline/gui/TimeLineTimer.h"
@@ -30,24 +31,6 @@ namespace {
 
 constexpr int kWidth = 1600;
 
-double NowMs()
-{
-    return std::chrono::duration<double, std::milli>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-long StatusKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
 // Lets VmHWM start again from the present resident size.
 void ResetHighWaterMark()
 {
@@ -66,7 +49,7 @@ struct TFigures
 {
     double ffmpegMs = 0;
     double peaksMs = 0;
-    double memoryMb = 0;      // the last run
+    double memoryMb = 0;       // the last run
     double firstMemoryMb = -1; // the first, which also pages in FFmpeg's code and tables
     double laterMemoryMb = 0;  // the most of the others
     double tableMb = 0;
@@ -77,8 +60,8 @@ std::shared_ptr<const TAudioPeaks> g_peaks;
 
 void BM_FfmpegToNull(benchmark::State& state)
 {
-    const char* argv[] = {"ffmpeg", "-nostdin", "-v",    "error", "-i", KINETRA_LONG_AUDIO,
-                          "-vn",    "-f",       "null",  "-",     nullptr};
+    const char* argv[] = {"ffmpeg", "-nostdin", "-v",   "error", "-i",   KINETRA_LONG_AUDIO,
+                          "-vn",    "-f",       "null", "-",     nullptr};
     for (auto _ : state) {
         const double t0 = NowMs();
         pid_t pid = 0;
@@ -103,8 +86,8 @@ void BM_Peaks(benchmark::State& state)
         const long before = StatusKb("VmRSS:");
         const double t0 = NowMs();
         TPeakDecodeProgress progress;
-        TPeakDecoded decoded = DecodeAudioPeaks(QStringLiteral(KINETRA_LONG_AUDIO), progress,
-                                                DecodeThreads());
+        TPeakDecoded decoded =
+            DecodeAudioPeaks(QStringLiteral(KINETRA_LONG_AUDIO), progress, DecodeThreads());
         g.peaksMs = NowMs() - t0;
         g.memoryMb = (StatusKb("VmHWM:") - before) / 1024.0;
         if (g.firstMemoryMb < 0)
@@ -163,7 +146,11 @@ void BM_LanePaint(benchmark::State& state)
     g.paintP95[name] = p95;
 }
 
-BENCHMARK(BM_FfmpegToNull)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FfmpegToNull)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Peaks)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LanePaint)->DenseRange(0, 156, 26)->Unit(benchmark::kMillisecond);
 

@@ -60,8 +60,8 @@ void TAudioPeakLoader::run()
         return;
     }
     const QString beside = PeakFileBeside(m_film);
-    const QString cached = m_cacheFolder.isEmpty() ? QString()
-                                                   : PeakFileInCache(m_film, m_cacheFolder);
+    const QString cached =
+        m_cacheFolder.isEmpty() ? QString() : PeakFileInCache(m_film, m_cacheFolder);
     for (const QString& name : {beside, cached}) {
         if (name.isEmpty())
             continue;

@@ -109,7 +109,8 @@ TPeak TAudioPeaks::Over(double fromMs, double toMs) const
     const double peaksPerMs = m_sampleRate / 1000.0 / m_samplesPerPeak;
     const auto size = static_cast<int64_t>(Base().size());
     int64_t first = static_cast<int64_t>(std::floor(std::max(0.0, fromMs * peaksPerMs)));
-    const int64_t last = std::min<int64_t>(size, static_cast<int64_t>(std::ceil(toMs * peaksPerMs)));
+    const int64_t last =
+        std::min<int64_t>(size, static_cast<int64_t>(std::ceil(toMs * peaksPerMs)));
     // The base peaks [first, last) as the fewest whole entries of the levels: each step takes
     // the widest entry that starts at first and ends within the span.
     while (first < last) {

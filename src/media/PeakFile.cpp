@@ -106,7 +106,8 @@ bool WritePeakFile(const QString& fileName, const TAudioPeaks& peaks, const TFil
 {
     const QByteArray bytes = EncodePeakFile(peaks, stamp);
     TAtomicFile file(fileName);
-    return file.Open(nullptr) && WriteWhole(file.Device(), bytes.constData(), bytes.size(), nullptr) &&
+    return file.Open(nullptr) &&
+           WriteWhole(file.Device(), bytes.constData(), bytes.size(), nullptr) &&
            file.Commit(nullptr);
 }
 

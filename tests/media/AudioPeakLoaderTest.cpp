@@ -1,7 +1,7 @@
 // Decoding a film's sound into peaks with FFmpeg and keeping them: a WAV film written by the
 // test with known samples (a faint tone with a loud burst), decoded on one thread and by
-// decoders side by side, then the peak file's life: made beside the film, read back, made anew when the
-// film changes or the file is damaged.
+// decoders side by side, then the peak file's life: made beside the film, read back, made anew when
+// the film changes or the file is damaged.
 #include "support/TestWav.h"
 
 #include "media/AudioPeakLoader.h"
@@ -102,7 +102,8 @@ TEST(AudioPeakLoader, KeepsThePeaksBesideTheFilmAndRemakesThemWhenNeeded)
     WriteTestWav(film, 3, 2000);
     QFile touched(film);
     ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
-    touched.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime);
+    touched.setFileTime(QDateTime::currentDateTime().addSecs(10),
+                        QFileDevice::FileModificationTime);
     touched.close();
     {
         TAudioPeakLoader loader(film, cache.path(), 2);

@@ -69,15 +69,14 @@ TEST(AudioPeaks, ASpanGivesThePeaksItTouchesAtEveryWidth)
         TPeak expected;
     };
     const TCase cases[] = {
-        {2000, 2004, P(-100, 120)},  // the base peak itself
-        {2001, 2001.5, P(-100, 120)}, // a sliver inside it (deep zoom)
-        {1996, 2000, P(-1, 1)},      // the one before
-        {1000, 3000, P(-100, 120)},  // wide: a coarse level
-        {0, 1e9, P(-100, 120)},      // the whole film and beyond
-        {3000, 3500, P(-1, 1)},
-        {4000, 5000, TPeak{}},       // after the end
-        {-50, -10, TPeak{}},         // before the start
-        {2100, 2100, TPeak{}},       // empty span
+        {2000, 2004, P(-100, 120)},                          // the base peak itself
+        {2001, 2001.5, P(-100, 120)},                        // a sliver inside it (deep zoom)
+        {1996, 2000, P(-1, 1)},                              // the one before
+        {1000, 3000, P(-100, 120)},                          // wide: a coarse level
+        {0, 1e9, P(-100, 120)},                              // the whole film and beyond
+        {3000, 3500, P(-1, 1)},       {4000, 5000, TPeak{}}, // after the end
+        {-50, -10, TPeak{}},                                 // before the start
+        {2100, 2100, TPeak{}},                               // empty span
     };
     for (const TCase& c : cases)
         EXPECT_EQ(peaks.Over(c.from, c.to), c.expected) << c.from << ".." << c.to;

@@ -1,8 +1,8 @@
 #pragma once
 // One button of the effect palette: 74 x 74 px, the effect's picture with its name under it
-// or, without a picture, the name alone; it owns a copy of the effect's section, the template that a click or a drop puts on
-// a track. A left click reports OnClick (so do Space and the accessible press action); a
-// press moved more than 5 px drags the button, carrying its palette index under
+// or, without a picture, the name alone; it owns a copy of the effect's section, the template that
+// a click or a drop puts on a track. A left click reports OnClick (so do Space and the accessible
+// press action); a press moved more than 5 px drags the button, carrying its palette index under
 // PaletteMimeType, which only the editor's tracks accept.
 
 #include "editor/PaletteGesture.h"

@@ -127,7 +127,8 @@ void TWaveformLane::paintEvent(QPaintEvent*)
     }
     constexpr int64_t kFar = 1'000'000;
     const double from = static_cast<double>(m_ruler->XToTime(0));
-    const double msPerPixel = static_cast<double>(m_ruler->XToTime(kFar) - m_ruler->XToTime(0)) / kFar;
+    const double msPerPixel =
+        static_cast<double>(m_ruler->XToTime(kFar) - m_ruler->XToTime(0)) / kFar;
     const double scale = (height() / 2 - 2) / 127.0;
     std::vector<QLine> lines;
     lines.reserve(static_cast<size_t>(width));
