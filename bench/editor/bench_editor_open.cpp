@@ -3,7 +3,8 @@
 // the headless show does; "editor" opens it in the editor window (offscreen, a scripted
 // preview in place of the film) and paints the window once. Each child prints its time and
 // its resident size (now and at most), for the large scenario and for one of 10 sections
-// (what the program takes without the scenario); the parent prints them beside the goals: the
+// (what the program takes without the scenario), and with a display also the editor with its
+// real preview playing the demo film; the parent prints them beside the goals: the
 // editor in <= 2x the read time plus one paint, with <= 1.5x the headless resident size.
 //   bench_editor_open [sections]
 
@@ -42,17 +43,21 @@ int ReadChild(const QString& file)
     return scenario.TimeLinePanels.empty() ? 1 : 0;
 }
 
-int EditorChild(int argc, char** argv, const QString& file)
+// withFilm: the real preview (libmpv on the display) plays the scenario's film, and the
+// sizes are taken once it has run a while.
+int EditorChild(int argc, char** argv, const QString& file, bool withFilm)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!withFilm)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TEditorEnvironment environment;
-    environment.CreatePreview = [](QWidget* parent) {
-        TEditorPreview preview;
-        preview.Player = std::make_unique<TScriptedPlayer>();
-        preview.View = new QWidget(parent);
-        return preview;
-    };
+    if (!withFilm)
+        environment.CreatePreview = [](QWidget* parent) {
+            TEditorPreview preview;
+            preview.Player = std::make_unique<TScriptedPlayer>();
+            preview.View = new QWidget(parent);
+            return preview;
+        };
     TwndEditor editor(environment);
     editor.resize(1600, 1000);
     editor.show();
@@ -63,7 +68,12 @@ int EditorChild(int argc, char** argv, const QString& file)
     QImage image(editor.size(), QImage::Format_ARGB32_Premultiplied);
     editor.render(&image);
     const double painted = NowMs();
-    Report("editor", painted - t0, painted - loaded);
+    if (withFilm) {
+        const double settle = NowMs() + 3000; // the film opens, the sound lane reads its peaks
+        while (NowMs() < settle)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    Report(withFilm ? "film" : "editor", painted - t0, painted - loaded);
     editor.Session().Document().Load(QString()); // nothing to ask when it closes
     return 0;
 }
@@ -110,7 +120,9 @@ int main(int argc, char** argv)
     if (argc == 3 && std::string(argv[1]) == "read")
         return ReadChild(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && std::string(argv[1]) == "editor")
-        return EditorChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+        return EditorChild(argc, argv, QString::fromLocal8Bit(argv[2]), false);
+    if (argc == 3 && std::string(argv[1]) == "film")
+        return EditorChild(argc, argv, QString::fromLocal8Bit(argv[2]), true);
 
     const int sections = argc > 1 ? std::atoi(argv[1]) : 100000;
     QTemporaryDir dir;
@@ -118,13 +130,13 @@ int main(int argc, char** argv)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
-    file.write(LargeScenario(QStringLiteral("/films/none.mp4"), sections));
+    file.write(LargeScenario(QStringLiteral(KINETRA_DEMO_FILM), sections));
     file.close();
     const QString smallPath = dir.filePath(QStringLiteral("small.scr"));
     QFile small(smallPath);
     if (!small.open(QIODevice::WriteOnly))
         return 1;
-    small.write(LargeScenario(QStringLiteral("/films/none.mp4"), 10));
+    small.write(LargeScenario(QStringLiteral(KINETRA_DEMO_FILM), 10));
     small.close();
     const std::string name = path.toStdString();
     std::printf("%d sections, %.1f MB file\n", sections, QFile(path).size() / 1e6);
@@ -139,6 +151,12 @@ int main(int argc, char** argv)
                 editor.ms, editor.paintMs, editor.rssMb, editor.peakMb);
     std::printf("the scenario's own share (against 10 sections): read %.1f MB, editor %.1f MB\n",
                 read.rssMb - smallRead.rssMb, editor.rssMb - smallEditor.rssMb);
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+        const TChild film = Run(argv[0], "film", name);
+        std::printf("editor with the libmpv preview playing its film: resident %.1f MB (at most "
+                    "%.1f MB)\n",
+                    film.rssMb, film.peakMb);
+    }
     const double timeGoal = 2 * read.ms + editor.paintMs;
     std::printf("time:   %.1f ms against 2 x read + paint = %.1f ms (%s)\n", editor.ms, timeGoal,
                 editor.ms <= timeGoal ? "met" : "missed");
