@@ -170,6 +170,12 @@ QWidget* TwndEditor::buildToolBar()
     m_btUndo->setAccessibleName(QStringLiteral("Cofnij"));
     m_btRedo->setObjectName(QStringLiteral("btRedo"));
     m_btRedo->setAccessibleName(QStringLiteral("Ponów"));
+    // The live output's state at the bar's right end, where the transport bar has no room.
+    auto* spacer = new QWidget(bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spacer);
+    m_btLiveOutput = new TLiveOutputButton(bar);
+    bar->addWidget(m_btLiveOutput);
     if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(QStringLiteral("Więcej"));
     return bar;
@@ -213,8 +219,6 @@ QWidget* TwndEditor::buildVideoPanel()
     m_lblLeftTimeMax->setToolTip(QStringLiteral("Długość filmu"));
     bar->addWidget(m_lblTimer);
     bar->addWidget(m_lblLeftTimeMax);
-    m_btLiveOutput = new TLiveOutputButton(panel1);
-    bar->addWidget(m_btLiveOutput);
     bar->addStretch(1);
 
     auto* toStart = barButton(QStringLiteral("btPlayerGoToStart"), QStringLiteral("Na początek"),
