@@ -34,13 +34,16 @@ TEST(DmxOutputWatch, EachReasonIsToldOncePerShowAndRecoveryIsShown)
     int step = 0;
     for (const auto& s : steps) {
         const TDmxOutputReport report = watch.Update(s.state);
-        if (s.status)
+        if (s.status) {
             EXPECT_EQ(report.Status, QString::fromUtf8(s.status)) << step;
-        if (s.state.Failing)
+        }
+        if (s.state.Failing) {
             EXPECT_TRUE(report.Status.startsWith("DMX nie jest wysyłany: ")) << step;
+        }
         EXPECT_EQ(report.NoticeText.has_value(), s.notice) << step;
-        if (report.NoticeText)
+        if (report.NoticeText) {
             EXPECT_TRUE(report.NoticeText->contains(PolishSendFailure(s.state.Reason))) << step;
+        }
         ++step;
     }
 }
