@@ -109,6 +109,11 @@ TEST(TsharkDissect, OurPacketsAreRecognisedWithoutExpertWarnings)
     info.ShortName = "Kinetra";
     info.LongName = "Kinetra 0.1.0 show controller";
     info.NodeReport = ArtPollNodeReport(0x0001, 1, "DMX output on");
+    // Ports taking triggers: one beside the sending port, one in a reply of its own.
+    info.TriggerUniverses = {0x0120, 0x0135};
+    info.Mac = {0x02, 0x00, 0x5E, 0x10, 0x20, 0x30};
+    const std::vector<TArtPollReplyBytes> replies = BuildArtPollReplies(info);
+    ASSERT_EQ(replies.size(), 2u);
     TDmxFrame channels{};
     channels[0] = 255;
     TSacnFrame sacn;
@@ -120,7 +125,8 @@ TEST(TsharkDissect, OurPacketsAreRecognisedWithoutExpertWarnings)
     terminated.StreamTerminated = true;
     const std::vector<TDatagram> datagrams = {
         {6454, 6454, Bytes(BuildArtPoll())},
-        {6454, 6454, Bytes(BuildArtPollReplies(info).front())},
+        {6454, 6454, Bytes(replies[0])},
+        {6454, 6454, Bytes(replies[1])},
         {6454, 6454, Bytes(BuildArtDmxFrame(0x0123, channels))},
         {6454, 5568, Bytes(BuildSacnDataPacket(sacn, channels))},
         {6454, 5568, Bytes(BuildSacnDataPacket(terminated, TDmxFrame{}))},
@@ -138,17 +144,20 @@ TEST(TsharkDissect, OurPacketsAreRecognisedWithoutExpertWarnings)
         Tshark(read + QStringList{"-T", "fields", "-e", "frame.protocols"}, &ran)
             .split('\n', Qt::SkipEmptyParts);
     ASSERT_TRUE(ran);
-    ASSERT_EQ(protocols.size(), 5);
-    for (int i = 0; i < 3; ++i)
+    ASSERT_EQ(protocols.size(), 6);
+    for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(protocols[i].contains(":artnet")) << protocols[i].toStdString();
-    for (int i = 3; i < 5; ++i)
+    for (int i = 4; i < 6; ++i)
         EXPECT_TRUE(protocols[i].contains(":acn")) << protocols[i].toStdString();
 
     const QString fields = Tshark(read + QStringList{"-Y", "artnet.poll_reply", "-T", "fields",
                                                      "-e", "artnet.poll_reply.short_name", "-e",
                                                      "artnet.poll_reply.ip_address", "-e",
-                                                     "artnet.poll_reply.port_nr"});
-    EXPECT_EQ(fields.trimmed(), "Kinetra\t127.0.0.1\t6454");
+                                                     "artnet.poll_reply.port_nr", "-e",
+                                                     "artnet.poll_reply.mac", "-e",
+                                                     "artnet.poll_reply.num_ports"});
+    EXPECT_EQ(fields.trimmed(), "Kinetra\t127.0.0.1\t6454\t02:00:5e:10:20:30\t2\n"
+                                "Kinetra\t127.0.0.1\t6454\t02:00:5e:10:20:30\t1");
 
     const QString expert = Tshark(read + QStringList{"-Y", "_ws.expert", "-T", "fields", "-e",
                                                      "frame.number", "-e", "_ws.expert.message"},
