@@ -45,6 +45,18 @@ bool IsDottedIpv4List(const QString& text)
     });
 }
 
+std::optional<int> ParseNumberIn(const QString& text, int first, int last)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    const QString number = text.trimmed();
+    if (!digits.match(number).hasMatch())
+        return std::nullopt;
+    const int value = number.toInt();
+    if (value < first || value > last)
+        return std::nullopt;
+    return value;
+}
+
 TSettingsEdit::TSettingsEdit(TMemRegistry& store, TPasswordHasher hasher)
     : m_store(store), m_hasher(hasher ? std::move(hasher) : TPasswordHasher(&HashPassword))
 {
@@ -75,6 +87,13 @@ TSettingsEdit::TSettingsEdit(TMemRegistry& store, TPasswordHasher hasher)
     }
     m_shown.Discovery = m_store.ReadBool(QStringLiteral("Discovery"), false, kArtNet);
     m_shown.Destinations = m_store.ReadString(QStringLiteral("Destinations"), QString(), kArtNet);
+    const int sacnUniverse = m_store.ReadInteger(QStringLiteral("SacnUniverse"), 0, kArtNet);
+    if (sacnUniverse >= 1 && sacnUniverse <= kSacnUniverseLast)
+        m_shown.SacnUniverse = QString::number(sacnUniverse);
+    const int priority =
+        m_store.ReadInteger(QStringLiteral("SacnPriority"), kSacnPriorityDefault, kArtNet);
+    m_shown.SacnPriority = QString::number(
+        priority >= 0 && priority <= kSacnPriorityLast ? priority : kSacnPriorityDefault);
 }
 
 bool TSettingsEdit::Confirm(const TSettingsForm& form)
@@ -97,6 +116,22 @@ bool TSettingsEdit::Confirm(const TSettingsForm& form)
         ShowNotice(QStringLiteral("Nieprawidłowa lista węzłów"),
                    QStringLiteral("Wprowadź adresy IPv4 rozdzielone przecinkami, na przykład "
                                   "10.0.0.21, 10.0.0.22, albo zostaw pole puste."));
+        return false;
+    }
+    const std::optional<int> sacnUniverse =
+        form.SacnUniverse.trimmed().isEmpty()
+            ? std::optional<int>(0)
+            : ParseNumberIn(form.SacnUniverse, 1, kSacnUniverseLast);
+    if (!sacnUniverse) {
+        ShowNotice(QStringLiteral("Nieprawidłowe uniwersum sACN"),
+                   QStringLiteral("Wprowadź liczbę od 1 do 63999 albo zostaw pole puste "
+                                  "(uniwersum Art-Net + 1)."));
+        return false;
+    }
+    const std::optional<int> priority = ParseNumberIn(form.SacnPriority, 0, kSacnPriorityLast);
+    if (!priority) {
+        ShowNotice(QStringLiteral("Nieprawidłowy priorytet sACN"),
+                   QStringLiteral("Wprowadź liczbę od 0 do 200 (zwykle 100)."));
         return false;
     }
     m_store.WriteString(QStringLiteral("Password"), passwordToStore(form.Password), kRoot);
@@ -124,6 +159,8 @@ bool TSettingsEdit::Confirm(const TSettingsForm& form)
             destinations << part.trimmed();
     m_store.WriteString(QStringLiteral("Destinations"), destinations.join(QStringLiteral(", ")),
                         kArtNet);
+    m_store.WriteInteger(QStringLiteral("SacnUniverse"), *sacnUniverse, kArtNet);
+    m_store.WriteInteger(QStringLiteral("SacnPriority"), *priority, kArtNet);
     m_store.WriteBool(QStringLiteral("HideCloseButton"), form.HideCloseButton, kRoot);
     return true;
 }

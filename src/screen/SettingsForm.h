@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class TMemRegistry;
 
@@ -17,6 +18,10 @@ inline const QString kDefaultMask = QStringLiteral("255.255.255.255");
 // The output protocols, as the "Protocol" setting stores them.
 inline const QStringList kProtocolTexts = {QStringLiteral("Art-Net"), QStringLiteral("sACN"),
                                            QStringLiteral("both")};
+// The sACN universes and priorities a receiver takes (ANSI E1.31).
+inline constexpr int kSacnUniverseLast = 63999;
+inline constexpr int kSacnPriorityLast = 200;
+inline constexpr int kSacnPriorityDefault = 100;
 
 struct TSettingsForm
 {
@@ -33,6 +38,8 @@ struct TSettingsForm
     QString Protocol = kProtocolTexts[0]; // one of kProtocolTexts
     bool Discovery = false;
     QString Destinations; // dotted addresses separated by commas; empty: "Mask"
+    QString SacnUniverse; // 1..63999; empty: "Universe" + 1
+    QString SacnPriority = QString::number(kSacnPriorityDefault); // 0..200
     friend bool operator==(const TSettingsForm&, const TSettingsForm&) = default;
 };
 
@@ -46,6 +53,9 @@ bool IsDottedIpv4(const QString& text);
 // Empty, or dotted IPv4 addresses separated by commas (blanks and empty places allowed).
 bool IsDottedIpv4List(const QString& text);
 
+// Decimal digits (blanks around them allowed) of a number first..last; nullopt otherwise.
+std::optional<int> ParseNumberIn(const QString& text, int first, int last);
+
 // Returns the hash form of a password, or an empty text when hashing failed.
 using TPasswordHasher = std::function<QString(const QString&)>;
 
@@ -58,8 +68,9 @@ public:
     const TSettingsForm& Shown() const { return m_shown; }
 
     // "OK". A mask that is not a dotted IPv4 address (after trimming), a local address that is
-    // neither empty nor one, or a node list with anything else shows a notice, writes nothing
-    // and returns false: the window stays open. Otherwise writes every value and
+    // neither empty nor one, a node list with anything else, an sACN universe neither empty
+    // nor 1..63999 or an sACN priority not 0..200 shows a notice, writes nothing and returns
+    // false: the window stays open. Otherwise writes every value and
     // returns true. A password whose hash fails is reported and the old one kept.
     bool Confirm(const TSettingsForm& form);
 

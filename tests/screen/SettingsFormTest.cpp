@@ -159,6 +159,53 @@ TEST_F(SettingsFormTest, OutputKeysOfInstallationsRoundTripAndBadAddressesAreRef
     }
 }
 
+TEST_F(SettingsFormTest, SacnUniverseAndPriorityRoundTripAndBadValuesAreRefused)
+{
+    // Stored values no receiver takes open as the defaults.
+    m_store.WriteInteger("SacnUniverse", 70000, kArtNet);
+    m_store.WriteInteger("SacnPriority", 250, kArtNet);
+    TSettingsEdit settings = edit();
+    TSettingsForm form = settings.Shown();
+    EXPECT_EQ(form.SacnUniverse, QString());
+    EXPECT_EQ(form.SacnPriority, QStringLiteral("100"));
+
+    struct TCase
+    {
+        const char* universe;
+        const char* priority;
+        const char* notice; // nullptr: accepted
+        int storedUniverse;
+        int storedPriority;
+    };
+    const TCase cases[] = {
+        {"", "100", nullptr, 0, 100},       // empty: the Art-Net universe + 1
+        {" 300 ", "0", nullptr, 300, 0},    // blanks around a number are fine
+        {"1", "200", nullptr, 1, 200},      // both ends of both ranges
+        {"63999", "100", nullptr, 63999, 100},
+        {"0", "100", "Nieprawidłowe uniwersum sACN", 63999, 100},
+        {"64000", "100", "Nieprawidłowe uniwersum sACN", 63999, 100},
+        {"+5", "100", "Nieprawidłowe uniwersum sACN", 63999, 100},
+        {"3a", "100", "Nieprawidłowe uniwersum sACN", 63999, 100},
+        {"1", "201", "Nieprawidłowy priorytet sACN", 63999, 100},
+        {"1", "-1", "Nieprawidłowy priorytet sACN", 63999, 100},
+        {"1", "", "Nieprawidłowy priorytet sACN", 63999, 100},
+    };
+    for (const TCase& c : cases) {
+        m_presenter.calls.clear();
+        form.SacnUniverse = QString::fromLatin1(c.universe);
+        form.SacnPriority = QString::fromLatin1(c.priority);
+        EXPECT_EQ(settings.Confirm(form), c.notice == nullptr) << c.universe << "/" << c.priority;
+        if (c.notice) {
+            ASSERT_EQ(m_presenter.calls.size(), 1);
+            EXPECT_TRUE(m_presenter.calls[0].startsWith(QStringLiteral("notice|") +
+                                                        QString::fromUtf8(c.notice)));
+        }
+        EXPECT_EQ(m_store.ReadInteger("SacnUniverse", -1, kArtNet), c.storedUniverse) << c.universe;
+        EXPECT_EQ(m_store.ReadInteger("SacnPriority", -1, kArtNet), c.storedPriority) << c.priority;
+    }
+    EXPECT_EQ(TSettingsEdit(m_store).Shown().SacnUniverse, QStringLiteral("63999"));
+}
+
 // A hasher that fails, as libsodium does when it cannot allocate its memory.
 QString failingHash(const QString&)
 {

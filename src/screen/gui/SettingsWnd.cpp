@@ -272,6 +272,13 @@ QGroupBox* TwndSettings::buildInstallationGroup(QWidget* page)
     m_edDestinations->setObjectName(QStringLiteral("edDestinations"));
     m_edDestinations->setAccessibleName(QStringLiteral("Węzły:"));
     m_edDestinations->setPlaceholderText(QStringLiteral("adresy rozdzielone przecinkami"));
+    m_edSacnUniverse = new QLineEdit(group);
+    m_edSacnUniverse->setObjectName(QStringLiteral("edSacnUniverse"));
+    m_edSacnUniverse->setAccessibleName(QStringLiteral("Uniwersum sACN:"));
+    m_edSacnUniverse->setPlaceholderText(QStringLiteral("uniwersum Art-Net + 1"));
+    m_edSacnPriority = new QLineEdit(group);
+    m_edSacnPriority->setObjectName(QStringLiteral("edSacnPriority"));
+    m_edSacnPriority->setAccessibleName(QStringLiteral("Priorytet sACN:"));
     m_cbDiscovery = new QCheckBox(QStringLiteral("Wyszukuj węzły (ArtPoll)"), group);
     m_cbDiscovery->setObjectName(QStringLiteral("cbDiscovery"));
     m_cbDiscovery->setAccessibleName(m_cbDiscovery->text());
@@ -280,6 +287,10 @@ QGroupBox* TwndSettings::buildInstallationGroup(QWidget* page)
     fields->addRow(fieldLabel(QStringLiteral("Protokół:"), m_cbProtocol), m_cbProtocol);
     fields->addRow(fieldLabel(QStringLiteral("Adres lokalny:"), m_edBindAddress), m_edBindAddress);
     fields->addRow(fieldLabel(QStringLiteral("Węzły:"), m_edDestinations), m_edDestinations);
+    fields->addRow(fieldLabel(QStringLiteral("Uniwersum sACN:"), m_edSacnUniverse),
+                   m_edSacnUniverse);
+    fields->addRow(fieldLabel(QStringLiteral("Priorytet sACN:"), m_edSacnPriority),
+                   m_edSacnPriority);
     fields->addRow(QString(), m_cbDiscovery);
     return group;
 }

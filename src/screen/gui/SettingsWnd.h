@@ -83,6 +83,8 @@ private:
     QComboBox* m_cbProtocol = nullptr;
     QLineEdit* m_edBindAddress = nullptr;
     QLineEdit* m_edDestinations = nullptr;
+    QLineEdit* m_edSacnUniverse = nullptr;
+    QLineEdit* m_edSacnPriority = nullptr;
     QCheckBox* m_cbDiscovery = nullptr;
     QLineEdit* m_edPassword = nullptr;
     QCheckBox* m_cbHideCloseButton = nullptr;

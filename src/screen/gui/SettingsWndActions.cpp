@@ -48,6 +48,8 @@ void TwndSettings::showForm(const TSettingsForm& form)
     m_cbProtocol->setCurrentIndex(std::max<qsizetype>(kProtocolTexts.indexOf(form.Protocol), 0));
     m_edBindAddress->setText(form.BindAddress);
     m_edDestinations->setText(form.Destinations);
+    m_edSacnUniverse->setText(form.SacnUniverse);
+    m_edSacnPriority->setText(form.SacnPriority);
     m_cbDiscovery->setChecked(form.Discovery);
 }
 
@@ -72,6 +74,8 @@ TSettingsForm TwndSettings::Form() const
     form.Protocol = m_cbProtocol->currentText();
     form.BindAddress = m_edBindAddress->text();
     form.Destinations = m_edDestinations->text();
+    form.SacnUniverse = m_edSacnUniverse->text();
+    form.SacnPriority = m_edSacnPriority->text();
     form.Discovery = m_cbDiscovery->isChecked();
     return form;
 }

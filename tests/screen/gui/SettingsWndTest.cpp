@@ -328,6 +328,50 @@ TEST_F(SettingsWndTest, AMaskThatIsNoAddressKeepsTheWindowOpenOnTheArtNetPage)
     EXPECT_EQ(m_store.ReadString("Mask", "", kArtNet), QStringLiteral("127.0.0.3"));
 }
 
+// The sACN fields of the Art-Net page: a value no receiver takes keeps the window open with
+// its notice; the stored values come back when the window opens again.
+TEST_F(SettingsWndTest, SacnUniverseAndPriorityAreCheckedOnOk)
+{
+    m_store.WriteInteger("SacnUniverse", 300, kArtNet);
+    auto window = open();
+    auto* universe = child<QLineEdit>(*window, "edSacnUniverse");
+    auto* priority = child<QLineEdit>(*window, "edSacnPriority");
+    EXPECT_EQ(universe->text(), QStringLiteral("300"));
+    EXPECT_EQ(priority->text(), QStringLiteral("100"));
+
+    struct TBad
+    {
+        QLineEdit* field;
+        const char* text;
+        const char* notice;
+    };
+    for (const TBad& bad : {TBad{universe, "64000", "Nieprawidłowe uniwersum sACN"},
+                            TBad{universe, "-1", "Nieprawidłowe uniwersum sACN"},
+                            TBad{priority, "201", "Nieprawidłowy priorytet sACN"},
+                            TBad{priority, "", "Nieprawidłowy priorytet sACN"}}) {
+        m_presenter.calls.clear();
+        const QString before = bad.field->text();
+        bad.field->setText(QString::fromLatin1(bad.text));
+        click(*window, "btOk");
+        EXPECT_TRUE(window->isVisible()) << bad.text;
+        ASSERT_EQ(m_presenter.calls.size(), 1) << bad.text;
+        EXPECT_TRUE(m_presenter.calls[0].startsWith(QStringLiteral("notice|") +
+                                                    QString::fromUtf8(bad.notice)))
+            << bad.text;
+        bad.field->setText(before);
+    }
+
+    universe->setText(" 63999 ");
+    priority->setText("0");
+    click(*window, "btOk");
+    EXPECT_EQ(window->result(), drOk);
+    EXPECT_EQ(m_store.ReadInteger("SacnUniverse", 0, kArtNet), 63999);
+    EXPECT_EQ(m_store.ReadInteger("SacnPriority", 100, kArtNet), 0);
+    auto again = open();
+    EXPECT_EQ(child<QLineEdit>(*again, "edSacnUniverse")->text(), QStringLiteral("63999"));
+    EXPECT_EQ(child<QLineEdit>(*again, "edSacnPriority")->text(), QStringLiteral("0"));
+}
+
 TEST_F(SettingsWndTest, ALibraryThatFailedToLoadCannotBeChanged)
 {
     WriteFile(m_file, m_original.left(m_original.size() / 2));
