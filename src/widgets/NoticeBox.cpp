@@ -2,6 +2,7 @@
 
 #include "widgets/RichText.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -143,8 +144,34 @@ void TNoticeBox::Show(const QString& title, const QString& text)
     auto* toast = new TNoticeToast(markup, m_lifetimeMs);
     connect(toast, &TNoticeToast::Finished, this, &TNoticeBox::remove);
     m_toasts.append(toast);
+    if (!m_watching) {
+        qApp->installEventFilter(this);
+        m_watching = true;
+    }
     restack();
     toast->Start();
+}
+
+// The window's own stacking happens after its event: the cards go up once it is done.
+bool TNoticeBox::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::ZOrderChange && type != QEvent::WindowActivate)
+        return false;
+    const auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || !window->isWindow() || qobject_cast<const TNoticeToast*>(window) ||
+        m_raisePending)
+        return false;
+    m_raisePending = true;
+    QTimer::singleShot(0, this, &TNoticeBox::raiseToasts);
+    return false;
+}
+
+void TNoticeBox::raiseToasts()
+{
+    m_raisePending = false;
+    for (TNoticeToast* toast : Toasts())
+        toast->raise();
 }
 
 QList<TNoticeToast*> TNoticeBox::Toasts() const
@@ -160,6 +187,10 @@ QList<TNoticeToast*> TNoticeBox::Toasts() const
 void TNoticeBox::remove(TNoticeToast* toast)
 {
     m_toasts.removeIf([toast](const QPointer<TNoticeToast>& t) { return !t || t == toast; });
+    if (m_toasts.isEmpty() && m_watching) {
+        qApp->removeEventFilter(this);
+        m_watching = false;
+    }
     restack();
 }
 

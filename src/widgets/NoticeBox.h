@@ -2,7 +2,9 @@
 // Notifications that do not stop the work: each is a small translucent card at the centre of
 // the screen that fades in, stays a while and fades out by itself (a click dismisses it at
 // once). Cards that arrive while others are shown are stacked, the stack kept centred; a
-// notice that is on screen already is not stacked again, it only stays longer.
+// notice that is on screen already is not stacked again, it only stays longer. A window of
+// ours shown, raised or activated while cards are up (the player window a show raises, a
+// dialog) does not cover them: they are raised again above it.
 
 #include <QFrame>
 #include <QList>
@@ -64,10 +66,16 @@ public:
     void Show(const QString& title, const QString& text);
     QList<TNoticeToast*> Toasts() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void remove(TNoticeToast* toast);
     void restack();
+    void raiseToasts();
 
     QList<QPointer<TNoticeToast>> m_toasts;
     int m_lifetimeMs;
+    bool m_watching = false; // the application's windows, while a card is up
+    bool m_raisePending = false;
 };

@@ -22,6 +22,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 void press(QWidget* dialog, const char* objectName)
@@ -298,6 +300,45 @@ TEST(NoticeBox, AClickDismissesACardAndTheRestCloseUp)
               NoticeMarkup(QStringLiteral("B"), QStringLiteral("druga")));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_NEAR(box.Toasts()[0]->geometry().center().y(), screen.center().y(), 1);
+}
+
+// Raises of a card, seen as the stacking changes Qt tells the widget of.
+class TRaiseCount : public QObject
+{
+public:
+    explicit TRaiseCount(QWidget* widget) { widget->installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        Count += event->type() == QEvent::ZOrderChange;
+        return false;
+    }
+};
+
+// A show that fails on a missing monitor tells it with a card and may then raise its player
+// window: the card must stay above it, and above any window shown or raised while it is up.
+TEST(NoticeBox, ACardStaysAboveWindowsShownOrRaisedAfterIt)
+{
+    TNoticeBox box(60000);
+    box.Show(QStringLiteral("Błąd monitora lewego"),
+             QStringLiteral("Nie znaleziono monitora o numerze: 2"));
+    ASSERT_EQ(box.Toasts().size(), 1);
+    TRaiseCount raised(box.Toasts()[0]);
+    QWidget player;
+    QWidget dialog;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"player shown", [&] { player.show(); }},
+        {"player raised", [&] { player.raise(); }},
+        {"dialog shown", [&] { dialog.show(); }},
+        {"player activated", [&] { player.activateWindow(); }},
+    };
+    for (const auto& [what, step] : steps) {
+        raised.Count = 0;
+        step();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return raised.Count > 0; }, 2000)) << what;
+    }
 }
 
 TEST(PasswordDialog, MaskedInputAndOnlyOkGivesTheText)
