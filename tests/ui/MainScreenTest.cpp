@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -145,6 +146,30 @@ TEST_F(MainScreenTest, ATriggerPressesAfterTheHandOverAndOnlyWhileTheScreenIsFre
     EXPECT_EQ(m_presenter.notices.size(), 1);
     window->setEnabled(true);
     EXPECT_EQ(log().count("   OnArtNetCommand 0 / 5"), 3);
+}
+
+// One monitor and the default monitor settings: a trigger's show cannot be placed, and the
+// operator is told so once its posted opening runs, as a click would tell it.
+TEST_F(MainScreenTest, ATriggersShowOnAMissingMonitorIsToldWithItsNotice)
+{
+    const QString scenario = m_data.filePath("pokaz.scr");
+    WriteFile(scenario, "<?xml version=\"1.0\"?><Scenario><Title>Rejs</Title></Scenario>");
+    WriteFile(layoutFile(),
+              "<?xml version=\"1.0\"?><Screen><ClientWidth>1000</ClientWidth>"
+              "<ClientHeight>500</ClientHeight><TAdvGlowButton><Caption>Rejs</Caption>"
+              "<Left>20</Left><Top>20</Top><Width>150</Width><Height>40</Height>"
+              "<ParentWidth>1000</ParentWidth><ParentHeight>500</ParentHeight><Action>0</Action>"
+              "<FileName>" +
+                  scenario.toUtf8() +
+                  "</FileName><ArtnetUniverse>0</ArtnetUniverse><ArtnetChannel>5</ArtnetChannel>"
+                  "</TAdvGlowButton></Screen>");
+    auto window = showWindow();
+    ASSERT_EQ(QGuiApplication::screens().size(), 1);
+    window->OnArtNetCommand(0, 5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_presenter.notices.isEmpty(); }, 2000));
+    EXPECT_EQ(m_presenter.notices,
+              QStringList({"Błąd monitora lewego|Nie znaleziono monitora o numerze: 2"}));
+    EXPECT_TRUE(window->isEnabled()); // no player window came up
 }
 
 TEST_F(MainScreenTest, ADroppedClockAndAnUncolouredTextAreReadableOnTheScreen)
