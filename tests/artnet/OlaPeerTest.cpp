@@ -136,9 +136,9 @@ public:
         Write("ola-artnet.conf", "enabled = true\n" + artnetConfig);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.setStandardOutputFile(m_dir.filePath("olad.log"));
-        const QStringList command = network.InPeer(
-            {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "olad", "-c",
-             m_dir.path(), "-l", "3", "--no-http"});
+        const QStringList command =
+            network.InPeer({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                            "olad", "-c", m_dir.path(), "-l", "3", "--no-http"});
         m_process.start(command.front(), command.mid(1));
         RunUntil(network.InPeer({"ola_dev_info"}), [this](const QString& devices) {
             const auto match = QRegularExpression("Device (\\d+): ArtNet").match(devices);
@@ -199,8 +199,8 @@ QString Missing()
 {
     if (geteuid() != 0)
         return "not root";
-    for (const char* tool : {"ip", "setpriv", "olad", "ola_dev_info", "ola_patch", "ola_artnet",
-                             "ola_set_dmx"})
+    for (const char* tool :
+         {"ip", "setpriv", "olad", "ola_dev_info", "ola_patch", "ola_artnet", "ola_set_dmx"})
         if (QStandardPaths::findExecutable(tool).isEmpty())
             return QStringLiteral("no %1").arg(tool);
     return {};

@@ -150,12 +150,11 @@ TEST(TsharkDissect, OurPacketsAreRecognisedWithoutExpertWarnings)
     for (int i = 4; i < 6; ++i)
         EXPECT_TRUE(protocols[i].contains(":acn")) << protocols[i].toStdString();
 
-    const QString fields = Tshark(read + QStringList{"-Y", "artnet.poll_reply", "-T", "fields",
-                                                     "-e", "artnet.poll_reply.short_name", "-e",
-                                                     "artnet.poll_reply.ip_address", "-e",
-                                                     "artnet.poll_reply.port_nr", "-e",
-                                                     "artnet.poll_reply.mac", "-e",
-                                                     "artnet.poll_reply.num_ports"});
+    const QString fields = Tshark(
+        read + QStringList{"-Y", "artnet.poll_reply", "-T", "fields", "-e",
+                           "artnet.poll_reply.short_name", "-e", "artnet.poll_reply.ip_address",
+                           "-e", "artnet.poll_reply.port_nr", "-e", "artnet.poll_reply.mac", "-e",
+                           "artnet.poll_reply.num_ports"});
     EXPECT_EQ(fields.trimmed(), "Kinetra\t127.0.0.1\t6454\t02:00:5e:10:20:30\t2\n"
                                 "Kinetra\t127.0.0.1\t6454\t02:00:5e:10:20:30\t1");
 

@@ -178,9 +178,9 @@ TEST_F(SettingsFormTest, SacnUniverseAndPriorityRoundTripAndBadValuesAreRefused)
         int storedPriority;
     };
     const TCase cases[] = {
-        {"", "100", nullptr, 0, 100},       // empty: the Art-Net universe + 1
-        {" 300 ", "0", nullptr, 300, 0},    // blanks around a number are fine
-        {"1", "200", nullptr, 1, 200},      // both ends of both ranges
+        {"", "100", nullptr, 0, 100},    // empty: the Art-Net universe + 1
+        {" 300 ", "0", nullptr, 300, 0}, // blanks around a number are fine
+        {"1", "200", nullptr, 1, 200},   // both ends of both ranges
         {"63999", "100", nullptr, 63999, 100},
         {"0", "100", "Nieprawidłowe uniwersum sACN", 63999, 100},
         {"64000", "100", "Nieprawidłowe uniwersum sACN", 63999, 100},
