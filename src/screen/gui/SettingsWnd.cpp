@@ -52,6 +52,17 @@ QLabel* fieldLabel(const QString& text, QWidget* buddy)
     return label;
 }
 
+// A text field of the network group, named for screen readers as its label reads.
+QLineEdit* networkField(QWidget* group, const char* objectName, const QString& label,
+                        const QString& placeholder)
+{
+    auto* field = new QLineEdit(group);
+    field->setObjectName(QString::fromLatin1(objectName));
+    field->setAccessibleName(label);
+    field->setPlaceholderText(placeholder);
+    return field;
+}
+
 } // namespace
 
 TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& effectsFileName,
@@ -264,33 +275,22 @@ QGroupBox* TwndSettings::buildInstallationGroup(QWidget* page)
     m_cbProtocol->setObjectName(QStringLiteral("cbProtocol"));
     m_cbProtocol->setAccessibleName(QStringLiteral("Protokół:"));
     m_cbProtocol->addItems(kProtocolTexts);
-    m_edBindAddress = new QLineEdit(group);
-    m_edBindAddress->setObjectName(QStringLiteral("edBindAddress"));
-    m_edBindAddress->setAccessibleName(QStringLiteral("Adres lokalny:"));
-    m_edBindAddress->setPlaceholderText(QStringLiteral("wszystkie adresy"));
-    m_edDestinations = new QLineEdit(group);
-    m_edDestinations->setObjectName(QStringLiteral("edDestinations"));
-    m_edDestinations->setAccessibleName(QStringLiteral("Węzły:"));
-    m_edDestinations->setPlaceholderText(QStringLiteral("adresy rozdzielone przecinkami"));
-    m_edSacnUniverse = new QLineEdit(group);
-    m_edSacnUniverse->setObjectName(QStringLiteral("edSacnUniverse"));
-    m_edSacnUniverse->setAccessibleName(QStringLiteral("Uniwersum sACN:"));
-    m_edSacnUniverse->setPlaceholderText(QStringLiteral("uniwersum Art-Net + 1"));
-    m_edSacnPriority = new QLineEdit(group);
-    m_edSacnPriority->setObjectName(QStringLiteral("edSacnPriority"));
-    m_edSacnPriority->setAccessibleName(QStringLiteral("Priorytet sACN:"));
+    m_edBindAddress = networkField(group, "edBindAddress", QStringLiteral("Adres lokalny:"),
+                                   QStringLiteral("wszystkie adresy"));
+    m_edDestinations = networkField(group, "edDestinations", QStringLiteral("Węzły:"),
+                                    QStringLiteral("adresy rozdzielone przecinkami"));
+    m_edSacnUniverse = networkField(group, "edSacnUniverse", QStringLiteral("Uniwersum sACN:"),
+                                    QStringLiteral("uniwersum Art-Net + 1"));
+    m_edSacnPriority =
+        networkField(group, "edSacnPriority", QStringLiteral("Priorytet sACN:"), QString());
     m_cbDiscovery = new QCheckBox(QStringLiteral("Wyszukuj węzły (ArtPoll)"), group);
     m_cbDiscovery->setObjectName(QStringLiteral("cbDiscovery"));
     m_cbDiscovery->setAccessibleName(m_cbDiscovery->text());
 
     auto* fields = new QFormLayout(group);
     fields->addRow(fieldLabel(QStringLiteral("Protokół:"), m_cbProtocol), m_cbProtocol);
-    fields->addRow(fieldLabel(QStringLiteral("Adres lokalny:"), m_edBindAddress), m_edBindAddress);
-    fields->addRow(fieldLabel(QStringLiteral("Węzły:"), m_edDestinations), m_edDestinations);
-    fields->addRow(fieldLabel(QStringLiteral("Uniwersum sACN:"), m_edSacnUniverse),
-                   m_edSacnUniverse);
-    fields->addRow(fieldLabel(QStringLiteral("Priorytet sACN:"), m_edSacnPriority),
-                   m_edSacnPriority);
+    for (QLineEdit* field : {m_edBindAddress, m_edDestinations, m_edSacnUniverse, m_edSacnPriority})
+        fields->addRow(fieldLabel(field->accessibleName(), field), field);
     fields->addRow(QString(), m_cbDiscovery);
     return group;
 }
