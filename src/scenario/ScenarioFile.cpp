@@ -197,6 +197,10 @@ std::string ScenarioDocumentText(const QString& fileName, const TScenario& scena
     writer.String("RightFileName", StoreVideoName(scenario.RightFileName, fileName));
     writer.String("PreviewFileName", StoreVideoName(scenario.PreviewFileName, fileName));
     writer.String("ForceCodecName", scenario.ForceCodecName);
+    // Only a show that follows timecode from elsewhere than 0 has one: other files stay as
+    // they were.
+    if (scenario.TimecodeStart != 0)
+        writer.Integer("TimecodeStart", int32_t(scenario.TimecodeStart));
     writer.Open("Indicators");
     for (const TIndicator& indicator : scenario.Indicators) {
         writer.Open("Indicator");

@@ -113,7 +113,7 @@ private:
     QStringList* m_dropped;
     QStringList m_tracksDropped; // the walk lists the indicators' lines first
     TSectionPointList m_points;  // of the section being read
-    TRecordTexts<7, 5> m_root{kScenarioNames};
+    TRecordTexts<8, 6> m_root{kScenarioNames};
     TRecordTexts<3, 3> m_indicator{kIndicatorNames};
     TRecordTexts<6, 5> m_track{kTrackNames};
     TRecordTexts<12, 11> m_section{kSectionNames};

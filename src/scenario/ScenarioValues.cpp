@@ -36,6 +36,9 @@ void ScenarioValuesFromTexts(TValueTexts texts, const QString& fileName, TScenar
     scenario.RightFileName = ResolveVideoName(XmlTextString(texts[2], {}), fileName);
     scenario.PreviewFileName = ResolveVideoName(XmlTextString(texts[3], {}), fileName);
     scenario.ForceCodecName = XmlTextString(texts[4], QString());
+    // A start outside the timecode day cannot be reached: taken as absent.
+    const int32_t start = XmlTextInteger(texts[5], 0);
+    scenario.TimecodeStart = start >= 0 && start < kTimecodeStartLimit ? start : 0;
 }
 
 TIndicator IndicatorFromTexts(TValueTexts texts)

@@ -15,10 +15,10 @@
 // The child element names of each record, in the order of the texts the builders take. A
 // list's slot (the last ones) holds no text: its child elements are the list's items,
 // whatever their names.
-inline constexpr std::array<const char*, 7> kScenarioValueNames{
-    "Title",          "LeftFileName", "RightFileName", "PreviewFileName",
-    "ForceCodecName", "Indicators",   "TimeLinePanels"};
-inline constexpr size_t kScenarioIndicators = 5, kScenarioTracks = 6;
+inline constexpr std::array<const char*, 8> kScenarioValueNames{
+    "Title",          "LeftFileName",  "RightFileName", "PreviewFileName",
+    "ForceCodecName", "TimecodeStart", "Indicators",    "TimeLinePanels"};
+inline constexpr size_t kScenarioIndicators = 6, kScenarioTracks = 7;
 inline constexpr std::array<const char*, 3> kIndicatorValueNames{"Time", "Desc", "Color"};
 inline constexpr std::array<const char*, 6> kTrackValueNames{"Caption", "Mute",      "Lock",
                                                              "Height",  "Collapsed", "Sections"};

@@ -62,6 +62,9 @@ struct TIndicator
 };
 using TIndicatorList = std::vector<TIndicator>;
 
+// TimecodeStart lies below one day.
+inline constexpr int64_t kTimecodeStartLimit = 86'400'000;
+
 struct TScenario
 {
     QString Title;
@@ -69,6 +72,9 @@ struct TScenario
     QString RightFileName;
     QString PreviewFileName;
     QString ForceCodecName;
+    // The timecode at which film time is 0, as the milliseconds since 00:00:00:00 that the
+    // timecode stands for: independent of the rate the cinema's timecode turns out to have.
+    int64_t TimecodeStart = 0;
     TIndicatorList Indicators;
     TTimeLinePanelDataList TimeLinePanels;
     friend bool operator==(const TScenario&, const TScenario&) = default;

@@ -37,6 +37,7 @@ TScenario RichScenario(const QString& folder)
     s.RightFileName = "/inne/miejsce/prawy.mkv";
     s.PreviewFileName = folder + "/podgląd.mp4";
     s.ForceCodecName = "h264";
+    s.TimecodeStart = 36'000'000 - 40;
     s.Indicators = {{5000, "Start", 255}, {100, QString(), 0}, {2147483647, "koniec", 0xFFFFFF}};
     TTimeLinePanelData wind;
     wind.Caption = "Wiatr";
@@ -92,7 +93,7 @@ TEST_F(ScenarioFileTest, WritesElementsInFormatOrder)
     };
     const pugi::xml_node root = doc.child("Scenario");
     EXPECT_EQ(names(root), "Title,LeftFileName,RightFileName,PreviewFileName,ForceCodecName,"
-                           "Indicators,TimeLinePanels");
+                           "TimecodeStart,Indicators,TimeLinePanels");
     EXPECT_EQ(names(root.child("Indicators").first_child()), "Time,Desc,Color");
     const pugi::xml_node panel = root.child("TimeLinePanels").first_child();
     EXPECT_EQ(names(panel), "Caption,Mute,Lock,Height,Collapsed,Sections");
@@ -184,6 +185,36 @@ TEST_F(ScenarioFileTest, TheReportListsWhatWasLeftOut)
 
     ASSERT_TRUE(ReadScenario(FixturePath("defaults.scr"), s, &report));
     EXPECT_TRUE(report.Dropped.isEmpty());
+}
+
+// Both readers: the scan, and the full parse an attribute sends the file to.
+TEST_F(ScenarioFileTest, TimecodeStartOutsideTheDayIsAbsent)
+{
+    const struct
+    {
+        const char* stored;
+        int64_t read;
+    } cases[] = {
+        {"<TimecodeStart>36000000</TimecodeStart>", 36'000'000},
+        {"<TimecodeStart>86399999</TimecodeStart>", 86'399'999},
+        {"<TimecodeStart>86400000</TimecodeStart>", 0},
+        {"<TimecodeStart>-40</TimecodeStart>", 0},
+        {"<TimecodeStart>10:00:00:00</TimecodeStart>", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases) {
+        for (const char* root : {"<Scenario>", "<Scenario a=\"1\">"}) {
+            const QString fileName = m_folder + "/start.scr";
+            WriteFile(fileName, QByteArray("<?xml version=\"1.0\"?>") + root + c.stored +
+                                    "</Scenario>");
+            TScenario s;
+            ASSERT_TRUE(ReadScenario(fileName, s)) << c.stored;
+            EXPECT_EQ(s.TimecodeStart, c.read) << c.stored << root;
+        }
+    }
+    // Without one nothing is written: files of shows that do not chase stay as they were.
+    ASSERT_TRUE(WriteScenario(m_folder + "/none.scr", TScenario()));
+    EXPECT_FALSE(ReadAll(m_folder + "/none.scr").contains("TimecodeStart"));
 }
 
 TEST_F(ScenarioFileTest, EmptyRootIsAnEmptyScenario)

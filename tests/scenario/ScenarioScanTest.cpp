@@ -226,6 +226,7 @@ TEST(ScanOfWrittenFiles, WrittenAndFixtureFilesAreTaken)
     TScenario s;
     s.Title = QStringLiteral("Pokaz <&> \"zażółć\" 🎬 \x01\x1f\t\r\n koniec");
     s.LeftFileName = QStringLiteral("/filmy/lewy.mp4");
+    s.TimecodeStart = 3'600'000;
     s.Indicators = {{5000, "Start", 255}, {100, QString(), 0}};
     TTimeLinePanelData track;
     track.Caption = QStringLiteral("  Wiatr  ");
