@@ -1,0 +1,16 @@
+#include "timecode/ArtNetTimecodeSource.h"
+
+void TArtNetTimecodeSource::Datagram(std::span<const uint8_t> datagram, const QString& sender,
+                                     std::chrono::steady_clock::time_point at)
+{
+    const TArtTimeCodeRead read = ReadArtTimeCode(datagram);
+    if (read.Fault == TArtTimeCodeFault::NotTimeCode)
+        return;
+    if (!read.Packet) {
+        ++m_refused;
+        return;
+    }
+    m_queue.Push({{read.Packet->Timecode,
+                   QStringLiteral("%1 stream %2").arg(sender).arg(read.Packet->StreamId)},
+                  at});
+}
