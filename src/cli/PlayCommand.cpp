@@ -19,6 +19,8 @@
 #include "show/ArtNetShowOutput.h"
 #include "show/ShowJournal.h"
 #include "show/ShowOutputTally.h"
+#include "show/ShowChase.h"
+#include "timecode/LtcFileSource.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -39,6 +41,9 @@ int s_signalPipe[2] = {-1, -1};
 // The engine log of the command line's shows: its own, so the desktop program's
 // "ArtNet_log.txt" beside it is never started afresh by a show of the command line.
 constexpr const char* kEngineLogName = "kinetra-cli_ArtNet_log.txt";
+// How often a chasing show takes the timecode handed over: each value is judged at the time
+// its frame began, so this only delays the seeks, and those are made up for.
+constexpr int kChasePollMs = 10;
 
 void onSignal(int signal)
 {
@@ -184,6 +189,8 @@ public:
                              .arg(m_options.SacnPort);
             PrintLine(route);
         }
+        if (m_options.Chase != TPlayChase::None && !startChase())
+            return finishNow(kExitUnreadable);
         m_player.AutoStartPlayer = false;
         m_player.PlayerFileName = m_film;
         m_player.PlayerForcedCodec = m_scenario.ForceCodecName;
@@ -193,7 +200,7 @@ public:
             return finishNow(kExitUnreadable, QStringLiteral("the film could not be opened"));
         if (m_options.StartPaused)
             watchKeyboard();
-        else
+        else if (!m_chase)
             m_player.RunPlayer();
 
         QTimer status;
@@ -215,15 +222,44 @@ private:
     {
         m_player.OnPlayerOpened = [this](TVideoPlayer& p) {
             m_totalTime = FilmTimeOfPosition(p.Duration());
+            if (m_chase)
+                m_chase->Start(m_totalTime);
         };
         m_player.OnFrameProgress = [this](TVideoPlayer&, uint32_t, int64_t time, int64_t) {
             m_filmTime = FilmTimeOfPosition(time);
             m_output.SetFilmTime(m_filmTime);
+            if (m_chase)
+                m_chase->SetFilmTime(m_filmTime);
         };
         m_player.OnPlayerEndOfStream = [this](TVideoPlayer&) { finish(kExitOk, TShowEnding::End); };
         m_player.OnPlayerError = [this](TVideoPlayer&, const QString& error) {
             finish(kExitUnreadable, TShowEnding::Error, EnglishMessage(error));
         };
+    }
+
+    // The timecode starts reading now; the show rests until it runs inside the film.
+    bool startChase()
+    {
+        QString problem;
+        m_chaseSource = TLtcFileSource::Open(m_options.ChaseFile, problem);
+        if (!m_chaseSource) {
+            PrintError(problem + QStringLiteral("; nothing played"));
+            return false;
+        }
+        PrintError(QStringLiteral("chasing %1").arg(m_chaseSource->Description()));
+        TChaseSettings settings;
+        settings.TimecodeStartMs = m_scenario.TimecodeStart;
+        settings.FreewheelMs = m_options.FreewheelMs;
+        settings.JumpThresholdMs = m_options.JumpThresholdMs;
+        m_chasedShow = std::make_unique<TPlayerChasedShow>(m_player, m_output);
+        m_chase = std::make_unique<TShowChase>(settings, *m_chaseSource, *m_chasedShow);
+        m_chase->OnLog = [](const QString& line) { PrintError(line); };
+        QObject::connect(&m_chaseTimer, &QTimer::timeout, [this] {
+            if (!m_finishing)
+                m_chase->Poll();
+        });
+        m_chaseTimer.start(kChasePollMs);
+        return true;
     }
 
     void watchSignals()
@@ -377,6 +413,10 @@ private:
     const bool m_tty;
     std::unique_ptr<QSocketNotifier> m_signals;
     std::unique_ptr<QSocketNotifier> m_keyboard;
+    std::unique_ptr<TLtcFileSource> m_chaseSource;
+    std::unique_ptr<TPlayerChasedShow> m_chasedShow;
+    std::unique_ptr<TShowChase> m_chase;
+    QTimer m_chaseTimer;
     int64_t m_filmTime = 0;
     int64_t m_totalTime = 0;
     bool m_finishing = false;

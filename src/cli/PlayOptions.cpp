@@ -43,13 +43,35 @@ bool readInterval(const TCliArguments& a, uint16_t& target, QString& error)
     return true;
 }
 
+// --chase: ltc-file:FILE. LTC from a sound device and ArtTimeCode are named so that the
+// operator learns they are not there yet, rather than that the word is unknown.
+bool readChase(const TCliArguments& a, TPlayOptions& options, QString& error)
+{
+    if (!a.has("chase"))
+        return true;
+    const QString source = a.value("chase").trimmed();
+    const QString file = QStringLiteral("ltc-file:");
+    if (source.startsWith(file) && source.size() > file.size()) {
+        options.Chase = TPlayChase::LtcFile;
+        options.ChaseFile = source.mid(file.size());
+        return true;
+    }
+    if (source == QLatin1String("artnet") || source == QLatin1String("ltc") ||
+        source.startsWith(QLatin1String("ltc:")))
+        error = QStringLiteral("--chase %1 is not available yet; use ltc-file:FILE").arg(source);
+    else
+        error = QStringLiteral("--chase takes ltc-file:FILE, not \"%1\"").arg(source);
+    return false;
+}
+
 } // namespace
 
 std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QString& error)
 {
     const TCliArguments a(arguments,
                           {"dest", "bind", "port", "universe", "interval", "screen", "protocol",
-                           "sacn-port", "sacn-universe", "sacn-priority"},
+                           "sacn-port", "sacn-universe", "sacn-priority", "chase", "freewheel",
+                           "jump-threshold"},
                           {"headless", "start-paused", "json", "smooth", "force"});
     TPlayOptions options;
     options.Help = a.helpRequested();
@@ -78,8 +100,16 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
         !readNumber(a, "sacn-port", 1, 65535, options.SacnPort, error) ||
         !readNumber(a, "sacn-universe", kSacnUniverseMin, kSacnUniverseMax, options.SacnUniverse,
                     error) ||
-        !readNumber(a, "sacn-priority", 0, 200, options.SacnPriority, error))
+        !readNumber(a, "sacn-priority", 0, 200, options.SacnPriority, error) ||
+        !readNumber(a, "freewheel", 0, 60000, options.FreewheelMs, error) ||
+        !readNumber(a, "jump-threshold", 40, 60000, options.JumpThresholdMs, error) ||
+        !readChase(a, options, error))
         return std::nullopt;
+    // The timecode starts the film; a key on the terminal would fight it.
+    if (options.Chase != TPlayChase::None && options.StartPaused) {
+        error = QStringLiteral("--start-paused and --chase exclude each other");
+        return std::nullopt;
+    }
     if (a.has("protocol")) {
         const std::optional<TDmxProtocol> protocol = ParseDmxProtocol(a.value("protocol"));
         if (!protocol) {

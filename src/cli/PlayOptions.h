@@ -10,6 +10,13 @@
 #include <cstdint>
 #include <optional>
 
+// What the show follows with --chase.
+enum class TPlayChase
+{
+    None,    // its own clock: the film plays from its start
+    LtcFile, // LTC in a WAV file, read at the pace it plays
+};
+
 struct TPlayOptions
 {
     QString ScenarioFile;
@@ -30,6 +37,10 @@ struct TPlayOptions
     uint16_t SacnPort = kSacnPort;                // --sacn-port
     uint16_t SacnUniverse = 0;                    // --sacn-universe; 0: --universe + 1
     uint8_t SacnPriority = kSacnDefaultPriority;  // --sacn-priority
+    TPlayChase Chase = TPlayChase::None;          // --chase
+    QString ChaseFile;                            // --chase ltc-file:FILE
+    int FreewheelMs = 2000;                       // --freewheel
+    int JumpThresholdMs = 1000;                   // --jump-threshold
 };
 
 inline constexpr const char* kPlayUsage =
@@ -37,6 +48,7 @@ inline constexpr const char* kPlayUsage =
     "                        [--interval MS] [--headless] [--screen N] [--start-paused]\n"
     "                        [--json] [--protocol artnet|sacn|both] [--sacn-port P]\n"
     "                        [--sacn-universe U] [--sacn-priority P] [--smooth] [--force]\n"
+    "                        [--chase ltc-file:FILE] [--freewheel MS] [--jump-threshold MS]\n"
     "\n"
     "Runs a show: the scenario's film plays and its effects go out as ArtDmx frames,\n"
     "following the film, until its end. Ctrl+C aborts; the output then sends zeros.\n"
@@ -63,6 +75,13 @@ inline constexpr const char* kPlayUsage =
     "  --sacn-priority P  the sACN priority, 0..200 (100)\n"
     "  --force          send even while the desktop program sends to the same destination\n"
     "                   and port (its show would get this one's frames too)\n"
+    "  --chase SOURCE   follow timecode instead of the film's own clock: the show waits with\n"
+    "                   the devices at rest until the timecode runs inside the film (its\n"
+    "                   TimecodeStart is film time 0), then seeks and plays with it.\n"
+    "                   ltc-file:FILE reads LTC from a WAV file at the pace it plays\n"
+    "  --freewheel MS   with --chase: how long the film plays on once timecode stops,\n"
+    "                   then it pauses (2000)\n"
+    "  --jump-threshold MS  with --chase: a timecode jump beyond this re-seeks (1000)\n"
     "Each show that starts adds one line to the show journal (shows.log in the data folder;\n"
     "see kinetra-cli report).\n"
     "Exit codes: 0 the film ended, 1 the scenario or film cannot be played, or the desktop\n"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-TShowChase::TShowChase(const TChaseSettings& settings, ITimecodeSource& source,
-                       IChasedShow& show, TClock clock)
+TShowChase::TShowChase(const TChaseSettings& settings, ITimecodeSource& source, IChasedShow& show,
+                       TClock clock)
     : m_settings(settings), m_source(source), m_show(show), m_clock(std::move(clock))
 {
     m_show.ChaseRest();
@@ -36,7 +36,8 @@ void TShowChase::Poll()
         m_received = value.Arrival.Timecode;
         const int64_t late =
             std::chrono::duration_cast<std::chrono::milliseconds>(now - value.At).count();
-        apply(m_chase->Step(value.At, value.Arrival, filmTimeAt(value.At)), std::max<int64_t>(late, 0));
+        apply(m_chase->Step(value.At, value.Arrival, filmTimeAt(value.At)),
+              std::max<int64_t>(late, 0));
     }
     if (const uint64_t lost = m_source.TakeLost())
         log(QStringLiteral("Timecode: %1 values lost, the show did not take them in time")
@@ -55,8 +56,8 @@ TShowChaseStatus TShowChase::Status() const
     const TTimePoint now = m_clock();
     const std::optional<int64_t> timecode = m_chase->TimecodeFilmTime(now);
     const std::optional<int64_t> film = filmTimeAt(now);
-    if (timecode && film && (status.State == TChaseState::Locked ||
-                             status.State == TChaseState::Freewheel))
+    if (timecode && film &&
+        (status.State == TChaseState::Locked || status.State == TChaseState::Freewheel))
         status.Offset = *film - *timecode;
     return status;
 }
@@ -95,8 +96,9 @@ std::optional<int64_t> TShowChase::filmTimeAt(TTimePoint at) const
 {
     if (!m_filmTime)
         return std::nullopt;
-    if (!m_playing || at <= m_filmTimeAt)
+    if (!m_playing)
         return m_filmTime;
+    // Back too: a value stepped late began before the film's last report.
     return *m_filmTime +
            std::chrono::duration_cast<std::chrono::milliseconds>(at - m_filmTimeAt).count();
 }

@@ -18,10 +18,10 @@
 
 struct TShowChaseStatus
 {
-    QString Source;                     // the source chosen ("artnet", "ltc-file:NAME")
-    std::optional<TTimecode> Timecode;  // the last value received
+    QString Source;                    // the source chosen ("artnet", "ltc-file:NAME")
+    std::optional<TTimecode> Timecode; // the last value received
     TChaseState State = TChaseState::Waiting;
-    std::optional<int64_t> Offset;      // film time less the timecode's, ms, while both run
+    std::optional<int64_t> Offset; // film time less the timecode's, ms, while both run
 };
 
 class TShowChase

@@ -40,7 +40,8 @@ void TLtcFileSource::run()
     const size_t chunk = size_t(std::max(1, rate / kChunksPerSecond));
     const steady_clock::time_point start = steady_clock::now();
     auto played = [&](int64_t samples) {
-        return start + duration_cast<steady_clock::duration>(nanoseconds(samples * 1'000'000'000 / rate));
+        return start +
+               duration_cast<steady_clock::duration>(nanoseconds(samples * 1'000'000'000 / rate));
     };
     for (;;) {
         {

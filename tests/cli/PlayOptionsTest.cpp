@@ -60,6 +60,11 @@ TEST(PlayOptions, BadCommandLinesAreRefusedWithAReason)
         {"a.scr", "--dest", "127.0.0.1", "--sacn-universe", "0"},
         {"a.scr", "--dest", "127.0.0.1", "--sacn-universe", "64000"},
         {"a.scr", "--dest", "127.0.0.1", "--sacn-priority", "201"},
+        {"a.scr", "--dest", "127.0.0.1", "--chase", "ltc-file:"},
+        {"a.scr", "--dest", "127.0.0.1", "--chase", "mtc"},
+        {"a.scr", "--dest", "127.0.0.1", "--chase", "ltc-file:a.wav", "--start-paused"},
+        {"a.scr", "--dest", "127.0.0.1", "--chase", "ltc-file:a.wav", "--freewheel", "-1"},
+        {"a.scr", "--dest", "127.0.0.1", "--chase", "ltc-file:a.wav", "--jump-threshold", "10"},
     };
     for (const QStringList& args : cases) {
         QString error;
@@ -118,6 +123,45 @@ TEST(PlayOptions, EverySacnUniverseAndPriorityCanBeAskedFor)
         EXPECT_EQ(PlaySacnUniverse(*options), c.universe) << c.args.join(' ').toStdString();
         EXPECT_EQ(options->SacnPriority, c.priority) << c.args.join(' ').toStdString();
     }
+}
+
+TEST(PlayOptions, ChaseSources)
+{
+    const struct
+    {
+        QStringList args;
+        TPlayChase chase;
+        QString file; // or the start of the error
+    } cases[] = {
+        {{}, TPlayChase::None, {}},
+        {{"--chase", "ltc-file:/dźwięk/ltc a.wav"}, TPlayChase::LtcFile, "/dźwięk/ltc a.wav"},
+        {{"--chase=ltc-file:ltc.wav"}, TPlayChase::LtcFile, "ltc.wav"},
+        // Named, and said to be missing, not unknown.
+        {{"--chase", "artnet"}, TPlayChase::None, "--chase artnet is not available yet"},
+        {{"--chase", "ltc:hw:1"}, TPlayChase::None, "--chase ltc:hw:1 is not available yet"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const auto options =
+            ParsePlayOptions(QStringList{"a.scr", "--dest", "127.0.0.2"} + c.args, error);
+        if (c.chase == TPlayChase::None && !c.file.isEmpty()) {
+            EXPECT_FALSE(options);
+            EXPECT_TRUE(error.startsWith(c.file)) << error.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(options) << error.toStdString();
+        EXPECT_EQ(options->Chase, c.chase) << c.args.join(' ').toStdString();
+        EXPECT_EQ(options->ChaseFile, c.file);
+        EXPECT_EQ(options->FreewheelMs, 2000);
+        EXPECT_EQ(options->JumpThresholdMs, 1000);
+    }
+    QString error;
+    const auto tuned = ParsePlayOptions({"a.scr", "--dest", "127.0.0.2", "--chase", "ltc-file:a",
+                                         "--freewheel", "0", "--jump-threshold", "500"},
+                                        error);
+    ASSERT_TRUE(tuned) << error.toStdString();
+    EXPECT_EQ(tuned->FreewheelMs, 0);
+    EXPECT_EQ(tuned->JumpThresholdMs, 500);
 }
 
 } // namespace

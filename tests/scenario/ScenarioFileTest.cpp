@@ -205,8 +205,8 @@ TEST_F(ScenarioFileTest, TimecodeStartOutsideTheDayIsAbsent)
     for (const auto& c : cases) {
         for (const char* root : {"<Scenario>", "<Scenario a=\"1\">"}) {
             const QString fileName = m_folder + "/start.scr";
-            WriteFile(fileName, QByteArray("<?xml version=\"1.0\"?>") + root + c.stored +
-                                    "</Scenario>");
+            WriteFile(fileName,
+                      QByteArray("<?xml version=\"1.0\"?>") + root + c.stored + "</Scenario>");
             TScenario s;
             ASSERT_TRUE(ReadScenario(fileName, s)) << c.stored;
             EXPECT_EQ(s.TimecodeStart, c.read) << c.stored << root;

@@ -57,22 +57,22 @@ public:
     bool playing = false;
 };
 
-// Calls as expected, a seek landing within a frame of where it was expected (the show takes
-// the timecode up to 20 ms late and seeks to where it has moved on to).
+// Calls as expected, a seek landing within a frame of where it was expected. The show takes
+// a frame 60-80 ms after it began and seeks to where the timecode has moved on to: a frame
+// and a half past the frame's own time.
 testing::AssertionResult SameCalls(const QStringList& calls, const QStringList& expected)
 {
     bool same = calls.size() == expected.size();
     for (qsizetype i = 0; same && i < calls.size(); ++i) {
         const bool seeks = calls[i].startsWith("seek ") && expected[i].startsWith("seek ");
-        same = seeks ? std::abs(calls[i].mid(5).toLongLong() - expected[i].mid(5).toLongLong()) <=
-                           40
-                     : calls[i] == expected[i];
+        same = seeks
+                   ? std::abs(calls[i].mid(5).toLongLong() - expected[i].mid(5).toLongLong()) <= 40
+                   : calls[i] == expected[i];
     }
     if (same)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure()
-           << "calls " << calls.join(", ").toStdString() << ", expected "
-           << expected.join(", ").toStdString();
+    return testing::AssertionFailure() << "calls " << calls.join(", ").toStdString()
+                                       << ", expected " << expected.join(", ").toStdString();
 }
 
 struct TChaseRig
@@ -97,8 +97,13 @@ struct TChaseRig
                 if (m_ticks * kTick % m_filmFrameMs == 0)
                     m_chase.SetFilmTime(m_show.position);
             }
+            // Handed over 60 ms after the frame began, as LTC is decoded once it is whole.
             if (filmMs && t % 40 == 0)
-                m_source.values.push_back({{code(*filmMs + t), "A"}, m_now});
+                m_pending.push_back({{code(*filmMs + t), "A"}, m_now});
+            while (!m_pending.empty() && m_pending.front().At + 60ms <= m_now) {
+                m_source.values.push_back(m_pending.front());
+                m_pending.erase(m_pending.begin());
+            }
             if (m_ticks % 3 == 0)
                 m_chase.Poll();
         }
@@ -114,6 +119,7 @@ struct TChaseRig
     TShowChase::TTimePoint m_now = TShowChase::TTimePoint{} + 1h;
     int64_t m_ticks = 0;
     TFakeSource m_source;
+    std::vector<TTimedTimecode> m_pending; // frames not decoded yet
     TFakeShow m_show;
     QStringList m_log;
     int64_t m_filmFrameMs = 40;
@@ -135,13 +141,15 @@ TEST_F(ShowChase, WaitsAtRestUntilStartedThenLocksInsideTheFilm)
     // What came while the film opened is stale: the chase locks on what comes next.
     m_chase.Start(kLength);
     Advance(200, 5200);
-    EXPECT_TRUE(SameCalls(Calls(), {"seek 5240", "play"}));
+    EXPECT_TRUE(SameCalls(Calls(), {"seek 5270", "play"}));
     Advance(1000, 5400);
     EXPECT_EQ(Calls(), QStringList());
     const TShowChaseStatus status = m_chase.Status();
     EXPECT_EQ(status.State, TChaseState::Locked);
     EXPECT_EQ(status.Source, "fake");
-    EXPECT_EQ(status.Timecode, code(5400 + 960));
+    ASSERT_TRUE(status.Timecode);
+    // The last frame handed over: one of the last few sent.
+    EXPECT_NEAR(double(TimecodeToMilliseconds(*status.Timecode) - kStart), 5400 + 900, 80);
     ASSERT_TRUE(status.Offset);
     EXPECT_LE(std::abs(*status.Offset), 40);
 }
@@ -157,11 +165,17 @@ TEST(ShowChaseTable, FollowsJumpsDriftStopsAndLeavingTheFilm)
         TChaseState state;
     } cases[] = {
         {"runs on", [](TChaseRig& t) { t.Advance(3000, 5000); }, {}, TChaseState::Locked},
-        {"jumps ahead", [](TChaseRig& t) { t.Advance(1000, 20000); }, {"seek 20040"},
+        {"jumps ahead",
+         [](TChaseRig& t) { t.Advance(1000, 20000); },
+         {"seek 20110"},
          TChaseState::Locked},
-        {"the film runs 300 ms ahead", [](TChaseRig& t) { t.Advance(1000, 5000, 300); },
-         {"seek 5080"}, TChaseState::Locked},
-        {"the film lags a frame", [](TChaseRig& t) { t.Advance(1000, 5000, -30); }, {},
+        {"the film runs 300 ms ahead",
+         [](TChaseRig& t) { t.Advance(1000, 5000, 300); },
+         {"seek 5150"},
+         TChaseState::Locked},
+        {"the film lags a frame",
+         [](TChaseRig& t) { t.Advance(1000, 5000, -30); },
+         {},
          TChaseState::Locked},
         {"stops: freewheel, then pause",
          [](TChaseRig& t) {
@@ -171,21 +185,25 @@ TEST(ShowChaseTable, FollowsJumpsDriftStopsAndLeavingTheFilm)
              EXPECT_TRUE(t.Calls().isEmpty());
              t.Advance(1000, std::nullopt);
          },
-         {"pause"}, TChaseState::Paused},
-        {"leaves the film", [](TChaseRig& t) { t.Advance(400, kLength + 1000); }, {"rest"},
+         {"pause"},
+         TChaseState::Paused},
+        {"leaves the film",
+         [](TChaseRig& t) { t.Advance(400, kLength + 1000); },
+         {"rest"},
          TChaseState::OutOfSpan},
         {"comes back into the film",
          [](TChaseRig& t) {
              t.Advance(400, kLength + 1000);
              t.Advance(400, 3000);
          },
-         {"rest", "seek 3040", "play"}, TChaseState::Locked},
+         {"rest", "seek 3110", "play"},
+         TChaseState::Locked},
     };
     for (const auto& c : cases) {
         TChaseRig t;
         t.m_chase.Start(kLength);
         t.Advance(1000, 4000);
-        EXPECT_TRUE(SameCalls(t.Calls(), {"rest", "seek 4040", "play"})) << c.name;
+        EXPECT_TRUE(SameCalls(t.Calls(), {"rest", "seek 4110", "play"})) << c.name;
         c.then(t);
         EXPECT_TRUE(SameCalls(t.Calls(), c.calls)) << c.name;
         EXPECT_EQ(t.m_chase.Status().State, c.state) << c.name;
@@ -200,7 +218,7 @@ TEST_F(ShowChase, FilmFramesFarApartAreNoDrift)
     m_filmFrameMs = 100;
     m_chase.Start(kLength);
     Advance(5000, 4000);
-    EXPECT_TRUE(SameCalls(Calls(), {"rest", "seek 4040", "play"}));
+    EXPECT_TRUE(SameCalls(Calls(), {"rest", "seek 4110", "play"}));
     EXPECT_FALSE(m_log.join('\n').contains("off")) << m_log.join('\n').toStdString();
 }
 

@@ -1,10 +1,10 @@
 // The hand-over from a source's thread to the show: the bounded queue, ArtTimeCode datagrams
 // as the receiver hands them over, and LTC read from a WAV file at its own pace.
 
-#include "timecode/ArtNetTimecodeSource.h"
 #include "TimecodePrint.h"
 #include "support/FileWriting.h"
 #include "support/LtcSignal.h"
+#include "timecode/ArtNetTimecodeSource.h"
 #include "timecode/LtcFileSource.h"
 
 #include <QTemporaryDir>
@@ -106,7 +106,8 @@ TEST(LtcFileSource, HandsOverTheFileAtItsOwnPace)
     for (size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(all[i].Arrival.Timecode, expected) << i;
         EXPECT_EQ(all[i].Arrival.Source, "ltc");
-        const auto since = std::chrono::duration_cast<std::chrono::microseconds>(all[i].At - opened);
+        const auto since =
+            std::chrono::duration_cast<std::chrono::microseconds>(all[i].At - opened);
         EXPECT_NEAR(double(since.count()), ltc.FrameStarts[i] * 1e6 / 48000, 20'000) << i;
         expected = NextTimecodeFrame(expected);
     }
@@ -126,7 +127,8 @@ TEST(LtcFileSource, RefusesAnUnreadableFileAndStopsMidFile)
     QByteArray header = ReadFile(path).left(44);
     const uint32_t hour = 48000u * 2 * 3600;
     for (int i = 0; i < 4; ++i)
-        header[40 + i] = char(hour >> (8 * i)); // a data chunk longer than the file: read as far as it goes
+        header[40 + i] =
+            char(hour >> (8 * i)); // a data chunk longer than the file: read as far as it goes
     WriteFile(path, header + QByteArray(48000 * 2 * 10, '\0'));
     std::unique_ptr<TLtcFileSource> source = TLtcFileSource::Open(path, error);
     ASSERT_TRUE(source) << error.toStdString();
