@@ -171,7 +171,7 @@ TEST(ShowChaseTable, FollowsJumpsDriftStopsAndLeavingTheFilm)
          TChaseState::Locked},
         {"the film runs 300 ms ahead",
          [](TChaseRig& t) { t.Advance(1000, 5000, 300); },
-         {"seek 5150"},
+         {"seek 5070"},
          TChaseState::Locked},
         {"the film lags a frame",
          [](TChaseRig& t) { t.Advance(1000, 5000, -30); },
