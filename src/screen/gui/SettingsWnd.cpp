@@ -3,6 +3,7 @@
 
 #include "core/Messages.h"
 #include "screen/gui/ChannelMapPage.h"
+#include "screen/gui/ChaseSettingsPage.h"
 #include "widgets/Theme.h"
 
 #include <QButtonGroup>
@@ -28,10 +29,11 @@ constexpr int kClientWidth = 773;
 constexpr int kClientHeight = 411;
 constexpr int kTabWidth = 130;
 
-const char* const kPageCaptions[] = {"Wyświetlanie", "Biblioteka efektów", "Art-Net",
-                                     "Zabezpieczenia", "Kanały"};
-const char* const kPageNames[] = {"tabWyswietlanie", "tabBibliotekaEfektow", "tabArtNet",
-                                  "tabZabezpieczenia", "tabKanaly"};
+const char* const kPageCaptions[] = {
+    "Wyświetlanie", "Biblioteka efektów", "Art-Net", "Zabezpieczenia", "Kanały", "Timecode"};
+const char* const kPageNames[] = {"tabWyswietlanie", "tabBibliotekaEfektow",
+                                  "tabArtNet",       "tabZabezpieczenia",
+                                  "tabKanaly",       "tabTimecode"};
 
 // The frame of the Art-Net fields, with its check box in the caption. A checkable QGroupBox
 // disables its children whenever they are added or polished while it is unticked; here the
@@ -69,7 +71,7 @@ TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& 
                            TEffectEditor editEffect, TPasswordHasher hasher,
                            const QString& channelMapFileName)
     : TDialogFrame(parent, QStringLiteral("Opcje")), m_editEffect(std::move(editEffect)),
-      m_edit(store, std::move(hasher)), m_effects(effectsFileName)
+      m_store(store), m_edit(store, std::move(hasher)), m_effects(effectsFileName)
 {
     setObjectName(QStringLiteral("wndSettings"));
     SetRejectResult(drCancel);
@@ -93,6 +95,8 @@ TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& 
     m_pages->addWidget(buildSecurityPage());
     m_channels = new TChannelMapPage(channelMapFileName);
     m_pages->addWidget(m_channels);
+    m_chasePage = new TChaseSettingsPage;
+    m_pages->addWidget(m_chasePage);
     // One tab is always down; a tab pressed, clicked or toggled by its accessible action turns
     // its page.
     auto* tabGroup = new QButtonGroup(pager);
@@ -138,6 +142,7 @@ TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& 
         m_okHint->show();
     });
     showForm(m_edit.Shown());
+    m_chasePage->ShowForm(ReadChaseSettingsForm(store));
     fillEffects(-1);
     showPage(0);
     m_changed = false;

@@ -1,9 +1,9 @@
 #pragma once
 // The settings window "Opcje" (TwndSettings, form "wndSettings"): the monitors of the work
 // screen and the two images, the effects library, the Art-Net output, the settings password
-// and the hiding of the control buttons, the channel map. It reads everything when it opens;
-// "OK" writes the store (and "effects.xml" and "channels.xml" when they changed), "Anuluj" and
-// Escape discard every change.
+// and the hiding of the control buttons, the channel map and the timecode a show follows. It
+// reads everything when it opens; "OK" writes the store (and "effects.xml" and "channels.xml"
+// when they changed), "Anuluj" and Escape discard every change.
 // The section editor is handed in, so this window needs no editor code of its own.
 
 #include "scenario/ChannelMap.h"
@@ -26,6 +26,7 @@ class QSpinBox;
 class QStackedWidget;
 class QTreeWidget;
 class TChannelMapPage;
+class TChaseSettingsPage;
 class TMemRegistry;
 
 // Runs the section editor on an effect (always with the duration field); true on its OK, the
@@ -66,11 +67,12 @@ private:
     void btOkClick();
 
     TEffectEditor m_editEffect;
+    TMemRegistry& m_store;
     TSettingsEdit m_edit;
     TEffectsListEdit m_effects;
     bool m_changed = false;
 
-    std::array<QPushButton*, 5> m_tabs{};
+    std::array<QPushButton*, 6> m_tabs{};
     QStackedWidget* m_pages = nullptr;
     TChannelMapPage* m_channels = nullptr;
     std::array<QButtonGroup*, 3> m_monitorGroups{};
@@ -88,6 +90,7 @@ private:
     QCheckBox* m_cbDiscovery = nullptr;
     QLineEdit* m_edPassword = nullptr;
     QCheckBox* m_cbHideCloseButton = nullptr;
+    TChaseSettingsPage* m_chasePage = nullptr;
     QPushButton* m_btOk = nullptr;
     QLabel* m_okHint = nullptr;
 };

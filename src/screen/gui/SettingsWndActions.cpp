@@ -6,6 +6,7 @@
 #include "core/Paths.h"
 #include "scenario/EffectsLibrary.h"
 #include "screen/gui/ChannelMapPage.h"
+#include "screen/gui/ChaseSettingsPage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kArtNetPage = 2;
 constexpr int kChannelsPage = 4;
+constexpr int kTimecodePage = 5;
 
 // kNoMonitor clears the group, which an exclusive group does not allow by itself.
 void selectMonitor(QButtonGroup& group, int monitor)
@@ -140,12 +142,19 @@ void TwndSettings::btOkClick()
         showPage(kChannelsPage);
         return;
     }
+    const TChaseSettingsForm chase = m_chasePage->Form();
+    if (!CheckChaseSettingsForm(chase)) {
+        showPage(kTimecodePage);
+        m_chasePage->FocusLtcFile();
+        return;
+    }
     if (!m_edit.Confirm(Form())) {
         showPage(kArtNetPage);
         m_edArtnetMask->setFocus();
         m_edArtnetMask->selectAll();
         return;
     }
+    WriteChaseSettingsForm(m_store, chase);
     m_effects.Save(); // a failure is reported; the window closes all the same
     m_channels->Save();
     m_changed = false;

@@ -208,6 +208,7 @@ TEST_F(SettingsWndTest, TabsChoicesAndTicksWorkByTheirAccessibleAction)
          [&] { return page() == "pgArtNet" && down("tabArtNet") && !down("tabWyswietlanie"); }},
         {"tabArtNet", [&] { return page() == "pgArtNet" && down("tabArtNet"); }}, // stays down
         {"tabZabezpieczenia", [&] { return page() == "pgZabezpieczenia" && !down("tabArtNet"); }},
+        {"tabTimecode", [&] { return page() == "pgTimecode" && !down("tabZabezpieczenia"); }},
         {"tabWyswietlanie",
          [&] { return page() == "pgWyswietlanie" && !down("tabZabezpieczenia"); }},
         {"rgEkranGlowny1",
@@ -370,6 +371,36 @@ TEST_F(SettingsWndTest, SacnUniverseAndPriorityAreCheckedOnOk)
     auto again = open();
     EXPECT_EQ(child<QLineEdit>(*again, "edSacnUniverse")->text(), QStringLiteral("63999"));
     EXPECT_EQ(child<QLineEdit>(*again, "edSacnPriority")->text(), QStringLiteral("0"));
+}
+
+TEST_F(SettingsWndTest, TheTimecodePageShowsTheChaseAndAnLtcSourceNeedsItsFile)
+{
+    const QString chase = QStringLiteral("Chase");
+    m_store.WriteString("Source", "artnet", chase);
+    m_store.WriteInteger("FreewheelTime", 3000, chase);
+    auto window = open();
+    auto* source = child<QComboBox>(*window, "cbChaseSource");
+    auto* file = child<QLineEdit>(*window, "edLtcFile");
+    EXPECT_EQ(source->currentIndex(), 1);
+    EXPECT_FALSE(file->isEnabled()) << "the file belongs to the LTC source";
+    EXPECT_EQ(child<QSpinBox>(*window, "seFreewheel")->value(), 3000);
+    EXPECT_EQ(child<QSpinBox>(*window, "seJumpThreshold")->value(), 1000);
+
+    source->setCurrentIndex(2);
+    EXPECT_TRUE(file->isEnabled());
+    click(*window, "btOk");
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(m_presenter.calls.size(), 1);
+    EXPECT_TRUE(m_presenter.calls[0].startsWith("notice|Timecode|"));
+    EXPECT_EQ(window->findChild<QStackedWidget*>()->currentWidget()->objectName(),
+              QStringLiteral("pgTimecode"));
+    EXPECT_EQ(m_store.ReadString("Source", "", chase), QStringLiteral("artnet"));
+
+    file->setText("/kino/ltc.wav");
+    click(*window, "btOk");
+    EXPECT_EQ(window->result(), drOk);
+    EXPECT_EQ(m_store.ReadString("Source", "", chase), QStringLiteral("ltc-file"));
+    EXPECT_EQ(m_store.ReadString("LtcFile", "", chase), QStringLiteral("/kino/ltc.wav"));
 }
 
 TEST_F(SettingsWndTest, ALibraryThatFailedToLoadCannotBeChanged)

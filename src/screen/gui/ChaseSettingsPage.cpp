@@ -1,0 +1,94 @@
+#include "screen/gui/ChaseSettingsPage.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// In the order of kChaseSources.
+const QStringList kSourceTexts = {QStringLiteral("Wyłączone (własny zegar filmu)"),
+                                  QStringLiteral("Art-Net (ArtTimeCode)"),
+                                  QStringLiteral("LTC z pliku WAV")};
+
+template <class Field> Field* named(Field* field, const QString& objectName, const QString& name)
+{
+    field->setObjectName(objectName);
+    field->setAccessibleName(name);
+    return field;
+}
+
+QSpinBox* msField(QWidget* parent, const QString& objectName, const QString& name, int low,
+                  int high)
+{
+    auto* field = named(new QSpinBox(parent), objectName, name);
+    field->setRange(low, high);
+    field->setSingleStep(100);
+    return field;
+}
+
+} // namespace
+
+TChaseSettingsPage::TChaseSettingsPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pgTimecode"));
+    auto* layout = new QVBoxLayout(this);
+    auto* group = named(new QGroupBox(QStringLiteral("Podążanie za timecode kina"), this),
+                        QStringLiteral("gbChase"), QStringLiteral("Podążanie za timecode kina"));
+    m_cbSource = named(new QComboBox(group), QStringLiteral("cbChaseSource"),
+                       QStringLiteral("Źródło timecode:"));
+    m_cbSource->addItems(kSourceTexts);
+    m_edLtcFile =
+        named(new QLineEdit(group), QStringLiteral("edLtcFile"), QStringLiteral("Plik LTC (WAV):"));
+    m_edLtcFile->setPlaceholderText(QStringLiteral("ścieżka pliku WAV z timecode LTC"));
+    m_seFreewheel = msField(group, QStringLiteral("seFreewheel"),
+                            QStringLiteral("Czas podtrzymania po zaniku [msec]:"), kMinFreewheel,
+                            kMaxFreewheel);
+    m_seJumpThreshold =
+        msField(group, QStringLiteral("seJumpThreshold"), QStringLiteral("Próg skoku [msec]:"),
+                kMinJumpThreshold, kMaxJumpThreshold);
+
+    auto* fields = new QFormLayout(group);
+    for (QWidget* field : std::initializer_list<QWidget*>{m_cbSource, m_edLtcFile, m_seFreewheel,
+                                                          m_seJumpThreshold}) {
+        auto* label = new QLabel(field->accessibleName(), group);
+        label->setBuddy(field);
+        fields->addRow(label, field);
+    }
+    auto* note = new QLabel(QStringLiteral("Film czeka z urządzeniami w spoczynku, aż timecode "
+                                           "wejdzie w czas filmu (TimecodeStart scenariusza to "
+                                           "czas filmu 0)."),
+                            this);
+    note->setWordWrap(true);
+    layout->addWidget(group);
+    layout->addWidget(note);
+    layout->addStretch(1);
+    // The file belongs to the LTC source only.
+    connect(m_cbSource, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_edLtcFile->setEnabled(kChaseSources.value(index) == QLatin1String("ltc-file"));
+    });
+}
+
+void TChaseSettingsPage::ShowForm(const TChaseSettingsForm& form)
+{
+    m_cbSource->setCurrentIndex(form.Source);
+    m_edLtcFile->setText(form.LtcFile);
+    m_edLtcFile->setEnabled(kChaseSources.value(form.Source) == QLatin1String("ltc-file"));
+    m_seFreewheel->setValue(form.FreewheelTime);
+    m_seJumpThreshold->setValue(form.JumpThreshold);
+}
+
+TChaseSettingsForm TChaseSettingsPage::Form() const
+{
+    return {m_cbSource->currentIndex(), m_edLtcFile->text(), m_seFreewheel->value(),
+            m_seJumpThreshold->value()};
+}
+
+void TChaseSettingsPage::FocusLtcFile()
+{
+    m_edLtcFile->setFocus();
+}
