@@ -97,6 +97,14 @@ void TPlayerPanel::SetStopMode(TStopButtonMode mode)
     changed();
 }
 
+void TPlayerPanel::SetChase(const std::optional<TChaseStatusTexts>& chase)
+{
+    if (chase == m_chase)
+        return; // polled often; the window repaints only for news
+    m_chase = chase;
+    changed();
+}
+
 QString TPlayerPanel::StopCaption() const
 {
     return m_stopMode == sbClose ? QStringLiteral("Zamknij") : QStringLiteral("Przerwij");

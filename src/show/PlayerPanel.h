@@ -2,9 +2,12 @@
 // What the player window shows, as plain state: the projection controller writes it, the
 // window paints it and turns its buttons into the controller's calls. Main thread only.
 
+#include "show/ChaseStatusTexts.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 enum TStopButtonMode : int
 {
@@ -37,6 +40,8 @@ public:
     void SetPlayEnabled(bool value);
     void SetPauseEnabled(bool value);
     void SetStopMode(TStopButtonMode mode);
+    // A show that follows timecode shows how; nothing for one on its own clock.
+    void SetChase(const std::optional<TChaseStatusTexts>& chase);
 
     const QString& Title() const { return m_title; }
     const QString& Info() const { return m_info; }
@@ -49,6 +54,7 @@ public:
     bool PauseEnabled() const { return m_pauseEnabled; }
     TStopButtonMode StopMode() const { return m_stopMode; }
     QString StopCaption() const;
+    const std::optional<TChaseStatusTexts>& Chase() const { return m_chase; }
     bool Visible() const { return m_visible; }
 
     std::function<void()> OnChanged;
@@ -68,6 +74,7 @@ private:
     bool m_playEnabled = false;
     bool m_pauseEnabled = false;
     TStopButtonMode m_stopMode = sbAbort;
+    std::optional<TChaseStatusTexts> m_chase;
     bool m_visible = false;
 };
 

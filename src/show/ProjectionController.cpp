@@ -1,11 +1,13 @@
 #include "show/ProjectionController.h"
 
+#include "core/FileLogMsg.h"
 #include "core/FileName.h"
 #include "core/FileSystem.h"
 #include "core/MemRegistry.h"
 #include "core/Messages.h"
 #include "core/Paths.h"
 #include "scenario/ScenarioFile.h"
+#include "show/ShowChaseSetup.h"
 
 #include <QFileInfo>
 
@@ -23,6 +25,11 @@ void placeOn(TVideoPlayer& player, int monitor, TDisplayLocation location)
     player.DisplayLocation = location;
 }
 
+// How often the chase takes the timecode handed over, and how many of those pass between two
+// updates of the player window.
+constexpr int kChasePollMs = 10;
+constexpr int kChasePollsPerShow = 10;
+
 } // namespace
 
 TProjectionController::TProjectionController(TPlayersSource players, TPlayerPanel& panel,
@@ -31,6 +38,7 @@ TProjectionController::TProjectionController(TPlayersSource players, TPlayerPane
     : m_playersSource(std::move(players)), m_panel(panel), m_output(output), m_monitors(monitors),
       m_settings(settings)
 {
+    QObject::connect(&m_chaseTimer, &QTimer::timeout, [this] { pollChase(); });
 }
 
 TProjectionController::TProjectionController(TVideoPlayer& left, TVideoPlayer& right,
@@ -106,10 +114,52 @@ void TProjectionController::OpenProjection(const QString& fileName, bool startAt
     m_left->PlayerForcedCodec = scenario.ForceCodecName;
     m_left->SynchronizationRole = sr_Master;
     m_left->Synchronized = true;
+    startChase(scenario);
     if (!m_left->OpenPlayer())
         VideoGrabberLPlayerError(QFileInfo(film).fileName());
-    if (startAtOnce)
+    // A chasing show starts when the timecode says.
+    if (startAtOnce && !m_chase)
         btPlayClick();
+}
+
+void TProjectionController::startChase(const TScenario& scenario)
+{
+    stopChase();
+    TShowChaseSetup setup = ReadShowChaseSetup(m_settings);
+    if (setup.Source.isEmpty())
+        return;
+    QString problem;
+    m_chaseSource = OpenTimecodeSource(setup, problem);
+    if (!m_chaseSource) {
+        ShowNotice(QStringLiteral("Timecode"),
+                   problem + QStringLiteral(" Film zostanie odtworzony bez synchronizacji."));
+        return;
+    }
+    setup.Settings.TimecodeStartMs = scenario.TimecodeStart;
+    m_chasedShow = std::make_unique<TPlayerChasedShow>(*m_left, m_output);
+    m_chase = std::make_unique<TShowChase>(setup.Settings, *m_chaseSource, *m_chasedShow);
+    m_chase->OnLog = [](const QString& line) { AppLog(line); };
+    m_chasePolls = 0;
+    m_chaseTimer.start(kChasePollMs);
+    m_panel.SetChase(ChaseStatusTexts(m_chase->Status()));
+}
+
+void TProjectionController::pollChase()
+{
+    if (!m_chase)
+        return;
+    m_chase->Poll();
+    if (++m_chasePolls % kChasePollsPerShow == 0)
+        m_panel.SetChase(ChaseStatusTexts(m_chase->Status()));
+}
+
+void TProjectionController::stopChase()
+{
+    m_chaseTimer.stop();
+    m_chase.reset();
+    m_chasedShow.reset();
+    m_chaseSource.reset();
+    m_panel.SetChase(std::nullopt);
 }
 
 bool TProjectionController::placePlayers()
@@ -139,6 +189,7 @@ bool TProjectionController::placePlayers()
 
 void TProjectionController::StopProjection()
 {
+    stopChase();
     if (m_left)
         m_left->StopComponent();
     m_panel.ResetWindow();
@@ -178,6 +229,8 @@ void TProjectionController::VideoGrabberLPlayerOpened()
     m_panel.SetTimeAll((seconds + 1.0) / 86'400.0);
     m_panel.SetProgressMax(m_left->FrameCount());
     m_panel.SetPlayEnabled(true);
+    if (m_chase)
+        m_chase->Start(FilmTimeOfPosition(m_left->Duration()));
 }
 
 void TProjectionController::VideoGrabberLPlayerStateChanged(TPlayerState newState)
@@ -207,6 +260,8 @@ void TProjectionController::VideoGrabberLFrameProgress(uint32_t frameNumber, int
     m_panel.SetProgressPosition(frameNumber);
     m_panel.SetTimeCurr(DaysOfPosition(frameTime));
     m_output.SetFilmTime(FilmTimeOfPosition(frameTime));
+    if (m_chase)
+        m_chase->SetFilmTime(FilmTimeOfPosition(frameTime));
 }
 
 // The film cannot be played: Start stays disabled and the operator leaves with "Przerwij";

@@ -3,6 +3,11 @@
 // output with the unmuted tracks, opens the film in the left player and drives the player
 // window from the player's events until the film ends or the operator aborts. Main thread.
 //
+// With a chase chosen in the settings the show follows timecode instead (TShowChase): armed
+// with the devices at rest until the timecode runs inside the film; the player window then
+// shows the chase. A source that cannot be opened is reported and the show runs on its own
+// clock.
+//
 // The right player is only placed (on the right half of a shared monitor); it is never given
 // a film. The players are asked for when the first show gets as far as placing them: setting
 // up a player loads the video stack, which a run without a show never needs.
@@ -10,10 +15,13 @@
 #include "media/VideoPlayer.h"
 #include "show/MonitorList.h"
 #include "show/PlayerPanel.h"
+#include "show/ShowChase.h"
 #include "show/ShowOutput.h"
 
 #include <QString>
+#include <QTimer>
 #include <functional>
+#include <memory>
 
 class TMemRegistry;
 
@@ -53,6 +61,9 @@ public:
 private:
     void takePlayers();
     bool placePlayers();
+    void startChase(const TScenario& scenario);
+    void pollChase();
+    void stopChase();
     void VideoGrabberLPlayerOpened();
     void VideoGrabberLPlayerStateChanged(TPlayerState newState);
     void VideoGrabberLFrameProgress(uint32_t frameNumber, int64_t frameTime);
@@ -69,4 +80,9 @@ private:
     const IMonitorList& m_monitors;
     TMemRegistry& m_settings;
     bool m_armed = false;
+    std::unique_ptr<ITimecodeSource> m_chaseSource;
+    std::unique_ptr<IChasedShow> m_chasedShow;
+    std::unique_ptr<TShowChase> m_chase;
+    QTimer m_chaseTimer;
+    int m_chasePolls = 0;
 };

@@ -6,6 +6,9 @@
 #include "ShowFakes.h"
 
 #include "scenario/DmxFrame.h"
+#include "support/FileWriting.h"
+#include "support/LtcSignal.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
@@ -395,6 +398,65 @@ TEST(PlayerDisplayText, TimesAndPercentages)
     EXPECT_EQ(FormatProgress(1, 3), QStringLiteral("33%"));
     EXPECT_EQ(FormatProgress(2, 3), QStringLiteral("67%"));
     EXPECT_EQ(FormatProgress(75, 75), QStringLiteral("100%"));
+}
+
+// The chase chosen in "Opcje": the show rests until the LTC (from 10:00:01:00, the scenario's
+// film time 0 being 10:00:00:00) runs, then seeks and plays; the window shows the chase.
+TEST_F(ProjectionControllerTest, AChasingShowRestsThenFollowsTheTimecodeInTheWindow)
+{
+    static int argc = 1;
+    static char name[] = "test_projection";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    const QString ltc = folder.filePath("ltc.wav");
+    WriteFile(ltc,
+              WavBytes({}, InterleavedSamples(
+                               {EncodeLtc({10, 0, 1, 0, TTimecodeType::Ebu}, 40, 48000).Samples})));
+    settings->WriteString("Source", "ltc-file", "Chase");
+    settings->WriteString("LtcFile", ltc, "Chase");
+    writeScenario(scenario, scenarioXml().replace("<TimeLinePanels>",
+                                                  "<TimecodeStart>36000000</TimecodeStart>"
+                                                  "<TimeLinePanels>"));
+
+    controller->OpenProjection(scenario, true);
+    // Armed, then at rest; the film is not started, not even by "start at once".
+    EXPECT_EQ(output.calls, (QStringList{"disarm", "reset", "sections 1", "play", "disarm"}));
+    EXPECT_FALSE(left.calls.contains("run"));
+    ASSERT_TRUE(panel.Chase());
+    EXPECT_EQ(panel.Chase()->Source, "LTC: ltc.wav");
+    EXPECT_EQ(panel.Chase()->State, "Czeka na timecode");
+    EXPECT_EQ(panel.Chase()->Offset, "-");
+
+    left.FilmOpened(90 * kSecond, 2250);
+    ASSERT_TRUE(WaitFor([&] { return left.calls.contains("run"); }, 5000))
+        << left.calls.join(", ").toStdString();
+    const QStringList seeks = left.calls.filter("seek ");
+    ASSERT_EQ(seeks.size(), 1);
+    // A frame or two after 1 s of film, in player units.
+    const int64_t sought = seeks[0].mid(5).toLongLong();
+    EXPECT_GE(sought, 1000 * 10000);
+    EXPECT_LE(sought, 1300 * 10000);
+    EXPECT_EQ(output.calls.last(), "play");
+    ASSERT_TRUE(WaitFor([&] { return panel.Chase()->State == "Zsynchronizowany"; }, 2000));
+    EXPECT_TRUE(panel.Chase()->Timecode.startsWith("10:00:01:"));
+    EXPECT_NE(panel.Chase()->Offset, "-");
+
+    controller->StopProjection();
+    EXPECT_FALSE(panel.Chase());
+    EXPECT_TRUE(presenter.shown.isEmpty());
+}
+
+TEST_F(ProjectionControllerTest, AChaseSourceThatCannotOpenIsReportedAndTheShowRunsAlone)
+{
+    settings->WriteString("Source", "ltc-file", "Chase");
+    settings->WriteString("LtcFile", folder.filePath("brak.wav"), "Chase");
+    controller->OpenProjection(scenario, true);
+    ASSERT_EQ(presenter.shown.size(), 1);
+    EXPECT_TRUE(presenter.shown[0].startsWith("notice Timecode | Nie można odczytać pliku LTC"))
+        << presenter.shown[0].toStdString();
+    EXPECT_FALSE(panel.Chase());
+    EXPECT_TRUE(left.calls.contains("run"));
 }
 
 } // namespace

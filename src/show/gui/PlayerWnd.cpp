@@ -114,13 +114,53 @@ void TwndPlayer::buildControls()
     m_lblOutput->setTextFormat(Qt::PlainText);
     m_lblOutput->setStyleSheet(QStringLiteral("color: #d0d0d0; font-size: 11px;"));
 
+    buildChaseLabels();
+
     connect(m_btPlay, &QPushButton::clicked, this, [this] { m_controller.btPlayClick(); });
     connect(m_btPause, &QPushButton::clicked, this, [this] { m_controller.btPauseClick(); });
     connect(m_btStop, &QPushButton::clicked, this, [this] { m_controller.btStopClick(); });
 }
 
+// Left and right of Pause and Stop, where the window has room.
+void TwndPlayer::buildChaseLabels()
+{
+    const struct
+    {
+        QLabel** label;
+        const char* objectName;
+        const char* accessibleName;
+        int x, y;
+    } labels[] = {
+        {&m_lblChaseSource, "lblChaseSource", "Źródło timecode", 16, 147},
+        {&m_lblChaseState, "lblChaseState", "Stan synchronizacji", 16, 211},
+        {&m_lblChaseTimecode, "lblChaseTimecode", "Odebrany timecode", kWidth - 136, 147},
+        {&m_lblChaseOffset, "lblChaseOffset", "Przesunięcie film - timecode", kWidth - 136, 211},
+    };
+    for (const auto& l : labels) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QLatin1String(l.objectName));
+        label->setAccessibleName(QString::fromUtf8(l.accessibleName));
+        label->setGeometry(l.x, l.y, 120, 56);
+        label->setAlignment(Qt::AlignCenter);
+        label->setTextFormat(Qt::PlainText); // names files
+        label->setWordWrap(true);
+        label->setStyleSheet(QStringLiteral("color: white; font-size: 12px;"));
+        label->hide();
+        *l.label = label;
+    }
+}
+
 void TwndPlayer::refresh()
 {
+    const std::optional<TChaseStatusTexts>& chase = m_panel.Chase();
+    for (QLabel* label : {m_lblChaseSource, m_lblChaseState, m_lblChaseTimecode, m_lblChaseOffset})
+        label->setVisible(chase.has_value());
+    if (chase) {
+        m_lblChaseSource->setText(QStringLiteral("Timecode:\n") + chase->Source);
+        m_lblChaseState->setText(chase->State);
+        m_lblChaseTimecode->setText(chase->Timecode);
+        m_lblChaseOffset->setText(QStringLiteral("Film - timecode:\n") + chase->Offset);
+    }
     m_lblTitle->setText(m_panel.Title());
     m_lblInfo->setText(m_panel.Info());
     m_lblOutput->setText(m_panel.OutputState());

@@ -1,7 +1,9 @@
 #pragma once
 // The operator's desk during a show: title, Start, Pause, abort/close, the elapsed and total
-// time, the status text and the progress. It paints the player panel and hands its buttons to
-// the projection controller. While it is shown the main window is disabled.
+// time, the status text and the progress; beside the buttons, while the show follows
+// timecode, its source, lock state, the timecode received and the film's offset from it. It paints
+// the player panel and hands its buttons to the projection controller. While it is shown the main
+// window is disabled.
 
 #include <QPointer>
 #include <QWidget>
@@ -30,6 +32,7 @@ protected:
 
 private:
     void buildControls();
+    void buildChaseLabels();
     void refresh();
     void FormShow();
     void FormClose();
@@ -44,6 +47,11 @@ private:
     QLCDNumber* m_lblTimeCurr = nullptr;
     QLabel* m_lblInfo = nullptr;
     QLabel* m_lblOutput = nullptr;
+    // A chasing show: source, lock state, the timecode received, the film's offset from it.
+    QLabel* m_lblChaseSource = nullptr;
+    QLabel* m_lblChaseState = nullptr;
+    QLabel* m_lblChaseTimecode = nullptr;
+    QLabel* m_lblChaseOffset = nullptr;
     QLCDNumber* m_lblTimeAll = nullptr;
     QProgressBar* m_pbTime = nullptr;
 };

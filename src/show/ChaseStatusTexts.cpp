@@ -1,0 +1,48 @@
+#include "show/ChaseStatusTexts.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString sourceText(const QString& source)
+{
+    const QString file = QStringLiteral("ltc-file:");
+    if (source.startsWith(file))
+        return QStringLiteral("LTC: ") + QFileInfo(source.mid(file.size())).fileName();
+    if (source == QLatin1String("artnet"))
+        return QStringLiteral("Art-Net");
+    return source;
+}
+
+QString stateText(TChaseState state)
+{
+    switch (state) {
+    case TChaseState::Waiting:
+        return QStringLiteral("Czeka na timecode");
+    case TChaseState::Locked:
+        return QStringLiteral("Zsynchronizowany");
+    case TChaseState::Freewheel:
+        return QStringLiteral("Brak timecode: film gra dalej");
+    case TChaseState::Paused:
+        return QStringLiteral("Timecode zatrzymany: pauza");
+    case TChaseState::OutOfSpan:
+        return QStringLiteral("Timecode poza filmem");
+    }
+    return {};
+}
+
+} // namespace
+
+TChaseStatusTexts ChaseStatusTexts(const TShowChaseStatus& status)
+{
+    TChaseStatusTexts texts;
+    texts.Source = sourceText(status.Source);
+    texts.Timecode =
+        status.Timecode ? FormatTimecode(*status.Timecode) : QStringLiteral("--:--:--:--");
+    texts.State = stateText(status.State);
+    texts.Offset = status.Offset ? QStringLiteral("%1%2 ms")
+                                       .arg(*status.Offset > 0 ? QStringLiteral("+") : QString())
+                                       .arg(*status.Offset)
+                                 : QStringLiteral("-");
+    return texts;
+}

@@ -1,0 +1,35 @@
+#include "show/ShowChaseSetup.h"
+
+#include "core/FileLogMsg.h"
+#include "core/MemRegistry.h"
+#include "timecode/LtcFileSource.h"
+
+#include <algorithm>
+
+TShowChaseSetup ReadShowChaseSetup(TMemRegistry& settings)
+{
+    const QString section = QStringLiteral("Chase");
+    TShowChaseSetup setup;
+    setup.Source = settings.ReadString(QStringLiteral("Source"), QString(), section).trimmed();
+    setup.LtcFile = settings.ReadString(QStringLiteral("LtcFile"), QString(), section).trimmed();
+    setup.Settings.FreewheelMs =
+        std::clamp(settings.ReadInteger(QStringLiteral("FreewheelTime"), 2000, section), 0, 60000);
+    setup.Settings.JumpThresholdMs =
+        std::clamp(settings.ReadInteger(QStringLiteral("JumpThreshold"), 1000, section), 40, 60000);
+    return setup;
+}
+
+std::unique_ptr<ITimecodeSource> OpenTimecodeSource(const TShowChaseSetup& setup, QString& problem)
+{
+    if (setup.Source == QLatin1String("ltc-file")) {
+        QString reason;
+        std::unique_ptr<ITimecodeSource> source = TLtcFileSource::Open(setup.LtcFile, reason);
+        if (!source) {
+            AppLog(QStringLiteral("Timecode: ") + reason);
+            problem = QStringLiteral("Nie można odczytać pliku LTC: ") + setup.LtcFile;
+        }
+        return source;
+    }
+    problem = QStringLiteral("Timecode z Art-Net nie jest jeszcze dostępny w tej wersji.");
+    return nullptr;
+}

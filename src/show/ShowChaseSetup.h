@@ -1,0 +1,24 @@
+#pragma once
+// The chase a show opened from the desktop follows, as the settings' "Chase" section holds
+// it (written by the page "Timecode" of "Opcje"; its keys are described there), and the
+// source it names, opened.
+
+#include "timecode/TimecodeChase.h"
+#include "timecode/TimecodeSource.h"
+
+#include <QString>
+#include <memory>
+
+class TMemRegistry;
+
+struct TShowChaseSetup
+{
+    QString Source; // "" (none), "artnet", "ltc-file"
+    QString LtcFile;
+    TChaseSettings Settings; // without the film's TimecodeStart and length
+};
+
+TShowChaseSetup ReadShowChaseSetup(TMemRegistry& settings);
+
+// nullptr with the reason (Polish, for the operator) when the source cannot be opened.
+std::unique_ptr<ITimecodeSource> OpenTimecodeSource(const TShowChaseSetup& setup, QString& problem);
