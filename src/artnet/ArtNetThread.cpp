@@ -61,7 +61,8 @@ TArtNetThread::TArtNetThread(TArtNetOptions options)
       m_clock(options.Clock ? std::move(options.Clock) : std::make_shared<TSteadyArtNetClock>()),
       m_logFileName(options.LogFileName.isEmpty() ? GetLogFolder() + "ArtNet_log.txt"
                                                   : options.LogFileName),
-      m_discovery(options.Discovery), m_enabled(options.Enabled), m_universe(options.Universe),
+      m_discovery(options.Discovery), m_otherPackets(std::move(options.OtherPackets)),
+      m_enabled(options.Enabled), m_universe(options.Universe),
       m_interval(std::max<uint16_t>(options.Interval, 1)),
       m_destination(DefaultedDestination(options.Destination)),
       m_smoothFilmTime(options.SmoothFilmTime), m_responder(std::make_unique<TArtPollResponder>()),

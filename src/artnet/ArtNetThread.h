@@ -47,6 +47,10 @@ class TFileLogMsg;
 
 using TArtNetSocketFactory =
     std::function<std::unique_ptr<IArtNetSocket>(uint16_t port, const QString& bindAddress)>;
+// Called on the receiving thread with each Art-Net datagram the engine does not take itself
+// (not ArtDmx, ArtPoll or a reply discovery keeps; ArtTimeCode, say), as it arrives. It must
+// never wait: it hands over as the triggers are handed over, bounded.
+using TArtNetPacketTap = std::function<void(const TUdpDatagram& datagram)>;
 
 struct TArtNetOptions
 {
@@ -57,6 +61,7 @@ struct TArtNetOptions
     QString Destination;                        // "255.255.255.255" when empty after trimming
     QString BindAddress;                        // empty: every local address
     IArtNetTriggerReceiver* Receiver = nullptr; // nullptr: no triggers
+    TArtNetPacketTap OtherPackets;              // empty: other packets are ignored
     // Called on the worker, with Port and with 0 for a sink's own socket; empty: TUdpEndpoint.
     TArtNetSocketFactory SocketFactory;
     std::shared_ptr<IArtNetClock> Clock; // empty: the steady clock
@@ -176,6 +181,7 @@ private:
     const std::shared_ptr<IArtNetClock> m_clock;
     const QString m_logFileName;
     const bool m_discovery;
+    const TArtNetPacketTap m_otherPackets;
 
     // Guarded by m_lock.
     mutable std::mutex m_lock;

@@ -20,6 +20,12 @@ namespace {
 constexpr auto kDisabledWait = std::chrono::milliseconds(1000);
 constexpr auto kSocketRetryPeriod = std::chrono::milliseconds(1000);
 
+// OpCode 0x5000, low byte first, after the 8-byte ID.
+bool isArtDmx(std::span<const uint8_t> datagram)
+{
+    return datagram.size() >= 10 && datagram[8] == 0x00 && datagram[9] == 0x50;
+}
+
 } // namespace
 
 void TArtNetThread::execute()
@@ -142,6 +148,10 @@ void TArtNetThread::receive()
                     m_nodes->Heard(*reply, datagram.SourceAddress, m_clock->Now());
                     continue;
                 }
+            }
+            if (m_otherPackets && HasArtNetId(datagram.Bytes) && !isArtDmx(datagram.Bytes)) {
+                m_otherPackets(datagram);
+                continue;
             }
             if (!m_handOver || m_echo->IsEcho(datagram, *m_socket))
                 continue;

@@ -17,9 +17,9 @@
 #include "media/MpvPlayer.h"
 #include "scenario/DmxFrame.h"
 #include "show/ArtNetShowOutput.h"
+#include "show/ShowChase.h"
 #include "show/ShowJournal.h"
 #include "show/ShowOutputTally.h"
-#include "show/ShowChase.h"
 #include "timecode/LtcFileSource.h"
 
 #include <QCoreApplication>
@@ -190,7 +190,8 @@ public:
             PrintLine(route);
         }
         if (m_options.Chase != TPlayChase::None && !startChase())
-            return finishNow(kExitUnreadable);
+            return finishNow(kExitUnreadable,
+                             QStringLiteral("the timecode file could not be read"));
         m_player.AutoStartPlayer = false;
         m_player.PlayerFileName = m_film;
         m_player.PlayerForcedCodec = m_scenario.ForceCodecName;

@@ -135,6 +135,36 @@ TEST_F(ArtNetThreadTest, DisabledOutputSendsNothingButTriggersWork)
     EXPECT_EQ(m_socket->Sent().size(), 1u);
 }
 
+// ArtTimeCode and other packets the engine does not take go to the tap, on the receiving
+// thread; ArtDmx still makes triggers, and what is not Art-Net reaches neither.
+TEST_F(ArtNetThreadTest, OtherArtNetPacketsGoToTheTap)
+{
+    std::mutex lock;
+    std::vector<std::vector<uint8_t>> tapped;
+    Configure = [&](TArtNetOptions& options) {
+        options.OtherPackets = [&](const TUdpDatagram& datagram) {
+            std::lock_guard guard(lock);
+            tapped.push_back(datagram.Bytes);
+        };
+    };
+    Start(false);
+    const std::vector<uint8_t> timeCode = {'A', 'r', 't', '-', 'N', 'e', 't', 0,  0x00, 0x97,
+                                           0,   14,  0,   0,   5,   0,   0,   10, 1};
+    m_socket->Push({'n', 'o', 't', ' ', 'a', 'r', 't', '-', 'n', 'e', 't'});
+    TDmxFrame channels{};
+    channels[0] = 255;
+    const auto frame = BuildArtDmxFrame(0, channels);
+    m_socket->Push({frame.begin(), frame.end()});
+    m_socket->Push(timeCode);
+    ASSERT_TRUE(PumpUntil([&] {
+        std::lock_guard guard(lock);
+        return !tapped.empty() && !m_receiver.Triggers.empty();
+    }));
+    std::lock_guard guard(lock);
+    EXPECT_EQ(tapped, std::vector<std::vector<uint8_t>>{timeCode});
+    EXPECT_EQ(m_receiver.Triggers, (std::vector<std::pair<int, int>>{{0, 1}}));
+}
+
 // "OK" in the options switches output on with a new universe and destination: the first frame
 // already has all of them, never the new switch with the old universe.
 TEST_F(ArtNetThreadTest, RunSettingsAreTakenAsOneChange)
