@@ -20,6 +20,7 @@
 #include "show/ShowChase.h"
 #include "show/ShowJournal.h"
 #include "show/ShowOutputTally.h"
+#include "timecode/ArtNetTimecodeSource.h"
 #include "timecode/LtcFileSource.h"
 
 #include <QCoreApplication>
@@ -67,9 +68,19 @@ TSacnCid InstallationSacnCid()
 // socket it has to open again later (after a failure) is a new one. Each counts its frames
 // into the tally.
 TArtNetOptions engineOptions(const TPlayOptions& play, TPlayOutput& output,
-                             const std::shared_ptr<TShowOutputTally>& tally)
+                             const std::shared_ptr<TShowOutputTally>& tally,
+                             const std::shared_ptr<TArtNetTimecodeSource>& timecode)
 {
     TArtNetOptions options;
+    // ArtTimeCode arrives on the engine's own socket, on its receiving thread.
+    if (timecode)
+        options.OtherPackets = [timecode](const TUdpDatagram& datagram) {
+            timecode->Datagram(datagram.Bytes,
+                               QStringLiteral("%1:%2")
+                                   .arg(TUdpEndpoint::AddressText(datagram.SourceAddress))
+                                   .arg(datagram.SourcePort),
+                               std::chrono::steady_clock::now());
+        };
     options.Port = play.Port;
     options.Enabled = true;
     options.Universe = play.Universe;
@@ -151,7 +162,10 @@ public:
     TShowRunner(const TPlayOptions& options, TScenario scenario, QString film, TPlayOutput& output)
         : m_options(options), m_scenario(std::move(scenario)), m_film(std::move(film)),
           m_tally(std::make_shared<TShowOutputTally>()),
-          m_engine(engineOptions(options, output, m_tally)), m_output(m_engine),
+          m_artNetTimecode(options.Chase == TPlayChase::ArtNet
+                               ? std::make_shared<TArtNetTimecodeSource>()
+                               : nullptr),
+          m_engine(engineOptions(options, output, m_tally, m_artNetTimecode)), m_output(m_engine),
           m_player(
               TMpvPlayerOptions{options.Headless ? TVideoOutput::None : TVideoOutput::OwnWindow,
                                 options.Screen, !options.Headless},
@@ -241,19 +255,23 @@ private:
     // The timecode starts reading now; the show rests until it runs inside the film.
     bool startChase()
     {
-        QString problem;
-        m_chaseSource = TLtcFileSource::Open(m_options.ChaseFile, problem);
-        if (!m_chaseSource) {
-            PrintError(problem + QStringLiteral("; nothing played"));
-            return false;
+        ITimecodeSource* source = m_artNetTimecode.get();
+        if (!source) {
+            QString problem;
+            m_ltcSource = TLtcFileSource::Open(m_options.ChaseFile, problem);
+            if (!m_ltcSource) {
+                PrintError(problem + QStringLiteral("; nothing played"));
+                return false;
+            }
+            source = m_ltcSource.get();
         }
-        PrintError(QStringLiteral("chasing %1").arg(m_chaseSource->Description()));
+        PrintError(QStringLiteral("chasing %1").arg(source->Description()));
         TChaseSettings settings;
         settings.TimecodeStartMs = m_scenario.TimecodeStart;
         settings.FreewheelMs = m_options.FreewheelMs;
         settings.JumpThresholdMs = m_options.JumpThresholdMs;
         m_chasedShow = std::make_unique<TPlayerChasedShow>(m_player, m_output);
-        m_chase = std::make_unique<TShowChase>(settings, *m_chaseSource, *m_chasedShow);
+        m_chase = std::make_unique<TShowChase>(settings, *source, *m_chasedShow);
         m_chase->OnLog = [](const QString& line) { PrintError(line); };
         QObject::connect(&m_chaseTimer, &QTimer::timeout, [this] {
             if (!m_finishing)
@@ -408,13 +426,14 @@ private:
     TScenario m_scenario; // its tracks are dropped once the engine has the output list
     const QString m_film; // the local file, absolute
     const std::shared_ptr<TShowOutputTally> m_tally;
+    const std::shared_ptr<TArtNetTimecodeSource> m_artNetTimecode; // --chase artnet
     TArtNetThread m_engine;
     TArtNetShowOutput m_output;
     TMpvPlayer m_player;
     const bool m_tty;
     std::unique_ptr<QSocketNotifier> m_signals;
     std::unique_ptr<QSocketNotifier> m_keyboard;
-    std::unique_ptr<TLtcFileSource> m_chaseSource;
+    std::unique_ptr<TLtcFileSource> m_ltcSource; // --chase ltc-file:FILE
     std::unique_ptr<TPlayerChasedShow> m_chasedShow;
     std::unique_ptr<TShowChase> m_chase;
     QTimer m_chaseTimer;

@@ -43,8 +43,8 @@ bool readInterval(const TCliArguments& a, uint16_t& target, QString& error)
     return true;
 }
 
-// --chase: ltc-file:FILE. LTC from a sound device and ArtTimeCode are named so that the
-// operator learns they are not there yet, rather than that the word is unknown.
+// --chase: artnet or ltc-file:FILE. LTC from a sound device is named so that the operator
+// learns it is not there yet, rather than that the word is unknown.
 bool readChase(const TCliArguments& a, TPlayOptions& options, QString& error)
 {
     if (!a.has("chase"))
@@ -56,11 +56,15 @@ bool readChase(const TCliArguments& a, TPlayOptions& options, QString& error)
         options.ChaseFile = source.mid(file.size());
         return true;
     }
-    if (source == QLatin1String("artnet") || source == QLatin1String("ltc") ||
-        source.startsWith(QLatin1String("ltc:")))
-        error = QStringLiteral("--chase %1 is not available yet; use ltc-file:FILE").arg(source);
+    if (source == QLatin1String("artnet")) {
+        options.Chase = TPlayChase::ArtNet;
+        return true;
+    }
+    if (source == QLatin1String("ltc") || source.startsWith(QLatin1String("ltc:")))
+        error = QStringLiteral("--chase %1 is not available yet; use artnet or ltc-file:FILE")
+                    .arg(source);
     else
-        error = QStringLiteral("--chase takes ltc-file:FILE, not \"%1\"").arg(source);
+        error = QStringLiteral("--chase takes artnet or ltc-file:FILE, not \"%1\"").arg(source);
     return false;
 }
 

@@ -15,6 +15,7 @@ enum class TPlayChase
 {
     None,    // its own clock: the film plays from its start
     LtcFile, // LTC in a WAV file, read at the pace it plays
+    ArtNet,  // ArtTimeCode on the engine's port
 };
 
 struct TPlayOptions
@@ -48,7 +49,8 @@ inline constexpr const char* kPlayUsage =
     "                        [--interval MS] [--headless] [--screen N] [--start-paused]\n"
     "                        [--json] [--protocol artnet|sacn|both] [--sacn-port P]\n"
     "                        [--sacn-universe U] [--sacn-priority P] [--smooth] [--force]\n"
-    "                        [--chase ltc-file:FILE] [--freewheel MS] [--jump-threshold MS]\n"
+    "                        [--chase artnet|ltc-file:FILE] [--freewheel MS]\n"
+    "                        [--jump-threshold MS]\n"
     "\n"
     "Runs a show: the scenario's film plays and its effects go out as ArtDmx frames,\n"
     "following the film, until its end. Ctrl+C aborts; the output then sends zeros.\n"
@@ -78,6 +80,8 @@ inline constexpr const char* kPlayUsage =
     "  --chase SOURCE   follow timecode instead of the film's own clock: the show waits with\n"
     "                   the devices at rest until the timecode runs inside the film (its\n"
     "                   TimecodeStart is film time 0), then seeks and plays with it.\n"
+    "                   artnet: ArtTimeCode arriving on the port (--port, --bind); the first\n"
+    "                   sender is followed until it is silent for the freewheel time.\n"
     "                   ltc-file:FILE reads LTC from a WAV file at the pace it plays\n"
     "  --freewheel MS   with --chase: how long the film plays on once timecode stops,\n"
     "                   then it pauses (2000)\n"

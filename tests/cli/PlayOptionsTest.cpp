@@ -137,7 +137,7 @@ TEST(PlayOptions, ChaseSources)
         {{"--chase", "ltc-file:/dźwięk/ltc a.wav"}, TPlayChase::LtcFile, "/dźwięk/ltc a.wav"},
         {{"--chase=ltc-file:ltc.wav"}, TPlayChase::LtcFile, "ltc.wav"},
         // Named, and said to be missing, not unknown.
-        {{"--chase", "artnet"}, TPlayChase::None, "--chase artnet is not available yet"},
+        {{"--chase", "artnet"}, TPlayChase::ArtNet, {}},
         {{"--chase", "ltc:hw:1"}, TPlayChase::None, "--chase ltc:hw:1 is not available yet"},
     };
     for (const auto& c : cases) {
