@@ -112,6 +112,9 @@ void TwndMain::startArtNet()
     options.Destination = settings.Destination;
     options.SmoothFilmTime = settings.SmoothFilmTime;
     options.Receiver = this;
+    options.OtherPackets = [timecode = m_artNetTimecode](const TUdpDatagram& datagram) {
+        timecode->Received(datagram);
+    };
     ApplyDmxOutputPlan(ReadDmxOutputPlan(m_store), options);
     m_engine = m_setup.createEngine(std::move(options));
 }

@@ -14,6 +14,7 @@
 #include "screen/gui/SettingsWnd.h"
 #include "show/ShowStarter.h"
 #include "show/gui/ProjectionWndSet.h"
+#include "timecode/ArtNetTimecodeSource.h"
 
 #include <QWidget>
 #include <array>
@@ -130,6 +131,9 @@ private:
     TMemRegistry& m_store;
     TMainWindowSetup m_setup;
     std::unique_ptr<TFileLogMsg> m_log;
+    // ArtTimeCode from the engine's receiver, for shows that chase it; the engine holds it too.
+    std::shared_ptr<TArtNetTimecodeSource> m_artNetTimecode =
+        std::make_shared<TArtNetTimecodeSource>();
     std::unique_ptr<TArtNetThread> m_engine;
     std::unique_ptr<TProjectionWndSet> m_projection; // uses the engine: goes first
     std::unique_ptr<TShowStarter> m_starter;         // opens shows in m_projection

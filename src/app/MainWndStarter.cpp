@@ -14,6 +14,7 @@ void TwndMain::startProjection()
     m_projection = std::make_unique<TProjectionWndSet>(
         *m_engine, m_store, this, [this](const QString& line) { m_log->Log(line); });
     m_projection->SetOnAddRecentFile([this](const QString& file) { m_recentFiles.Add(file); });
+    m_projection->Controller().SetArtNetTimecode(m_artNetTimecode.get());
 
     TShowStarter::TSurroundings surroundings;
     surroundings.BusyFacts = [this] { return busyFacts(); };

@@ -75,11 +75,7 @@ TArtNetOptions engineOptions(const TPlayOptions& play, TPlayOutput& output,
     // ArtTimeCode arrives on the engine's own socket, on its receiving thread.
     if (timecode)
         options.OtherPackets = [timecode](const TUdpDatagram& datagram) {
-            timecode->Datagram(datagram.Bytes,
-                               QStringLiteral("%1:%2")
-                                   .arg(TUdpEndpoint::AddressText(datagram.SourceAddress))
-                                   .arg(datagram.SourcePort),
-                               std::chrono::steady_clock::now());
+            timecode->Received(datagram);
         };
     options.Port = play.Port;
     options.Enabled = true;

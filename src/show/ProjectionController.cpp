@@ -129,15 +129,21 @@ void TProjectionController::startChase(const TScenario& scenario)
     if (setup.Source.isEmpty())
         return;
     QString problem;
-    m_chaseSource = OpenTimecodeSource(setup, problem);
-    if (!m_chaseSource) {
+    ITimecodeSource* source = m_artNetTimecode;
+    if (setup.Source != QLatin1String("artnet")) {
+        m_ltcSource = OpenLtcFileSource(setup, problem);
+        source = m_ltcSource.get();
+    } else if (!source) {
+        problem = QStringLiteral("Timecode z Art-Net nie jest dostępny.");
+    }
+    if (!source) {
         ShowNotice(QStringLiteral("Timecode"),
                    problem + QStringLiteral(" Film zostanie odtworzony bez synchronizacji."));
         return;
     }
     setup.Settings.TimecodeStartMs = scenario.TimecodeStart;
     m_chasedShow = std::make_unique<TPlayerChasedShow>(*m_left, m_output);
-    m_chase = std::make_unique<TShowChase>(setup.Settings, *m_chaseSource, *m_chasedShow);
+    m_chase = std::make_unique<TShowChase>(setup.Settings, *source, *m_chasedShow);
     m_chase->OnLog = [](const QString& line) { AppLog(line); };
     m_chasePolls = 0;
     m_chaseTimer.start(kChasePollMs);
@@ -158,7 +164,7 @@ void TProjectionController::stopChase()
     m_chaseTimer.stop();
     m_chase.reset();
     m_chasedShow.reset();
-    m_chaseSource.reset();
+    m_ltcSource.reset();
     m_panel.SetChase(std::nullopt);
 }
 

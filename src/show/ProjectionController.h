@@ -55,6 +55,10 @@ public:
     void btPauseClick();
     void btStopClick();
 
+    // ArtTimeCode as the engine's receiver hands it over, for shows that chase "artnet"; it
+    // must outlive the controller. Without it such a show is reported and runs on its own.
+    void SetArtNetTimecode(ITimecodeSource* source) { m_artNetTimecode = source; }
+
     // Called with every scenario opened for a show (the recent-files list).
     std::function<void(const QString& fileName)> OnAddRecentFile;
 
@@ -80,7 +84,8 @@ private:
     const IMonitorList& m_monitors;
     TMemRegistry& m_settings;
     bool m_armed = false;
-    std::unique_ptr<ITimecodeSource> m_chaseSource;
+    ITimecodeSource* m_artNetTimecode = nullptr;
+    std::unique_ptr<ITimecodeSource> m_ltcSource; // of the show now chasing an LTC file
     std::unique_ptr<IChasedShow> m_chasedShow;
     std::unique_ptr<TShowChase> m_chase;
     QTimer m_chaseTimer;

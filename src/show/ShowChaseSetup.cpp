@@ -11,6 +11,8 @@ TShowChaseSetup ReadShowChaseSetup(TMemRegistry& settings)
     const QString section = QStringLiteral("Chase");
     TShowChaseSetup setup;
     setup.Source = settings.ReadString(QStringLiteral("Source"), QString(), section).trimmed();
+    if (setup.Source != QLatin1String("artnet") && setup.Source != QLatin1String("ltc-file"))
+        setup.Source.clear(); // as the page shows it: the film's own clock
     setup.LtcFile = settings.ReadString(QStringLiteral("LtcFile"), QString(), section).trimmed();
     setup.Settings.FreewheelMs =
         std::clamp(settings.ReadInteger(QStringLiteral("FreewheelTime"), 2000, section), 0, 60000);
@@ -19,17 +21,13 @@ TShowChaseSetup ReadShowChaseSetup(TMemRegistry& settings)
     return setup;
 }
 
-std::unique_ptr<ITimecodeSource> OpenTimecodeSource(const TShowChaseSetup& setup, QString& problem)
+std::unique_ptr<ITimecodeSource> OpenLtcFileSource(const TShowChaseSetup& setup, QString& problem)
 {
-    if (setup.Source == QLatin1String("ltc-file")) {
-        QString reason;
-        std::unique_ptr<ITimecodeSource> source = TLtcFileSource::Open(setup.LtcFile, reason);
-        if (!source) {
-            AppLog(QStringLiteral("Timecode: ") + reason);
-            problem = QStringLiteral("Nie można odczytać pliku LTC: ") + setup.LtcFile;
-        }
-        return source;
+    QString reason;
+    std::unique_ptr<ITimecodeSource> source = TLtcFileSource::Open(setup.LtcFile, reason);
+    if (!source) {
+        AppLog(QStringLiteral("Timecode: ") + reason);
+        problem = QStringLiteral("Nie można odczytać pliku LTC: ") + setup.LtcFile;
     }
-    problem = QStringLiteral("Timecode z Art-Net nie jest jeszcze dostępny w tej wersji.");
-    return nullptr;
+    return source;
 }

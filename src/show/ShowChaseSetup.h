@@ -1,7 +1,7 @@
 #pragma once
 // The chase a show opened from the desktop follows, as the settings' "Chase" section holds
 // it (written by the page "Timecode" of "Opcje"; its keys are described there), and the
-// source it names, opened.
+// LTC file source opened.
 
 #include "timecode/TimecodeChase.h"
 #include "timecode/TimecodeSource.h"
@@ -20,5 +20,6 @@ struct TShowChaseSetup
 
 TShowChaseSetup ReadShowChaseSetup(TMemRegistry& settings);
 
-// nullptr with the reason (Polish, for the operator) when the source cannot be opened.
-std::unique_ptr<ITimecodeSource> OpenTimecodeSource(const TShowChaseSetup& setup, QString& problem);
+// The LTC file of setup, reading from now on; nullptr with the reason (Polish, for the
+// operator) when it cannot be read.
+std::unique_ptr<ITimecodeSource> OpenLtcFileSource(const TShowChaseSetup& setup, QString& problem);

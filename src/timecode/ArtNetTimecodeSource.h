@@ -4,6 +4,7 @@
 // they arrived, other datagrams ignored, refused packets counted. Each sender's stream is a
 // source of its own to the chase (which follows the first).
 
+#include "artnet/ArtNetSocket.h"
 #include "timecode/ArtTimeCodePacket.h"
 #include "timecode/TimecodeSource.h"
 
@@ -16,6 +17,8 @@ public:
     // The receiver thread; never waits for the show.
     void Datagram(std::span<const uint8_t> datagram, const QString& sender,
                   std::chrono::steady_clock::time_point at);
+    // The same for what the engine's tap hands over, arriving now.
+    void Received(const TUdpDatagram& datagram);
 
     std::vector<TTimedTimecode> TakeTimecode() override { return m_queue.TakeAll(); }
     uint64_t TakeLost() override { return m_queue.TakeLost(); }

@@ -9,6 +9,7 @@
 #include "support/FileWriting.h"
 #include "support/LtcSignal.h"
 #include "support/WaitFor.h"
+#include "timecode/ArtNetTimecodeSource.h"
 
 #include <QDir>
 #include <QFile>
@@ -457,6 +458,36 @@ TEST_F(ProjectionControllerTest, AChaseSourceThatCannotOpenIsReportedAndTheShowR
         << presenter.shown[0].toStdString();
     EXPECT_FALSE(panel.Chase());
     EXPECT_TRUE(left.calls.contains("run"));
+}
+
+// "artnet": ArtTimeCode as the engine's receiver hands it over.
+TEST_F(ProjectionControllerTest, AShowChasingArtNetFollowsWhatTheReceiverHandsOver)
+{
+    static int argc = 1;
+    static char name[] = "test_projection";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    settings->WriteString("Source", "artnet", "Chase");
+    controller->OpenProjection(scenario, false);
+    ASSERT_EQ(presenter.shown.size(), 1) << "no receiver given";
+    EXPECT_TRUE(presenter.shown[0].startsWith("notice Timecode | Timecode z Art-Net"));
+    controller->StopProjection();
+
+    TArtNetTimecodeSource timecode;
+    controller->SetArtNetTimecode(&timecode);
+    controller->OpenProjection(scenario, false);
+    EXPECT_EQ(panel.Chase()->Source, "Art-Net");
+    left.FilmOpened(90 * kSecond, 2250);
+    // Five frames from 00:00:02:00, the last one arriving now.
+    const auto now = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i)
+        timecode.Datagram(BuildArtTimeCode({0, 0, 2, i, TTimecodeType::Ebu}), "127.0.0.5:6454",
+                          now - std::chrono::milliseconds(40 * (4 - i)));
+    ASSERT_TRUE(WaitFor([&] { return left.calls.contains("run"); }, 2000))
+        << left.calls.join(", ").toStdString();
+    EXPECT_EQ(left.calls.filter("seek ").size(), 1);
+    controller->StopProjection();
 }
 
 } // namespace
