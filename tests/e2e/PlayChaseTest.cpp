@@ -3,11 +3,11 @@
 // being 10:00:00:00; channels 1-2 carry the film time on 127.0.0.2.
 
 #include "ArtDmxCapture.h"
+#include "support/CoreApplication.h"
 #include "support/FileWriting.h"
 #include "support/FreePort.h"
 #include "support/LtcSignal.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -24,14 +24,7 @@ constexpr int kTimecodeFromMs = 1000; // the film time the timecode starts at
 class PlayChaseTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_e2e";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureCoreApplication(); }
 
     void SetUp() override
     {

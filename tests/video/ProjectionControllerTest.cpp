@@ -6,6 +6,7 @@
 #include "ShowFakes.h"
 
 #include "scenario/DmxFrame.h"
+#include "support/CoreApplication.h"
 #include "support/FileWriting.h"
 #include "support/LtcSignal.h"
 #include "support/WaitFor.h"
@@ -405,11 +406,7 @@ TEST(PlayerDisplayText, TimesAndPercentages)
 // film time 0 being 10:00:00:00) runs, then seeks and plays; the window shows the chase.
 TEST_F(ProjectionControllerTest, AChasingShowRestsThenFollowsTheTimecodeInTheWindow)
 {
-    static int argc = 1;
-    static char name[] = "test_projection";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    EnsureCoreApplication();
     const QString ltc = folder.filePath("ltc.wav");
     WriteFile(ltc,
               WavBytes({}, InterleavedSamples(
@@ -463,11 +460,7 @@ TEST_F(ProjectionControllerTest, AChaseSourceThatCannotOpenIsReportedAndTheShowR
 // "artnet": ArtTimeCode as the engine's receiver hands it over.
 TEST_F(ProjectionControllerTest, AShowChasingArtNetFollowsWhatTheReceiverHandsOver)
 {
-    static int argc = 1;
-    static char name[] = "test_projection";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    EnsureCoreApplication();
     settings->WriteString("Source", "artnet", "Chase");
     controller->OpenProjection(scenario, false);
     ASSERT_EQ(presenter.shown.size(), 1) << "no receiver given";
