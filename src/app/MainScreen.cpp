@@ -59,7 +59,7 @@ void TMainScreen::OnArtNetCommand(int universe, int channel)
     const std::vector<TScreenElement> elements = m_screen->Elements();
     const int found = FindTriggeredElement(elements, universe, channel);
     if (found >= 0)
-        press(elements[size_t(found)], TShowCaller::Trigger);
+        press(elements[size_t(found)], TShowCaller::Trigger, universe, channel);
 }
 
 void TMainScreen::ElementClick(const TScreenElement& element)
@@ -67,9 +67,10 @@ void TMainScreen::ElementClick(const TScreenElement& element)
     press(element, TShowCaller::Click);
 }
 
-void TMainScreen::press(const TScreenElement& element, TShowCaller caller)
+void TMainScreen::press(const TScreenElement& element, TShowCaller caller, int universe,
+                        int channel)
 {
     if (const std::optional<TElementPress> pressed = ElementPress(element))
         m_hooks.Start({caller, pressed->Edit ? TShowOpening::Editing : TShowOpening::Projection,
-                       pressed->FileName});
+                       pressed->FileName, universe, channel});
 }

@@ -47,7 +47,9 @@ public:
     TScreenDesigner& Designer() { return *m_designer; }
 
 private:
-    void press(const TScreenElement& element, TShowCaller caller);
+    // universe and channel: the trigger's, -1 for a click.
+    void press(const TScreenElement& element, TShowCaller caller, int universe = -1,
+               int channel = -1);
     void announceTriggerUniverses();
 
     QWidget* m_mainWindow;

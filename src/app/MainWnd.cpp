@@ -14,11 +14,14 @@
 #include "widgets/TitleBar.h"
 
 #include "artnet/ArtNetOutputSettings.h"
+#include "artnet/UdpEndpoint.h"
 #include "core/FileLogMsg.h"
 #include "core/FileName.h"
 #include "core/FileSystem.h"
 #include "core/MemRegistry.h"
 #include "core/Paths.h"
+#include "show/EmergencyStop.h"
+#include "show/ShowOutputTally.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,6 +119,10 @@ void TwndMain::startArtNet()
         timecode->Received(datagram);
     };
     ApplyDmxOutputPlan(ReadDmxOutputPlan(m_store), options);
+    m_tally = std::make_shared<TShowOutputTally>();
+    options.SocketFactory = [tally = m_tally](uint16_t port, const QString& bindAddress) {
+        return tally->Counting(std::make_unique<TUdpEndpoint>(port, bindAddress));
+    };
     m_engine = m_setup.createEngine(std::move(options));
 }
 
@@ -169,6 +176,10 @@ void TwndMain::ShowControlButtons(bool show)
 
 void TwndMain::OnArtNetCommand(int universe, int channel)
 {
+    if (ReadEmergencyTrigger(m_store).Matches(universe, channel)) {
+        EmergencyStop(EmergencyTriggerCause(universe, channel));
+        return;
+    }
     if (m_screen)
         m_screen->OnArtNetCommand(universe, channel);
 }

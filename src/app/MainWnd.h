@@ -31,6 +31,7 @@ class TFileLogMsg;
 class TMainScreen;
 class TMemRegistry;
 class TPasswordDialog;
+class TShowOutputTally;
 class TwndPropertyEditor;
 class TTitleBar;
 
@@ -66,8 +67,16 @@ public:
     // Closes in order without the closing question, also while a dialog is open: a signal
     // from the system (shutdown, service stop). The event loops end; main saves the rest.
     void CloseWithoutQuestion();
-    // The engine's triggers, as its hand-over drains them on the main thread: to the screen.
+    // As CloseWithoutQuestion, a show still running ending in the journal as stopped by the
+    // signal.
+    void CloseForSignal(int signal);
+    // The engine's triggers, as its hand-over drains them on the main thread: the emergency
+    // stop's channel stops, every other goes to the screen.
     void OnArtNetCommand(int universe, int channel) override;
+    // The show (and the editor's preview output) stops at once, without a question, the output
+    // goes to rest, the log says "Zatrzymanie awaryjne: " + cause; triggers open nothing until
+    // the operator starts a show (MainWndEmergency.cpp).
+    void EmergencyStop(const QString& cause);
 
     // The prompt the settings lock asks; nullptr restores dlgPassword.
     void SetPasswordPrompt(IPasswordPrompt* prompt);
@@ -111,6 +120,10 @@ private:
     // What makes the program busy for the show starter (MainWndScreen.cpp).
     TShowBusyFacts busyFacts() const;
     void startShow(const TShowRequest& request);
+    // F12 while a show or the editor's preview runs, in any window of the program.
+    bool emergencyKey(QObject* watched, QEvent* event);
+    // A show still running stops as given and the engine gets two cycles to send its rest.
+    void stopShowForClose(TShowEnding ending, const QString& reason);
     void actOdtworzExecute();
     // The scenario editor's entries (MainWndEditor.cpp).
     void buildEditorActions();
@@ -134,6 +147,7 @@ private:
     // ArtTimeCode from the engine's receiver, for shows that chase it; the engine holds it too.
     std::shared_ptr<TArtNetTimecodeSource> m_artNetTimecode =
         std::make_shared<TArtNetTimecodeSource>();
+    std::shared_ptr<TShowOutputTally> m_tally; // counts at the engine's socket, for the journal
     std::unique_ptr<TArtNetThread> m_engine;
     std::unique_ptr<TProjectionWndSet> m_projection; // uses the engine: goes first
     std::unique_ptr<TShowStarter> m_starter;         // opens shows in m_projection
@@ -145,6 +159,7 @@ private:
     bool m_layoutHadElements = false;
     bool m_shownOnce = false;
     bool m_closeUnasked = false;
+    bool m_emergencyStopped = false; // until the operator starts a show again
 
     TTitleBar* m_titleBar = nullptr;
     QWidget* m_pnlScreen = nullptr;

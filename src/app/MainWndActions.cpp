@@ -116,6 +116,8 @@ void TwndMain::tmrStartTimer()
 
 bool TwndMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (emergencyKey(watched, event))
+        return true;
     if (watched == m_pnlScreen && event->type() == QEvent::Resize) {
         placeImage1();
     } else if (watched == m_image1 && event->type() == QEvent::MouseButtonRelease &&
@@ -150,6 +152,20 @@ void TwndMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// A show still running is stopped first, and the engine given two cycles to send its zeros,
+// so no device keeps the last frame.
+void TwndMain::stopShowForClose(TShowEnding ending, const QString& reason)
+{
+    if (!m_projection || !m_projection->IsArmed())
+        return;
+    m_projection->StopProjection(ending, reason);
+    const QString section = QStringLiteral("ArtNet");
+    if (m_store.ReadBool(QStringLiteral("Enabled"), false, section)) {
+        const int interval = m_store.ReadInteger(QStringLiteral("Frequency"), 100, section);
+        QThread::msleep(2 * ulong(qBound(1, interval, 1000)) + 50);
+    }
+}
+
 bool TwndMain::FormCloseQuery()
 {
     // With the control buttons hidden the operator must show them (Ctrl+Z) before quitting.
@@ -163,16 +179,7 @@ void TwndMain::FormClose()
 {
     m_screen->SaveScreenLayout();
     m_starter.reset(); // nothing opens any more, and no trigger's opening waits
-    // A show still running is stopped first, and the engine given two cycles to send its
-    // zeros, so no device keeps the last frame.
-    if (m_projection && m_projection->IsArmed()) {
-        m_projection->StopProjection();
-        const QString section = QStringLiteral("ArtNet");
-        if (m_store.ReadBool(QStringLiteral("Enabled"), false, section)) {
-            const int interval = m_store.ReadInteger(QStringLiteral("Frequency"), 100, section);
-            QThread::msleep(2 * ulong(qBound(1, interval, 1000)) + 50);
-        }
-    }
+    stopShowForClose(TShowEnding::Abort, QStringLiteral("zakończenie programu"));
     m_projection.reset();
     if (m_engine) {
         m_engine->Stop();

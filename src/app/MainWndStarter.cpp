@@ -5,6 +5,7 @@
 
 #include "core/FileLogMsg.h"
 #include "screen/gui/ScreenDesigner.h"
+#include "show/EmergencyStop.h"
 
 #include <QApplication>
 
@@ -12,9 +13,10 @@
 void TwndMain::startProjection()
 {
     m_projection = std::make_unique<TProjectionWndSet>(
-        *m_engine, m_store, this, [this](const QString& line) { m_log->Log(line); });
+        *m_engine, m_store, this, [this](const QString& line) { m_log->Log(line); }, m_tally);
     m_projection->SetOnAddRecentFile([this](const QString& file) { m_recentFiles.Add(file); });
     m_projection->Controller().SetArtNetTimecode(m_artNetTimecode.get());
+    m_projection->SetOnEmergencyStop([this] { EmergencyStop(EmergencyButtonCause()); });
 
     TShowStarter::TSurroundings surroundings;
     surroundings.BusyFacts = [this] { return busyFacts(); };
@@ -27,17 +29,25 @@ void TwndMain::startProjection()
 TShowBusyFacts TwndMain::busyFacts() const
 {
     TShowBusyFacts facts;
-    // Once the window has closed its engine, nothing opens any more.
-    facts.OutputArmed = !m_engine || m_engine->IsPlaying();
+    // Once the window has closed its engine, nothing opens any more. A show counts from its
+    // opening, before its film has opened and armed the output.
+    facts.OutputArmed =
+        !m_engine || m_engine->IsPlaying() || (m_projection && m_projection->IsArmed());
     facts.ShowEnded = m_projection && m_projection->ShowEnded();
     facts.ModalWindowOpen = QApplication::activeModalWidget() != nullptr;
     facts.MainWindowDisabled = !isEnabled();
     facts.ScreenEditing = m_screen && m_screen->Designer().IsEditing();
+    facts.EmergencyStopped = m_emergencyStopped;
     return facts;
 }
 
 void TwndMain::startShow(const TShowRequest& request)
 {
-    if (m_starter)
-        m_starter->Start(request);
+    if (!m_starter)
+        return;
+    const TShowStartAnswer answer = m_starter->Start(request);
+    // The operator's own start ends what an emergency stop held back.
+    if (answer == TShowStartAnswer::Started && request.Caller != TShowCaller::Trigger &&
+        request.Opening == TShowOpening::Projection)
+        m_emergencyStopped = false;
 }

@@ -112,7 +112,7 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
         return 1;
     }
     TSignalWatcher watcher;
-    watcher.OnShutdown = [&wndMain](int) { wndMain->CloseWithoutQuestion(); };
+    watcher.OnShutdown = [&wndMain](int signal) { wndMain->CloseForSignal(signal); };
     // Without a window manager maximising does nothing: the geometry fills the screen anyway.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         wndMain->setGeometry(screen->availableGeometry());

@@ -13,6 +13,7 @@
 #include "core/MemRegistry.h"
 #include "core/Paths.h"
 #include "core/RegistryBackend.h"
+#include "core/SignalName.h"
 #include "media/MpvLibrary.h"
 #include "media/MpvPlayer.h"
 #include "scenario/DmxFrame.h"
@@ -30,7 +31,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <malloc.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -143,13 +143,6 @@ int terminalWidth()
 {
     winsize size{};
     return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : 100;
-}
-
-QString signalName(int signal)
-{
-    const char* abbreviation = sigabbrev_np(signal);
-    return abbreviation ? QStringLiteral("SIG") + QLatin1String(abbreviation)
-                        : QStringLiteral("signal %1").arg(signal);
 }
 
 class TShowRunner
@@ -287,7 +280,7 @@ private:
             // Ctrl+C is the operator's own abort; the others come from elsewhere.
             if (read(s_signalPipe[0], &signal, 1) == 1)
                 finish(128 + signal, signal == SIGINT ? TShowEnding::Abort : TShowEnding::Signal,
-                       signal == SIGINT ? QString() : signalName(signal));
+                       signal == SIGINT ? QString() : SignalName(signal));
         });
         struct sigaction action
         {

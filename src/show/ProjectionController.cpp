@@ -69,12 +69,13 @@ void TProjectionController::takePlayers()
         VideoGrabberLFrameProgress(number, time);
     };
     m_left->OnPlayerEndOfStream = [this](TVideoPlayer&) { VideoGrabberLPlayerEndOfStream(); };
-    m_left->OnPlayerError = [this](TVideoPlayer& player, const QString&) {
-        VideoGrabberLPlayerError(QFileInfo(player.PlayerFileName).fileName());
+    m_left->OnPlayerError = [this](TVideoPlayer& player, const QString& error) {
+        VideoGrabberLPlayerError(QFileInfo(player.PlayerFileName).fileName(), error);
     };
 }
 
-void TProjectionController::OpenProjection(const QString& fileName, bool startAtOnce)
+void TProjectionController::OpenProjection(const QString& fileName, bool startAtOnce,
+                                           const TShowOrigin& origin)
 {
     QString name = fileName;
     if (!name.isEmpty() && !fileExists(name)) {
@@ -96,27 +97,30 @@ void TProjectionController::OpenProjection(const QString& fileName, bool startAt
     if (!placePlayers())
         return;
 
-    ArmShowOutput(m_output, scenario);
+    m_recorder.Begin(AbsoluteFileName(name), scenario.Title, scenario.LeftFileName, origin);
     m_armed = true;
+    m_pendingArming = std::move(scenario);
 
     m_panel.ResetWindow();
-    m_panel.SetTitle(scenario.Title);
+    m_panel.SetTitle(m_pendingArming->Title);
     m_panel.ShowWindow();
 
     // Only a local file reaches the player; any other name is told as typed.
-    const QString film = LocalRegularFile(scenario.LeftFileName);
+    const QString film = LocalRegularFile(m_pendingArming->LeftFileName);
     if (film.isEmpty()) {
-        VideoGrabberLPlayerError(scenario.LeftFileName);
+        VideoGrabberLPlayerError(m_pendingArming->LeftFileName);
         return;
     }
     m_left->AutoStartPlayer = false;
     m_left->PlayerFileName = film;
-    m_left->PlayerForcedCodec = scenario.ForceCodecName;
+    m_left->PlayerForcedCodec = m_pendingArming->ForceCodecName;
     m_left->SynchronizationRole = sr_Master;
     m_left->Synchronized = true;
-    startChase(scenario);
-    if (!m_left->OpenPlayer())
+    startChase(*m_pendingArming);
+    if (!m_left->OpenPlayer()) {
         VideoGrabberLPlayerError(QFileInfo(film).fileName());
+        return;
+    }
     // A chasing show starts when the timecode says.
     if (startAtOnce && !m_chase)
         btPlayClick();
@@ -193,7 +197,7 @@ bool TProjectionController::placePlayers()
     return true;
 }
 
-void TProjectionController::StopProjection()
+void TProjectionController::StopProjection(TShowEnding ending, const QString& reason)
 {
     stopChase();
     if (m_left)
@@ -201,6 +205,22 @@ void TProjectionController::StopProjection()
     m_panel.ResetWindow();
     DisarmShowOutput(m_output);
     m_armed = false;
+    m_pendingArming.reset();
+    m_recorder.End(ending, reason);
+}
+
+bool TProjectionController::EmergencyStop(const QString& cause)
+{
+    const bool open = m_armed;
+    if (open)
+        StopProjection(TShowEnding::EmergencyStop, cause);
+    else
+        DisarmShowOutput(m_output);
+    if (m_panel.Visible()) {
+        m_panel.CloseWindow();
+        m_panel.ResetWindow();
+    }
+    return open;
 }
 
 void TProjectionController::btPlayClick()
@@ -225,12 +245,20 @@ void TProjectionController::btStopClick()
     if (!AskYesNo(QStringLiteral("Potwierdź"),
                   QStringLiteral("Czy na pewno chcesz przerwać projekcję?")))
         return;
-    StopProjection();
+    StopProjection(TShowEnding::Abort);
     m_panel.CloseWindow();
 }
 
+// The player's events of a show that is over (a late answer of the player) change nothing.
 void TProjectionController::VideoGrabberLPlayerOpened()
 {
+    if (!m_armed)
+        return;
+    // Only now is the film known to play: the output follows it from here on.
+    if (m_pendingArming) {
+        ArmShowOutput(m_output, *m_pendingArming);
+        m_pendingArming.reset();
+    }
     const double seconds = static_cast<double>(m_left->Duration()) / kPositionUnitsPerSecond;
     m_panel.SetTimeAll((seconds + 1.0) / 86'400.0);
     m_panel.SetProgressMax(m_left->FrameCount());
@@ -241,6 +269,8 @@ void TProjectionController::VideoGrabberLPlayerOpened()
 
 void TProjectionController::VideoGrabberLPlayerStateChanged(TPlayerState newState)
 {
+    if (!m_armed)
+        return;
     switch (newState) {
     case ps_Closed:
         m_panel.SetPlayEnabled(false);
@@ -268,23 +298,34 @@ void TProjectionController::VideoGrabberLFrameProgress(uint32_t frameNumber, int
     m_output.SetFilmTime(FilmTimeOfPosition(frameTime));
     if (m_chase)
         m_chase->SetFilmTime(FilmTimeOfPosition(frameTime));
+    if (m_armed)
+        m_recorder.SetFilmTime(FilmTimeOfPosition(frameTime));
 }
 
-// The film cannot be played: Start stays disabled and the operator leaves with "Przerwij";
-// the status says why the show does not start and which film it is (the player has logged
-// the details and the whole path).
-void TProjectionController::VideoGrabberLPlayerError(const QString& film)
+// The film cannot be played: the show ends as an error, its output at rest (never armed when
+// the film did not open), and the operator leaves with "Zamknij"; the status says why the
+// show does not go on and which film it is (the player has logged the details and the whole
+// path).
+void TProjectionController::VideoGrabberLPlayerError(const QString& film, const QString& error)
 {
-    m_panel.SetPlayEnabled(false);
-    m_panel.SetPauseEnabled(false);
-    m_panel.SetInfo(film.isEmpty()
-                        ? QStringLiteral("Nie można odtworzyć filmu: nie podano pliku")
-                        : QStringLiteral("Nie można odtworzyć filmu: ") + ReadableText(film));
+    if (!m_armed)
+        return;
+    const QString info = film.isEmpty()
+                             ? QStringLiteral("Nie można odtworzyć filmu: nie podano pliku")
+                             : QStringLiteral("Nie można odtworzyć filmu: ") + ReadableText(film);
+    const QString title = m_panel.Title();
+    StopProjection(TShowEnding::Error,
+                   error.isEmpty() ? info : info + QStringLiteral(" (") + error + QLatin1Char(')'));
+    m_panel.SetTitle(title);
+    m_panel.SetStopMode(sbClose);
+    m_panel.SetInfo(info);
 }
 
 void TProjectionController::VideoGrabberLPlayerEndOfStream()
 {
-    StopProjection();
+    if (!m_armed)
+        return;
+    StopProjection(TShowEnding::End);
     m_panel.SetStopMode(sbClose);
     m_panel.SetInfo(QStringLiteral("Projekcja zakończona"));
     m_panel.SetTimeCurr(m_panel.TimeAll());

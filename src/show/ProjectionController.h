@@ -1,7 +1,10 @@
 #pragma once
-// Runs a show: reads the scenario, places the film on the projection monitor, arms the DMX
-// output with the unmuted tracks, opens the film in the left player and drives the player
-// window from the player's events until the film ends or the operator aborts. Main thread.
+// Runs a show: reads the scenario, places the film on the projection monitor, opens the film
+// in the left player, arms the DMX output with the unmuted tracks once the player has opened
+// the film, and drives the player window from the player's events until the film ends or the
+// operator aborts. A film that cannot be opened never arms the output: the devices stay at
+// rest and the window offers only "Zamknij". Every show ends with one line for the show
+// journal (see Recorder). Main thread.
 //
 // With a chase chosen in the settings the show follows timecode instead (TShowChase): armed
 // with the devices at rest until the timecode runs inside the film; the player window then
@@ -17,11 +20,13 @@
 #include "show/PlayerPanel.h"
 #include "show/ShowChase.h"
 #include "show/ShowOutput.h"
+#include "show/ShowRecorder.h"
 
 #include <QString>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TMemRegistry;
 
@@ -45,10 +50,17 @@ public:
                           IShowOutput& output, const IMonitorList& monitors,
                           TMemRegistry& settings);
 
-    void OpenProjection(const QString& fileName, bool startAtOnce);
-    void StopProjection();
-    // From OpenProjection's arming until StopProjection.
+    void OpenProjection(const QString& fileName, bool startAtOnce, const TShowOrigin& origin = {});
+    // Ends the show the way given (for its journal line): the film closed, the output at rest.
+    void StopProjection(TShowEnding ending = TShowEnding::Abort, const QString& reason = QString());
+    // At once and without a question: the show ends as an emergency stop (cause says what
+    // caused it), its window closes, and the output goes to rest even when no show was open.
+    // True when a show was open.
+    bool EmergencyStop(const QString& cause);
+    // From a show's opening until it stops: at its end, aborted, or its film failed.
     bool IsArmed() const { return m_armed; }
+    // The output carries the show's sections: from the film's opening until the show stops.
+    bool IsOutputArmed() const { return m_armed && !m_pendingArming; }
 
     // The player window's buttons.
     void btPlayClick();
@@ -61,6 +73,8 @@ public:
 
     // Called with every scenario opened for a show (the recent-files list).
     std::function<void(const QString& fileName)> OnAddRecentFile;
+    // Where each show's journal line goes, with the output's counts.
+    TShowRecorder& Recorder() { return m_recorder; }
 
 private:
     void takePlayers();
@@ -73,8 +87,8 @@ private:
     void VideoGrabberLFrameProgress(uint32_t frameNumber, int64_t frameTime);
     void VideoGrabberLPlayerEndOfStream();
     // film: the name shown, the file's name when the player failed, the whole name as typed
-    // when it is no local file.
-    void VideoGrabberLPlayerError(const QString& film);
+    // when it is no local file; error: the player's own text.
+    void VideoGrabberLPlayerError(const QString& film, const QString& error = QString());
 
     TPlayersSource m_playersSource; // emptied once the players are taken
     TVideoPlayer* m_left = nullptr;
@@ -90,4 +104,6 @@ private:
     std::unique_ptr<TShowChase> m_chase;
     QTimer m_chaseTimer;
     int m_chasePolls = 0;
+    std::optional<TScenario> m_pendingArming; // the opened show's, until its film has opened
+    TShowRecorder m_recorder;
 };

@@ -17,13 +17,14 @@ struct TCallerRules
     bool fromElement; // a screen button: a missing file is asked for
     bool startsAtOnce;
     bool posted;
+    bool emergencyStopRefuses;
 };
 
 const TCallerRules& rulesOf(TShowCaller caller)
 {
-    static constexpr TCallerRules kClick{true, true, false, true, true, false, false};
-    static constexpr TCallerRules kTrigger{true, true, true, true, true, true, true};
-    static constexpr TCallerRules kMenu{false, false, false, false, false, false, false};
+    static constexpr TCallerRules kClick{true, true, false, true, true, false, false, false};
+    static constexpr TCallerRules kTrigger{true, true, true, true, true, true, true, true};
+    static constexpr TCallerRules kMenu{false, false, false, false, false, false, false, false};
     switch (caller) {
     case TShowCaller::Click:
         return kClick;
@@ -37,6 +38,20 @@ const TCallerRules& rulesOf(TShowCaller caller)
 }
 
 } // namespace
+
+TShowOrigin ShowOriginOf(const TShowRequest& request)
+{
+    switch (request.Caller) {
+    case TShowCaller::Trigger:
+        return {TShowStart::Trigger, request.TriggerUniverse, request.TriggerChannel};
+    case TShowCaller::StartUpFile:
+        return {TShowStart::CommandLine};
+    case TShowCaller::Click:
+    case TShowCaller::Menu:
+        break;
+    }
+    return {TShowStart::Button};
+}
 
 TShowStarter::TShowStarter(IShowProjection& projection, TSurroundings surroundings)
     : m_projection(projection), m_surroundings(std::move(surroundings)),
@@ -87,7 +102,7 @@ TShowStartAnswer TShowStarter::run(const TShowRequest& request)
         return TShowStartAnswer::NoFile;
     }
     if (request.Opening == TShowOpening::Projection)
-        m_projection.OpenProjection(request.FileName, rules.startsAtOnce);
+        m_projection.OpenProjection(request.FileName, rules.startsAtOnce, ShowOriginOf(request));
     else
         m_surroundings.AddRecentFile(m_surroundings.EditScenarioFile(request.FileName));
     return TShowStartAnswer::Started;
@@ -106,6 +121,8 @@ TShowStartAnswer TShowStarter::refusal(TShowCaller caller) const
         return TShowStartAnswer::MainWindowDisabled;
     if (rules.screenEditingRefuses && facts.ScreenEditing)
         return TShowStartAnswer::ScreenEditing;
+    if (rules.emergencyStopRefuses && facts.EmergencyStopped)
+        return TShowStartAnswer::EmergencyStopped;
     return TShowStartAnswer::Started;
 }
 

@@ -8,7 +8,8 @@
 //                 editor open
 //   Trigger       the same, but a main window disabled only by an ended      starts at once
 //                 show's player window ("Zamknij") is free: the next show
-//                 takes that window over
+//                 takes that window over; and after an emergency stop, until
+//                 the operator has started a show again
 //   Menu          output armed                                               waits for Start
 //   StartUpFile   output armed                                               waits for Start
 //
@@ -47,7 +48,13 @@ struct TShowRequest
     TShowCaller Caller = TShowCaller::Menu;
     TShowOpening Opening = TShowOpening::Projection;
     QString FileName;
+    int TriggerUniverse = -1; // the trigger's, for the show journal
+    int TriggerChannel = -1;
 };
+
+// How the journal tells the request's show started: a click or the menu as "button", the
+// scenario named at start-up as "commandLine".
+TShowOrigin ShowOriginOf(const TShowRequest& request);
 
 enum class TShowStartAnswer
 {
@@ -57,6 +64,7 @@ enum class TShowStartAnswer
     ModalWindowOpen,
     MainWindowDisabled, // a show's player window is up
     ScreenEditing,      // the screen editor is open: elements only select
+    EmergencyStopped,   // a trigger after an emergency stop, before the operator's next show
     NoFile,
     Failed, // a trigger's check threw; logged
 };
@@ -69,6 +77,7 @@ struct TShowBusyFacts
     bool ModalWindowOpen = false;
     bool MainWindowDisabled = false;
     bool ScreenEditing = false;
+    bool EmergencyStopped = false; // since an emergency stop, until the operator starts a show
 };
 
 class TShowStarter

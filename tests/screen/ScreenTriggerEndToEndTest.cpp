@@ -104,7 +104,8 @@ TEST_F(ScreenTriggerEndToEnd, ARisingChannelStartsTheShowOfTheBoundButton)
     // Universe 0: the show opens and the film runs without anyone pressing Start.
     ASSERT_TRUE(raise(0, 5, 1));
     ASSERT_TRUE(WaitFor([&] { return player.isVisible(); }, 5000));
-    EXPECT_TRUE(window->ArtNet()->IsPlaying());
+    EXPECT_TRUE(WaitFor([&] { return window->ArtNet()->IsPlaying(); }, 5000))
+        << "armed once the film has opened";
     EXPECT_FALSE(window->isEnabled());
     ASSERT_TRUE(WaitFor([&] { return window->ArtNet()->GetFilmTime() >= 500; }, 8000))
         << "the film time follows the frames";

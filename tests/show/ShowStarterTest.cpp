@@ -27,12 +27,16 @@ class TRecordingProjection final : public IShowProjection
 {
 public:
     explicit TRecordingProjection(QStringList& calls) : m_calls(calls) {}
-    void OpenProjection(const QString& fileName, bool startAtOnce) override
+    void OpenProjection(const QString& fileName, bool startAtOnce,
+                        const TShowOrigin& origin) override
     {
         m_calls << "open " + fileName + (startAtOnce ? " now" : " wait");
+        lastOrigin = origin;
         if (fileName == QStringLiteral("throws"))
             throw std::runtime_error("cannot open");
     }
+
+    TShowOrigin lastOrigin;
 
 private:
     QStringList& m_calls;
@@ -81,6 +85,7 @@ const TShowBusyFacts kEnded{.ShowEnded = true, .MainWindowDisabled = true};
 const TShowBusyFacts kEndedUnderModal{
     .ShowEnded = true, .ModalWindowOpen = true, .MainWindowDisabled = true};
 const TShowBusyFacts kEditing{.ScreenEditing = true};
+const TShowBusyFacts kEmergency{.EmergencyStopped = true};
 const TShowBusyFacts kAll{.OutputArmed = true,
                           .ShowEnded = true,
                           .ModalWindowOpen = true,
@@ -137,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         BusyCase{"disabled", TShowCaller::Click, kRun, kDisabled, kFile, A::MainWindowDisabled, ""},
         BusyCase{"ended", TShowCaller::Click, kRun, kEnded, kFile, A::MainWindowDisabled, ""},
         BusyCase{"editing", TShowCaller::Click, kRun, kEditing, kFile, A::ScreenEditing, ""},
+        BusyCase{"emergency stopped", TShowCaller::Click, kRun, kEmergency, kFile, A::Started,
+                 "open /p/rejs.scr wait"},
         BusyCase{"all", TShowCaller::Click, kRun, kAll, kFile, A::OutputArmed, ""},
         BusyCase{"no file", TShowCaller::Click, kRun, kIdle, "", A::NoFile, kAsked},
         BusyCase{"no file, editing", TShowCaller::Click, kRun, kEditing, "", A::ScreenEditing,
@@ -158,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         BusyCase{"ended under a modal window", TShowCaller::Trigger, kRun, kEndedUnderModal, kFile,
                  A::ModalWindowOpen, ""},
         BusyCase{"editing", TShowCaller::Trigger, kRun, kEditing, kFile, A::ScreenEditing, ""},
+        BusyCase{"emergency stopped", TShowCaller::Trigger, kRun, kEmergency, kFile,
+                 A::EmergencyStopped, ""},
         BusyCase{"no file", TShowCaller::Trigger, kRun, kIdle, "", A::Posted, kAsked},
         BusyCase{"no file, armed", TShowCaller::Trigger, kRun, kArmed, "", A::OutputArmed, ""}));
 
@@ -173,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "open /p/rejs.scr wait"},
                       BusyCase{"editing", TShowCaller::Menu, kRun, kEditing, kFile, A::Started,
                                "open /p/rejs.scr wait"},
+                      BusyCase{"emergency stopped", TShowCaller::Menu, kRun, kEmergency, kFile,
+                               A::Started, "open /p/rejs.scr wait"},
                       BusyCase{"no file", TShowCaller::Menu, kRun, kIdle, "", A::NoFile, ""}));
 
 // Action 1 and "Edytuj scenariusz": the editor under each caller's rules, the file it returns
@@ -244,6 +255,36 @@ TEST_F(ShowStarterTest, WhatFailsOnATriggersWayIsLoggedAsExcept)
     EXPECT_EQ(lines, QStringList({"Except: cannot open", "Except: busy check failed",
                                   "Except: busy check failed"}));
     EXPECT_EQ(calls.size(), 1);
+}
+
+// Each caller's show goes into the journal as started by the button, the trigger (with its
+// universe and channel) or the command line.
+TEST_F(ShowStarterTest, TheOpeningTellsHowTheShowWasStarted)
+{
+    struct TCase
+    {
+        TShowCaller caller;
+        TShowStart startedBy;
+        int universe, channel;
+    };
+    const TCase cases[] = {
+        {TShowCaller::Click, TShowStart::Button, -1, -1},
+        {TShowCaller::Menu, TShowStart::Button, -1, -1},
+        {TShowCaller::Trigger, TShowStart::Trigger, 3, 17},
+        {TShowCaller::StartUpFile, TShowStart::CommandLine, -1, -1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(ShowStartText(c.startedBy).toStdString());
+        projection.lastOrigin = {};
+        TShowRequest request{c.caller, kRun, kFile};
+        request.TriggerUniverse = c.caller == TShowCaller::Trigger ? 3 : 9;
+        request.TriggerChannel = c.caller == TShowCaller::Trigger ? 17 : 9;
+        starter.Start(request);
+        drain();
+        EXPECT_EQ(projection.lastOrigin.StartedBy, c.startedBy);
+        EXPECT_EQ(projection.lastOrigin.TriggerUniverse, c.universe);
+        EXPECT_EQ(projection.lastOrigin.TriggerChannel, c.channel);
+    }
 }
 
 TEST_F(ShowStarterTest, AnOpeningPostedWhenTheStarterGoesIsDropped)

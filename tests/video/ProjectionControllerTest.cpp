@@ -15,8 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,8 @@ protected:
         controller = std::make_unique<TProjectionController>(left, right, panel, output, monitors,
                                                              *settings);
         controller->OnAddRecentFile = [this](const QString& f) { recent << f; };
+        controller->Recorder().Counts = [this] { return counts; };
+        controller->Recorder().Append = [this](const TShowRecord& r) { journal.push_back(r); };
         panel.OnShow = [this] { ++shows; };
         panel.OnClose = [this] { ++closes; };
         scenario = writeScenario(folder.filePath(QStringLiteral("show.scr")), scenarioXml());
@@ -86,19 +90,21 @@ protected:
     std::unique_ptr<TMemRegistry> settings;
     std::unique_ptr<TProjectionController> controller;
     QStringList recent;
+    TShowOutputCounts counts;
+    std::vector<TShowRecord> journal;
     QString scenario;
     int shows = 0;
     int closes = 0;
 };
 
-TEST_F(ProjectionControllerTest, OpeningArmsTheOutputShowsTheWindowAndOpensTheFilm)
+TEST_F(ProjectionControllerTest, OpeningShowsTheWindowOpensTheFilmAndArmsOnceItHasOpened)
 {
     controller->OpenProjection(scenario, false);
 
     EXPECT_EQ(recent, QStringList{scenario});
-    EXPECT_EQ(output.calls,
-              (QStringList{"disarm", "reset", "sections 1", "play"})); // the muted track is out
+    EXPECT_TRUE(output.calls.isEmpty()) << "armed before the film is known to open";
     EXPECT_TRUE(controller->IsArmed());
+    EXPECT_FALSE(controller->IsOutputArmed());
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(panel.Title(), QStringLiteral("Pokaz"));
     EXPECT_FALSE(panel.PlayEnabled());
@@ -111,6 +117,11 @@ TEST_F(ProjectionControllerTest, OpeningArmsTheOutputShowsTheWindowAndOpensTheFi
     EXPECT_TRUE(left.Synchronized);
     EXPECT_TRUE(right.calls.isEmpty());
     EXPECT_TRUE(presenter.shown.isEmpty());
+
+    left.FilmOpened(90 * kSecond, 2250);
+    EXPECT_EQ(output.calls,
+              (QStringList{"disarm", "reset", "sections 1", "play"})); // the muted track is out
+    EXPECT_TRUE(controller->IsOutputArmed());
 
     // Before Start the output already carries the values at film time 0.
     TDmxFrame frame{};
@@ -138,15 +149,64 @@ TEST_F(ProjectionControllerTest, PlayerEventsDriveTheWindowAndTheFilmTime)
     EXPECT_EQ(output.filmTime, -1234);
 }
 
-TEST_F(ProjectionControllerTest, AFilmThatCannotBePlayedLeavesOnlyAbort)
+// A film that cannot be opened (missing, unreadable, none named, no local file) never arms
+// the output: the devices stay at rest, the show ends as an error and the window offers only
+// "Zamknij", which closes it without a question. A late event of that film arms nothing.
+TEST_F(ProjectionControllerTest, AFilmThatCannotBeOpenedNeverArmsTheOutput)
 {
-    controller->OpenProjection(scenario, false);
-    left.Error(QStringLiteral("no such file"));
-    EXPECT_FALSE(panel.PlayEnabled());
-    EXPECT_FALSE(panel.PauseEnabled());
-    EXPECT_EQ(panel.Info(), QStringLiteral("Nie można odtworzyć filmu: film.mp4"));
-    EXPECT_EQ(panel.StopCaption(), QStringLiteral("Przerwij"));
-    EXPECT_TRUE(controller->IsArmed()); // until the operator aborts
+    struct TCase
+    {
+        const char* what;
+        const char* leftFileName; // in the scenario
+        const char* playerError;  // raised by the player after opening; nullptr: none
+        const char* info;
+        const char* reason;
+    };
+    const TCase cases[] = {
+        {"missing or corrupt", "film.mp4", "no such file", "Nie można odtworzyć filmu: film.mp4",
+         "Nie można odtworzyć filmu: film.mp4 (no such file)"},
+        {"none named", "", nullptr, "Nie można odtworzyć filmu: nie podano pliku",
+         "Nie można odtworzyć filmu: nie podano pliku"},
+        {"not a local file", "http://127.0.0.1:9/x.mp4", nullptr,
+         "Nie można odtworzyć filmu: http://127.0.0.1:9/x.mp4",
+         "Nie można odtworzyć filmu: http://127.0.0.1:9/x.mp4"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal.clear();
+        output.calls.clear();
+        closes = 0;
+        presenter.shown.clear();
+        QString xml = scenarioXml();
+        xml.replace(QStringLiteral("<LeftFileName>film.mp4</LeftFileName>"),
+                    QStringLiteral("<LeftFileName>%1</LeftFileName>").arg(c.leftFileName));
+        controller->OpenProjection(writeScenario(folder.filePath("failing.scr"), xml), true);
+        if (c.playerError)
+            left.Error(QString::fromUtf8(c.playerError));
+
+        EXPECT_FALSE(output.calls.contains(QStringLiteral("play")))
+            << output.calls.join(", ").toStdString();
+        EXPECT_FALSE(output.playing);
+        EXPECT_FALSE(controller->IsArmed());
+        EXPECT_FALSE(panel.PlayEnabled());
+        EXPECT_FALSE(panel.PauseEnabled());
+        EXPECT_EQ(panel.Info(), QString::fromUtf8(c.info));
+        EXPECT_EQ(panel.Title(), QStringLiteral("Pokaz"));
+        EXPECT_EQ(panel.StopCaption(), QStringLiteral("Zamknij"));
+        ASSERT_EQ(journal.size(), 1u);
+        EXPECT_EQ(journal[0].Ending, TShowEnding::Error);
+        EXPECT_EQ(journal[0].Reason, QString::fromUtf8(c.reason));
+
+        left.FilmOpened(10 * kSecond, 250); // late: the show is over
+        left.EndOfStream();
+        EXPECT_FALSE(output.calls.contains(QStringLiteral("play")));
+        EXPECT_EQ(journal.size(), 1u);
+        EXPECT_EQ(panel.Info(), QString::fromUtf8(c.info));
+
+        controller->btStopClick();
+        EXPECT_TRUE(presenter.shown.isEmpty()) << "no question";
+        EXPECT_EQ(closes, 1);
+    }
 }
 
 // Only a local file reaches the player, by its absolute path: a name that reads as a protocol
@@ -172,7 +232,8 @@ TEST_F(ProjectionControllerTest, OnlyALocalFilmReachesThePlayer)
             EXPECT_EQ(left.calls, QStringList{QStringLiteral("open ") + folder.path() +
                                               QStringLiteral("/http:/127.0.0.1:9/film.mp4")});
         } else {
-            EXPECT_TRUE(left.calls.isEmpty()) << left.calls.join(", ").toStdString();
+            EXPECT_TRUE(left.calls.filter(QStringLiteral("open")).isEmpty())
+                << left.calls.join(", ").toStdString();
             EXPECT_EQ(panel.Info(), QStringLiteral("Nie można odtworzyć filmu: ") + name);
             EXPECT_FALSE(panel.PlayEnabled());
         }
@@ -219,6 +280,7 @@ TEST_F(ProjectionControllerTest, AllTracksMutedArmsWithAnEmptyList)
     const QString muted =
         writeScenario(folder.filePath(QStringLiteral("muted.scr")), scenarioXml(true));
     controller->OpenProjection(muted, false);
+    left.FilmOpened(10 * kSecond, 250);
     EXPECT_EQ(output.calls, (QStringList{"disarm", "reset", "sections 0", "play"}));
 }
 
@@ -388,6 +450,106 @@ TEST_F(ProjectionControllerTest, ThePlayersAreAskedForOnceByTheFirstShowThatPlac
     lazy.StopProjection();
     lazy.OpenProjection(scenario, false);
     EXPECT_EQ(asked, 1);
+}
+
+// Each way a show ends gives one journal line: how it was started and ended, the film time
+// reached, and what the output sent during this show only.
+TEST_F(ProjectionControllerTest, EveryShowEndsWithOneJournalLine)
+{
+    struct TCase
+    {
+        const char* what;
+        TShowOrigin origin;
+        std::function<void()> end;
+        TShowEnding ending;
+        const char* reason;
+    };
+    const TCase cases[] = {
+        {"the film's end", {}, [this] { left.EndOfStream(); }, TShowEnding::End, ""},
+        {"abort",
+         {TShowStart::Trigger, 2, 40},
+         [this] {
+             presenter.answer = true;
+             controller->btStopClick();
+         },
+         TShowEnding::Abort,
+         ""},
+        {"emergency stop",
+         {},
+         [this] { controller->EmergencyStop(QStringLiteral("klawisz F12")); },
+         TShowEnding::EmergencyStop,
+         "klawisz F12"},
+        {"signal",
+         {TShowStart::CommandLine},
+         [this] { controller->StopProjection(TShowEnding::Signal, "SIGTERM"); },
+         TShowEnding::Signal,
+         "SIGTERM"},
+        {"quit",
+         {},
+         [this] { controller->StopProjection(TShowEnding::Abort, "zakończenie programu"); },
+         TShowEnding::Abort,
+         "zakończenie programu"},
+        {"a player error mid-show",
+         {},
+         [this] { left.Error("decoder failed"); },
+         TShowEnding::Error,
+         "Nie można odtworzyć filmu: film.mp4 (decoder failed)"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal.clear();
+        counts = {10, 1, {QStringLiteral("earlier")}};
+        const QDateTime before = QDateTime::currentDateTime();
+        controller->OpenProjection(scenario, false, c.origin);
+        left.FilmOpened(90 * kSecond, 2250);
+        controller->btPlayClick();
+        left.Frame(30, 12'345'678);
+        counts = {25, 3, {QStringLiteral("earlier"), QStringLiteral("Network is unreachable")}};
+        EXPECT_TRUE(journal.empty()) << "written only at the end";
+        c.end();
+        c.end(); // a second ending adds nothing
+
+        ASSERT_EQ(journal.size(), 1u);
+        const TShowRecord& r = journal[0];
+        EXPECT_EQ(r.Scenario, scenario);
+        EXPECT_EQ(r.Title, QStringLiteral("Pokaz"));
+        EXPECT_EQ(r.Film, folder.filePath(QStringLiteral("film.mp4")));
+        EXPECT_EQ(r.StartedBy, c.origin.StartedBy);
+        EXPECT_EQ(r.TriggerUniverse, c.origin.TriggerUniverse);
+        EXPECT_EQ(r.TriggerChannel, c.origin.TriggerChannel);
+        EXPECT_LE(before, r.Start);
+        EXPECT_LE(r.Start, r.End);
+        EXPECT_EQ(r.FilmTime, 1234);
+        EXPECT_EQ(r.Ending, c.ending);
+        EXPECT_EQ(r.Reason, QString::fromUtf8(c.reason));
+        EXPECT_EQ(r.FramesSent, 15u);
+        EXPECT_EQ(r.FramesFailed, 2u);
+        EXPECT_EQ(r.OutputFailures, QStringList{QStringLiteral("Network is unreachable")});
+        EXPECT_FALSE(output.playing);
+        EXPECT_FALSE(controller->IsArmed());
+        panel.CloseWindow();
+    }
+}
+
+// The emergency stop asks nothing, closes the player window and leaves the output at rest;
+// with no show open it still sends the output to rest (the editor's preview drives it too).
+TEST_F(ProjectionControllerTest, EmergencyStopEndsTheShowAtOnce)
+{
+    controller->OpenProjection(scenario, true);
+    left.FilmOpened(90 * kSecond, 2250);
+    output.calls.clear();
+    EXPECT_TRUE(controller->EmergencyStop(QStringLiteral("przycisk STOP")));
+    EXPECT_TRUE(presenter.shown.isEmpty());
+    EXPECT_EQ(left.PlayerState(), ps_Closed);
+    EXPECT_EQ(output.calls, (QStringList{"disarm", "reset"}));
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(panel.Visible());
+
+    output.calls.clear();
+    EXPECT_FALSE(controller->EmergencyStop(QStringLiteral("klawisz F12")));
+    EXPECT_EQ(output.calls, (QStringList{"disarm", "reset"}));
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(journal.size(), 1u);
 }
 
 TEST(PlayerDisplayText, TimesAndPercentages)

@@ -1,5 +1,8 @@
 #include "show/gui/PlayerWnd.h"
 
+#include "show/gui/EmergencyStopButton.h"
+
+#include "show/EmergencyStop.h"
 #include "show/PlayerPanel.h"
 #include "show/ProjectionController.h"
 
@@ -119,6 +122,19 @@ void TwndPlayer::buildControls()
     connect(m_btPlay, &QPushButton::clicked, this, [this] { m_controller.btPlayClick(); });
     connect(m_btPause, &QPushButton::clicked, this, [this] { m_controller.btPauseClick(); });
     connect(m_btStop, &QPushButton::clicked, this, [this] { m_controller.btStopClick(); });
+    buildEmergencyStop();
+}
+
+// Right of Pause and "Przerwij", as tall as both.
+void TwndPlayer::buildEmergencyStop()
+{
+    m_btEmergencyStop = new TEmergencyStopButton(this, QRect(402, 150, 114, 114));
+    connect(m_btEmergencyStop, &QPushButton::clicked, this, [this] {
+        if (OnEmergencyStop)
+            OnEmergencyStop();
+        else
+            m_controller.EmergencyStop(EmergencyButtonCause());
+    });
 }
 
 // Left and right of Pause and Stop, where the window has room.

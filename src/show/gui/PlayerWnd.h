@@ -1,12 +1,13 @@
 #pragma once
-// The operator's desk during a show: title, Start, Pause, abort/close, the elapsed and total
-// time, the status text and the progress; beside the buttons, while the show follows
-// timecode, its source, lock state, the timecode received and the film's offset from it. It paints
-// the player panel and hands its buttons to the projection controller. While it is shown the main
-// window is disabled.
+// The operator's desk during a show: title, Start, Pause, abort/close, the emergency "STOP",
+// the elapsed and total time, the status text and the progress; beside the buttons, while the
+// show follows timecode, its source, lock state, the timecode received and the film's offset
+// from it. It paints the player panel and hands its buttons to the projection controller.
+// While it is shown the main window is disabled.
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QLCDNumber;
@@ -24,6 +25,10 @@ public:
     QPushButton* PlayButton() const { return m_btPlay; }
     QPushButton* PauseButton() const { return m_btPause; }
     QPushButton* StopButton() const { return m_btStop; }
+    QPushButton* EmergencyStopButton() const { return m_btEmergencyStop; }
+
+    // "STOP" pressed; unset: the controller's emergency stop.
+    std::function<void()> OnEmergencyStop;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,6 +38,7 @@ protected:
 private:
     void buildControls();
     void buildChaseLabels();
+    void buildEmergencyStop();
     void refresh();
     void FormShow();
     void FormClose();
@@ -44,6 +50,7 @@ private:
     QPushButton* m_btPlay = nullptr;
     QPushButton* m_btPause = nullptr;
     QPushButton* m_btStop = nullptr;
+    QPushButton* m_btEmergencyStop = nullptr;
     QLCDNumber* m_lblTimeCurr = nullptr;
     QLabel* m_lblInfo = nullptr;
     QLabel* m_lblOutput = nullptr;

@@ -4,6 +4,8 @@
 #include "show/gui/ProjectionWnd.h"
 
 #include "core/Messages.h"
+#include "show/ShowJournal.h"
+#include "show/ShowOutputTally.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -46,7 +48,8 @@ struct TProjectionWndSet::TPlayers
 };
 
 TProjectionWndSet::TProjectionWndSet(TArtNetThread& engine, TMemRegistry& settings,
-                                     QWidget* mainWindow, TMpvPlayer::TLogSink log)
+                                     QWidget* mainWindow, TMpvPlayer::TLogSink log,
+                                     std::shared_ptr<const TShowOutputTally> tally)
     : m_screens(std::make_unique<TScreens>()), m_output(engine), m_log(std::move(log)),
       m_controller(
           [this] {
@@ -59,6 +62,29 @@ TProjectionWndSet::TProjectionWndSet(TArtNetThread& engine, TMemRegistry& settin
     QObject::connect(m_outputTimer.get(), &QTimer::timeout, [this] { watchOutput(); });
     m_outputTimer->start(kOutputWatchPeriodMs);
     watchOutput();
+    connectJournal(std::move(tally));
+}
+
+void TProjectionWndSet::connectJournal(std::shared_ptr<const TShowOutputTally> tally)
+{
+    TShowRecorder& recorder = m_controller.Recorder();
+    recorder.Counts = [&engine = m_engine, tally] {
+        TShowOutputCounts counts;
+        if (tally) {
+            counts.Sent = tally->FramesSent();
+            counts.Failures = tally->Failures();
+        }
+        counts.Failed = engine.FailedSends();
+        const QString last = engine.LastSendFailure();
+        if (!last.isEmpty() && !counts.Failures.contains(last))
+            counts.Failures << last;
+        return counts;
+    };
+    recorder.Append = [this](const TShowRecord& record) {
+        QString error;
+        if (!AppendShowRecord(DefaultShowJournalFile(), record, &error) && m_log)
+            m_log(QStringLiteral("Dziennik pokazów: ") + error);
+    };
 }
 
 void TProjectionWndSet::watchOutput()
@@ -88,9 +114,10 @@ TMpvPlayer& TProjectionWndSet::LeftPlayer()
     return players().Left;
 }
 
-void TProjectionWndSet::OpenProjection(const QString& fileName, bool startAtOnce)
+void TProjectionWndSet::OpenProjection(const QString& fileName, bool startAtOnce,
+                                       const TShowOrigin& origin)
 {
-    m_controller.OpenProjection(fileName, startAtOnce);
+    m_controller.OpenProjection(fileName, startAtOnce, origin);
     // The projection has just been raised on its monitor; when it shares the monitor with
     // the player window (one screen), the operator must still reach Start and Przerwij.
     if (m_playerWnd->isVisible()) {
@@ -99,12 +126,17 @@ void TProjectionWndSet::OpenProjection(const QString& fileName, bool startAtOnce
     }
 }
 
-void TProjectionWndSet::StopProjection()
+void TProjectionWndSet::StopProjection(TShowEnding ending, const QString& reason)
 {
-    m_controller.StopProjection();
+    m_controller.StopProjection(ending, reason);
 }
 
 void TProjectionWndSet::SetOnAddRecentFile(std::function<void(const QString&)> handler)
 {
     m_controller.OnAddRecentFile = std::move(handler);
+}
+
+void TProjectionWndSet::SetOnEmergencyStop(std::function<void()> handler)
+{
+    m_playerWnd->OnEmergencyStop = std::move(handler);
 }
