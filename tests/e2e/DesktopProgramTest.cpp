@@ -130,6 +130,7 @@ protected:
 
     QString program() const { return m_dir.filePath("bin/kinetra"); }
     QString logFile() const { return m_dir.filePath("bin/kinetra_log.txt"); }
+    static QString journalFile() { return TestHomeFolder() + "/data/Brevon/Kinetra/shows.log"; }
 
     void writeSettings(const QByteArray& artNet)
     {
@@ -416,6 +417,48 @@ TEST_F(DesktopProgramTest, AShutdownDuringAShowLeavesTheDevicesAtZero)
     EXPECT_EQ(desktop.exitCode(), 0);
     receiver.Poll();
     EXPECT_EQ(receiver.Frames.back(), (std::array<uint8_t, 512>{})) << "the last frame stayed";
+
+    // The show's journal line: started from the command line, stopped by the signal.
+    const QList<QByteArray> lines = readFile(journalFile()).trimmed().split('\n');
+    const QByteArray& line = lines.last();
+    EXPECT_TRUE(line.contains("\"title\":\"Fotele\"")) << line.constData();
+    EXPECT_TRUE(line.contains("\"startedBy\":\"commandLine\"")) << line.constData();
+    EXPECT_TRUE(line.contains("\"ending\":\"signal\"")) << line.constData();
+    EXPECT_TRUE(line.contains("\"reason\":\"SIGTERM\"")) << line.constData();
+    EXPECT_FALSE(line.contains("\"framesSent\":0,")) << line.constData();
+}
+
+// A film that cannot be opened never arms the output: not one frame carries the show's
+// values, and the journal says why the show did not run.
+TEST_F(DesktopProgramTest, AFilmThatCannotBeOpenedLeavesTheDevicesAtRest)
+{
+    writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
+                  "\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n");
+    const QString film = m_dir.filePath("zepsuty.mp4");
+    WriteFile(film, QByteArray(4096, 'x'));
+    const QString scenario = m_dir.filePath("zepsuty.scr");
+    WriteFile(scenario, seatsScenario(film.toUtf8()));
+    TUniverseReceiver receiver;
+    ASSERT_TRUE(receiver.Bound());
+    QFile::remove(journalFile());
+    QProcess desktop;
+    startAndWait(desktop, {scenario});
+    ASSERT_TRUE(
+        WaitFor([&] { return readFile(journalFile()).contains("\"ending\":\"error\""); }, 20'000))
+        << readFile(journalFile()).constData();
+    // The rest frames keep coming meanwhile (four after a change, then one a second).
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            receiver.Poll();
+            return receiver.Frames.size() >= 5;
+        },
+        10'000));
+    for (const auto& frame : receiver.Frames)
+        ASSERT_EQ(frame, (std::array<uint8_t, 512>{})) << "a frame of the failed show went out";
+    EXPECT_TRUE(readFile(journalFile()).contains("zepsuty.mp4"));
+
+    ASSERT_TRUE(SignalProcess(desktop, SIGTERM));
+    ASSERT_TRUE(desktop.waitForFinished(15'000));
 }
 
 // "kinetra FILE.scr" with a name and a folder that are not UTF-8: the scenario opens, and

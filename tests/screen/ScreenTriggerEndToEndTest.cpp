@@ -1,20 +1,24 @@
 // The program's main window on a real X server, its engine on a loopback port of its own, and
 // a sender raising channels in real ArtDmx datagrams: a layout button bound to (0, 5) opens
 // its scenario and starts the film at once; a second rise during the show is only logged; the
-// same channel on another universe presses nothing.
+// same channel on another universe presses nothing. The emergency stop by its channel, by F12
+// and by "STOP" ends the show at once, each with its journal line.
 #include "app/MainScreen.h"
 #include "app/MainWnd.h"
 #include "artnet/UdpEndpoint.h"
 #include "core/MemRegistry.h"
 #include "core/RegFileBackend.h"
 #include "screen/gui/WorkScreen.h"
+#include "show/ShowJournal.h"
 #include "show/gui/PlayerWnd.h"
 #include "support/FileWriting.h"
 #include "support/FreePort.h"
 #include "support/WaitFor.h"
 #include "ui/LoopbackWindowSetup.h"
 
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -64,7 +68,12 @@ protected:
     // (a held value adds no triggers; at most 50 datagrams, 5 s).
     bool raise(uint16_t universe, int channel, int loggedCount)
     {
-        const QString line = QStringLiteral("OnArtNetCommand %1 / %2").arg(universe).arg(channel);
+        return raiseUntil(universe, channel,
+                          QStringLiteral("OnArtNetCommand %1 / %2").arg(universe).arg(channel),
+                          loggedCount);
+    }
+    bool raiseUntil(uint16_t universe, int channel, const QString& line, int loggedCount)
+    {
         TDmxFrame channels{};
         channels[size_t(channel - 1)] = 200;
         for (int i = 0; i < 50 && logged(line) < loggedCount; ++i) {
@@ -120,6 +129,67 @@ TEST_F(ScreenTriggerEndToEnd, ARisingChannelStartsTheShowOfTheBoundButton)
 
     window->Projection()->StopProjection();
     EXPECT_FALSE(window->ArtNet()->IsPlaying());
+}
+
+// Each emergency stop ends the running show at once, without a question, and says so in the
+// log and the journal; after the trigger's, triggers open nothing until the operator starts a
+// show; F12 outside a show is an ordinary key.
+TEST_F(ScreenTriggerEndToEnd, TheEmergencyStopByItsChannelByF12AndBySTOP)
+{
+    m_store->WriteInteger("EmergencyUniverse", 0, "ArtNet");
+    m_store->WriteInteger("EmergencyChannel", 9, "ArtNet");
+    auto window = createWindow();
+    window->show();
+    ASSERT_TRUE(WaitFor([&] { return !window->findChild<QTimer*>("tmrStart")->isActive(); }, 5000));
+    TwndPlayer& player = window->Projection()->PlayerWindow();
+    const TScreenElement button = window->Screen().Screen().Elements().at(0);
+    const auto runs = [&] {
+        return WaitFor([&] { return player.isVisible() && window->ArtNet()->IsPlaying(); }, 8000);
+    };
+    const auto stopped = [&](const QString& cause) {
+        return WaitFor([&] { return logged("Zatrzymanie awaryjne: " + cause) == 1; }, 2000) &&
+               !player.isVisible() && !window->ArtNet()->IsPlaying() && window->isEnabled();
+    };
+
+    QTest::keyClick(window.get(), Qt::Key_F12); // nothing runs: no stop
+    EXPECT_EQ(logged("Zatrzymanie awaryjne: klawisz F12"), 0);
+
+    ASSERT_TRUE(raise(0, 5, 1));
+    ASSERT_TRUE(runs());
+    ASSERT_TRUE(raiseUntil(0, 9, "Zatrzymanie awaryjne: wyzwalacz Art-Net 0 / 9", 1));
+    EXPECT_TRUE(stopped("wyzwalacz Art-Net 0 / 9"));
+
+    lower(0);
+    ASSERT_TRUE(raise(0, 5, 2));
+    RunEventsFor(500);
+    EXPECT_FALSE(player.isVisible()) << "a trigger right after an emergency stop opened a show";
+
+    window->Screen().ElementClick(button); // the operator's own start
+    ASSERT_TRUE(WaitFor([&] { return player.isVisible(); }, 5000));
+    player.PlayButton()->click();
+    ASSERT_TRUE(runs());
+    QTest::keyClick(&player, Qt::Key_F12);
+    EXPECT_TRUE(stopped("klawisz F12"));
+
+    window->Screen().ElementClick(button);
+    ASSERT_TRUE(WaitFor([&] { return player.isVisible(); }, 5000));
+    ASSERT_TRUE(runs());
+    QPushButton* stop = player.EmergencyStopButton();
+    EXPECT_EQ(stop->accessibleName(), QStringLiteral("STOP"));
+    stop->click();
+    EXPECT_TRUE(stopped("przycisk STOP"));
+
+    const TShowJournalRead journal = ReadShowJournal(DefaultShowJournalFile());
+    ASSERT_EQ(journal.Records.size(), 3u) << journal.Skipped.join('\n').toStdString();
+    const char* causes[] = {"wyzwalacz Art-Net 0 / 9", "klawisz F12", "przycisk STOP"};
+    for (size_t i = 0; i < 3; ++i) {
+        const TShowRecord& r = journal.Records[i];
+        EXPECT_EQ(r.Ending, TShowEnding::EmergencyStop);
+        EXPECT_EQ(r.Reason, QString::fromUtf8(causes[i]));
+        EXPECT_EQ(r.Title, QStringLiteral("Rejs"));
+        EXPECT_EQ(r.StartedBy, i == 0 ? TShowStart::Trigger : TShowStart::Button);
+        EXPECT_EQ(r.TriggerChannel, i == 0 ? 5 : -1);
+    }
 }
 
 } // namespace
