@@ -94,6 +94,12 @@ TSettingsEdit::TSettingsEdit(TMemRegistry& store, TPasswordHasher hasher)
         m_store.ReadInteger(QStringLiteral("SacnPriority"), kSacnPriorityDefault, kArtNet);
     m_shown.SacnPriority = QString::number(
         priority >= 0 && priority <= kSacnPriorityLast ? priority : kSacnPriorityDefault);
+    const int channel = m_store.ReadInteger(QStringLiteral("EmergencyChannel"), 0, kArtNet);
+    m_shown.EmergencyTrigger = channel >= 1 && channel <= 512;
+    m_shown.EmergencyChannel = m_shown.EmergencyTrigger ? channel : 1;
+    m_shown.EmergencyUniverse =
+        qBound(0, m_store.ReadInteger(QStringLiteral("EmergencyUniverse"), 0, kArtNet),
+               kMaxTriggerUniverse);
 }
 
 bool TSettingsEdit::Confirm(const TSettingsForm& form)
@@ -153,6 +159,11 @@ bool TSettingsEdit::Confirm(const TSettingsForm& form)
                         kProtocolTexts.contains(form.Protocol) ? form.Protocol : kProtocolTexts[0],
                         kArtNet);
     m_store.WriteBool(QStringLiteral("Discovery"), form.Discovery, kArtNet);
+    m_store.WriteInteger(QStringLiteral("EmergencyUniverse"),
+                         qBound(0, form.EmergencyUniverse, kMaxTriggerUniverse), kArtNet);
+    m_store.WriteInteger(QStringLiteral("EmergencyChannel"),
+                         form.EmergencyTrigger ? qBound(1, form.EmergencyChannel, 512) : 0,
+                         kArtNet);
     QStringList destinations;
     for (const QString& part : form.Destinations.split(QLatin1Char(','), Qt::SkipEmptyParts))
         if (!part.trimmed().isEmpty())

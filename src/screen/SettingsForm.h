@@ -14,6 +14,7 @@ class TMemRegistry;
 
 inline constexpr int kMinFrequency = 10; // ms between Art-Net frame cycles
 inline constexpr int kMaxFrequency = 1000;
+inline constexpr int kMaxTriggerUniverse = 32767; // 15 bits: Net, Sub-Net and Universe
 inline const QString kDefaultMask = QStringLiteral("255.255.255.255");
 // The output protocols, as the "Protocol" setting stores them.
 inline const QStringList kProtocolTexts = {QStringLiteral("Art-Net"), QStringLiteral("sACN"),
@@ -40,6 +41,11 @@ struct TSettingsForm
     QString Destinations; // dotted addresses separated by commas; empty: "Mask"
     QString SacnUniverse; // 1..63999; empty: "Universe" + 1
     QString SacnPriority = QString::number(kSacnPriorityDefault); // 0..200
+    // The emergency stop's Art-Net channel ("EmergencyUniverse", "EmergencyChannel"; a stored
+    // channel 0 is off).
+    bool EmergencyTrigger = false;
+    int EmergencyUniverse = 0; // 0..32767
+    int EmergencyChannel = 1;  // 1..512
     friend bool operator==(const TSettingsForm&, const TSettingsForm&) = default;
 };
 

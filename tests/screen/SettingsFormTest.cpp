@@ -115,6 +115,43 @@ TEST_F(SettingsFormTest, TheMaskIsTrimmedAndOnlyADottedIpv4AddressIsAccepted)
         EXPECT_TRUE(IsDottedIpv4(QString::fromLatin1(accepted))) << accepted;
 }
 
+// The emergency stop's channel: off (stored channel 0) unless ticked; what is stored out of
+// range is shown off, or brought into range.
+TEST_F(SettingsFormTest, TheEmergencyStopChannelRoundTrips)
+{
+    struct TCase
+    {
+        int storedUniverse, storedChannel;
+        bool shownOn;
+        int shownUniverse, shownChannel;
+    };
+    const TCase cases[] = {
+        {0, 0, false, 0, 1},   {3, 17, true, 3, 17},  {2, 512, true, 2, 512},
+        {0, 513, false, 0, 1}, {-4, -1, false, 0, 1}, {40000, 9, true, 32767, 9},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.storedChannel);
+        m_store.WriteInteger("EmergencyUniverse", c.storedUniverse, kArtNet);
+        m_store.WriteInteger("EmergencyChannel", c.storedChannel, kArtNet);
+        const TSettingsForm shown = edit().Shown();
+        EXPECT_EQ(shown.EmergencyTrigger, c.shownOn);
+        EXPECT_EQ(shown.EmergencyUniverse, c.shownUniverse);
+        EXPECT_EQ(shown.EmergencyChannel, c.shownChannel);
+    }
+
+    TSettingsEdit settings = edit();
+    TSettingsForm form = settings.Shown();
+    form.EmergencyTrigger = true;
+    form.EmergencyUniverse = 5;
+    form.EmergencyChannel = 40;
+    ASSERT_TRUE(settings.Confirm(form));
+    EXPECT_EQ(storedInt("EmergencyUniverse", kArtNet), 5);
+    EXPECT_EQ(storedInt("EmergencyChannel", kArtNet), 40);
+    form.EmergencyTrigger = false;
+    ASSERT_TRUE(settings.Confirm(form));
+    EXPECT_EQ(storedInt("EmergencyChannel", kArtNet), 0) << "unticked is off";
+}
+
 TEST_F(SettingsFormTest, OutputKeysOfInstallationsRoundTripAndBadAddressesAreRefused)
 {
     m_store.WriteString("Protocol", "SACN", kArtNet); // the engine reads it without case

@@ -265,9 +265,35 @@ QWidget* TwndSettings::buildArtNetPage()
             child->setEnabled(true);
     });
     layout->addWidget(m_gbArtNetEnabled);
+    layout->addWidget(buildEmergencyGroup(page));
     layout->addWidget(buildInstallationGroup(page));
     layout->addStretch(1);
     return page;
+}
+
+// A received channel that stops the show as F12 and "STOP" do; off by default. Read at each
+// trigger, so it holds at once.
+QGroupBox* TwndSettings::buildEmergencyGroup(QWidget* page)
+{
+    m_gbEmergencyTrigger =
+        new QGroupBox(QStringLiteral("Zatrzymanie awaryjne kanałem Art-Net"), page);
+    m_gbEmergencyTrigger->setObjectName(QStringLiteral("gbEmergencyTrigger"));
+    m_gbEmergencyTrigger->setAccessibleName(m_gbEmergencyTrigger->title());
+    m_gbEmergencyTrigger->setCheckable(true);
+    m_seEmergencyUniverse = new QSpinBox(m_gbEmergencyTrigger);
+    m_seEmergencyUniverse->setObjectName(QStringLiteral("seEmergencyUniverse"));
+    m_seEmergencyUniverse->setAccessibleName(QStringLiteral("Universe zatrzymania:"));
+    m_seEmergencyUniverse->setRange(0, kMaxTriggerUniverse);
+    m_seEmergencyChannel = new QSpinBox(m_gbEmergencyTrigger);
+    m_seEmergencyChannel->setObjectName(QStringLiteral("seEmergencyChannel"));
+    m_seEmergencyChannel->setAccessibleName(QStringLiteral("Kanał zatrzymania:"));
+    m_seEmergencyChannel->setRange(1, 512);
+    auto* fields = new QFormLayout(m_gbEmergencyTrigger);
+    fields->addRow(fieldLabel(QStringLiteral("Universe zatrzymania:"), m_seEmergencyUniverse),
+                   m_seEmergencyUniverse);
+    fields->addRow(fieldLabel(QStringLiteral("Kanał zatrzymania:"), m_seEmergencyChannel),
+                   m_seEmergencyChannel);
+    return m_gbEmergencyTrigger;
 }
 
 // What an installation sets once: read when the program starts, so the group says so.

@@ -51,6 +51,7 @@ private:
     QWidget* buildEffectsPage();
     QWidget* buildArtNetPage();
     QGroupBox* buildInstallationGroup(QWidget* page);
+    QGroupBox* buildEmergencyGroup(QWidget* page);
     QWidget* buildSecurityPage();
     QButtonGroup* addMonitorGroup(QWidget* page, const QString& caption, const QString& name,
                                   TMonitorGroup group);
@@ -88,6 +89,9 @@ private:
     QLineEdit* m_edSacnUniverse = nullptr;
     QLineEdit* m_edSacnPriority = nullptr;
     QCheckBox* m_cbDiscovery = nullptr;
+    QGroupBox* m_gbEmergencyTrigger = nullptr;
+    QSpinBox* m_seEmergencyUniverse = nullptr;
+    QSpinBox* m_seEmergencyChannel = nullptr;
     QLineEdit* m_edPassword = nullptr;
     QCheckBox* m_cbHideCloseButton = nullptr;
     TChaseSettingsPage* m_chasePage = nullptr;

@@ -53,6 +53,9 @@ void TwndSettings::showForm(const TSettingsForm& form)
     m_edSacnUniverse->setText(form.SacnUniverse);
     m_edSacnPriority->setText(form.SacnPriority);
     m_cbDiscovery->setChecked(form.Discovery);
+    m_gbEmergencyTrigger->setChecked(form.EmergencyTrigger);
+    m_seEmergencyUniverse->setValue(form.EmergencyUniverse);
+    m_seEmergencyChannel->setValue(form.EmergencyChannel);
 }
 
 void TwndSettings::showMonitors(const TMonitorChoice& choice)
@@ -79,6 +82,9 @@ TSettingsForm TwndSettings::Form() const
     form.SacnUniverse = m_edSacnUniverse->text();
     form.SacnPriority = m_edSacnPriority->text();
     form.Discovery = m_cbDiscovery->isChecked();
+    form.EmergencyTrigger = m_gbEmergencyTrigger->isChecked();
+    form.EmergencyUniverse = m_seEmergencyUniverse->value();
+    form.EmergencyChannel = m_seEmergencyChannel->value();
     return form;
 }
 
