@@ -128,6 +128,20 @@ std::shared_ptr<const TDmxComposer> TArtNetThread::Composer() const
     return m_composer;
 }
 
+void TArtNetThread::SetChannelRules(std::shared_ptr<const TChannelFrameRules> rules)
+{
+    std::shared_ptr<const TChannelFrameRules> old;
+    std::lock_guard guard(m_lock);
+    old.swap(m_rules);
+    m_rules = std::move(rules);
+}
+
+void TArtNetThread::SetPaused(bool paused)
+{
+    std::lock_guard guard(m_lock);
+    m_paused = paused;
+}
+
 void TArtNetThread::ResetOutput()
 {
     std::shared_ptr<const TDmxComposer> old;

@@ -1,6 +1,7 @@
 #pragma once
 // The DMX engine. A worker thread runs one cycle per interval and hands the frame of the
-// output universe (zeros while disarmed, the sections at the film time while armed) to its
+// output universe (the channel map's rest frame, zeros without one, while disarmed; the
+// sections at the film time while armed) to its
 // sinks, one per protocol (IDmxSink: TArtNetSink, TSacnSink), which decide what goes out and
 // where. A receiving thread reads the port, turns rising channels of ArtDmx input into
 // triggers and hands them to the main thread through a bounded queue (TArtNetHandOver)
@@ -40,6 +41,7 @@
 #include <vector>
 
 class TArtNetEchoFilter;
+class TChannelFrameRules;
 class TArtNetHandOver;
 class TArtNetNodeList;
 class TArtPollResponder;
@@ -115,6 +117,12 @@ public:
     bool SectionsReady() const;
     // The list the cycles evaluate now (nullptr: none), to show what is being sent.
     std::shared_ptr<const TDmxComposer> Composer() const;
+    // The channel map's rules (nullptr: none): the lists set from here on are composed with
+    // them, and every frame that carries no show (disarmed, no list yet) is their rest frame
+    // instead of zeros. Kept alive by the engine as long as a list composed with them.
+    void SetChannelRules(std::shared_ptr<const TChannelFrameRules> rules);
+    // While armed and paused the channels whose rule says so go to rest (ApplyPause).
+    void SetPaused(bool paused);
     // Film time 0, no sections (also none of a list still being indexed).
     void ResetOutput();
     void SetPlaying(bool playing);
@@ -160,6 +168,8 @@ private:
         QString destination;
         uint16_t interval = 1;
         std::shared_ptr<const TDmxComposer> composer;
+        std::shared_ptr<const TChannelFrameRules> rules;
+        bool paused = false;
     };
 
     void execute();
@@ -197,6 +207,8 @@ private:
     bool m_smoothFilmTime;
     TFilmTimeSmoother m_smoother;
     std::shared_ptr<const TDmxComposer> m_composer;
+    std::shared_ptr<const TChannelFrameRules> m_rules;
+    bool m_paused = false;
     std::optional<TSectionList> m_pendingSections; // waiting for the builder
     uint64_t m_sectionsGeneration = 0;             // counts SetSections and ResetOutput
     bool m_building = false;

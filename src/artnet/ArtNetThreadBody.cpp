@@ -11,6 +11,7 @@
 #include "artnet/ArtPollPacket.h"
 #include "artnet/UdpEndpoint.h"
 #include "core/FileLogMsg.h"
+#include "scenario/ChannelFrameRules.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -43,8 +44,8 @@ void TArtNetThread::execute()
             break;
         const int64_t filmTime =
             m_smoothFilmTime && m_playing ? m_smoother.Estimate(m_clock->Now()) : m_filmTime;
-        TCycle cycle = {m_enabled,     m_playing,  m_universe, filmTime,
-                        m_destination, m_interval, nullptr};
+        TCycle cycle = {m_enabled,  m_playing, m_universe, filmTime, m_destination,
+                        m_interval, nullptr,   m_rules,    m_paused};
         if (m_enabled && m_playing)
             cycle.composer = m_composer; // the list this cycle evaluates, kept alive
         lock.unlock();
@@ -114,8 +115,13 @@ void TArtNetThread::runCycle(const TCycle& cycle)
     frame.Armed = cycle.playing;
     frame.Interval = std::chrono::milliseconds(cycle.interval);
     frame.Destination = cycle.destination;
-    if (cycle.playing && cycle.composer)
+    if (cycle.playing && cycle.composer) {
         cycle.composer->Compose(cycle.filmTime, frame.Channels);
+        if (cycle.paused && cycle.rules)
+            cycle.rules->ApplyPause(frame.Channels);
+    } else if (cycle.rules) {
+        frame.Channels = cycle.rules->RestFrame(); // where no map sends zeros
+    }
     const auto now = m_clock->Now();
     for (const auto& sink : m_sinks)
         sink->Send(cycle.universe, frame, now);
@@ -182,11 +188,15 @@ void TArtNetThread::buildComposers()
         TSectionList sections = std::move(*m_pendingSections);
         m_pendingSections.reset();
         const uint64_t generation = m_sectionsGeneration;
+        const std::shared_ptr<const TChannelFrameRules> rules = m_rules;
         m_building = true;
         lock.unlock();
         std::shared_ptr<const TDmxComposer> composer;
         try {
-            composer = std::make_shared<const TDmxComposer>(std::move(sections));
+            // The rules live as long as the composer that points at them.
+            composer = std::shared_ptr<const TDmxComposer>(
+                new TDmxComposer(std::move(sections), rules.get()),
+                [rules](const TDmxComposer* built) { delete built; });
         } catch (...) {
             // Out of memory: the cycles keep the list they have.
         }

@@ -4,6 +4,11 @@
 #include "ArtNetThreadFixture.h"
 #include "support/WaitFor.h"
 
+#include "scenario/ChannelFrameRules.h"
+
+#include <array>
+#include <functional>
+
 namespace {
 
 TEST_F(ArtNetThreadTest, DisarmedOutputSendsZerosFourTimesThenOncePerSecond)
@@ -48,6 +53,46 @@ TEST_F(ArtNetThreadTest, ArmedOutputComposesTheSectionsAtTheFilmTime)
     NextCycle();
     frame = m_socket->Sent().back().Bytes;
     EXPECT_EQ(frame[27], 0);
+}
+
+// With a channel map every frame that carries no show is the rest frame, an armed one has the
+// rest values where no section drives, and a paused one sends its "rest" channels to rest.
+TEST_F(ArtNetThreadTest, TheChannelMapsRestValuesAndPauseRules)
+{
+    TChannelMap map = {{1, {}, 10, 255, 0, TPauseRule::Rest},
+                       {5, {}, 40, 255, 0, TPauseRule::Hold}};
+    Start(true, 100);
+    m_engine->SetChannelRules(std::make_shared<const TChannelFrameRules>(map));
+    const auto channels = [&] {
+        NextCycle();
+        const auto& bytes = m_socket->Sent().back().Bytes;
+        return std::array<int, 3>{bytes[18], bytes[22], bytes[23]}; // channels 1, 5, 6
+    };
+    struct TStep
+    {
+        const char* state;
+        std::function<void()> step;
+        std::array<int, 3> sent;
+    };
+    const TStep steps[] = {
+        {"disarmed", [] {}, {10, 40, 0}},
+        {"armed",
+         [&] {
+             m_engine->SetSections({ConstantSection(1, 1, 99, 0, 1000)});
+             ASSERT_TRUE(WaitFor([&] { return m_engine->SectionsReady(); }, 5000));
+             m_engine->SetPlaying(true);
+         },
+         {99, 40, 0}},
+        {"paused", [&] { m_engine->SetPaused(true); }, {10, 40, 0}},
+        {"resumed", [&] { m_engine->SetPaused(false); }, {99, 40, 0}},
+        {"reset, armed", [&] { m_engine->ResetOutput(); }, {10, 40, 0}},
+        {"disarmed again", [&] { m_engine->SetPlaying(false); }, {10, 40, 0}},
+        {"no map", [&] { m_engine->SetChannelRules(nullptr); }, {0, 0, 0}},
+    };
+    for (const TStep& s : steps) {
+        s.step();
+        EXPECT_EQ(channels(), s.sent) << s.state;
+    }
 }
 
 TEST_F(ArtNetThreadTest, SettersTakeEffectAtTheNextCycle)
