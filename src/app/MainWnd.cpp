@@ -19,8 +19,10 @@
 #include "core/FileName.h"
 #include "core/FileSystem.h"
 #include "core/MemRegistry.h"
+#include "core/Messages.h"
 #include "core/Paths.h"
 #include "show/EmergencyStop.h"
+#include "show/ShowChannelRules.h"
 #include "show/ShowOutputTally.h"
 
 #include <QAction>
@@ -123,7 +125,29 @@ void TwndMain::startArtNet()
     options.SocketFactory = [tally = m_tally](uint16_t port, const QString& bindAddress) {
         return tally->Counting(std::make_unique<TUdpEndpoint>(port, bindAddress));
     };
+    options.ChannelRules = loadChannelRules();
     m_engine = m_setup.createEngine(std::move(options));
+}
+
+void TwndMain::ApplyChannelMap()
+{
+    if (m_engine)
+        m_engine->SetChannelRules(loadChannelRules());
+}
+
+std::shared_ptr<const TChannelFrameRules> TwndMain::loadChannelRules()
+{
+    const QString fileName = DefaultChannelMapFile();
+    const TShowChannelRules loaded = LoadShowChannelRules(fileName);
+    for (const QString& problem : loaded.Problems)
+        m_log->Log(QStringLiteral("channels.xml: ") + problem);
+    if (!loaded.Failure.isEmpty()) {
+        m_log->Log(QStringLiteral("channels.xml: ") + loaded.Failure);
+        ShowNotice(QStringLiteral("Mapa kanałów"),
+                   QStringLiteral("Nie można odczytać pliku %1 (%2). Pokazy idą bez mapy kanałów.")
+                       .arg(EscapedText(fileName), EscapedText(loaded.Failure)));
+    }
+    return loaded.Rules;
 }
 
 void TwndMain::buildWindow()

@@ -73,6 +73,9 @@ public:
     // The engine's triggers, as its hand-over drains them on the main thread: the emergency
     // stop's channel stops, every other goes to the screen.
     void OnArtNetCommand(int universe, int channel) override;
+    // The data folder's channel map to the engine, for the shows and previews from now on; a
+    // map that cannot be read is told and none is used.
+    void ApplyChannelMap();
     // The show (and the editor's preview output) stops at once, without a question, the output
     // goes to rest, the log says "Zatrzymanie awaryjne: " + cause; triggers open nothing until
     // the operator starts a show (MainWndEmergency.cpp).
@@ -115,6 +118,8 @@ private:
     // AdvPreviewMenu1, made when first opened and bound to the actions then.
     TAppMenu& appMenu();
     void startArtNet();
+    // The data folder's channel map, told to the log and the operator when it cannot be read.
+    std::shared_ptr<const TChannelFrameRules> loadChannelRules();
     void startProjection();
     void startScreen();
     // What makes the program busy for the show starter (MainWndScreen.cpp).

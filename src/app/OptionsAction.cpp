@@ -18,6 +18,7 @@ bool RunOptions(TwndMain& window, TMemRegistry& store, const TEffectEditor& edit
         return false;
     if (TArtNetThread* engine = window.ArtNet())
         ApplyArtNetSettings(store, *engine);
+    window.ApplyChannelMap(); // the page "Kanały" may have written it
     window.ShowControlButtons(!store.ReadBool(QStringLiteral("HideCloseButton"), false, QString()));
     return true;
 }

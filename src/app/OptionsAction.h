@@ -1,7 +1,8 @@
 #pragma once
 // The menu's "Opcje": the settings window over the main window. After its "OK" the running
 // program takes the new values at once: the Art-Net engine its output switch, universe,
-// interval and destination, the main window its control buttons per "HideCloseButton".
+// interval and destination and the channel map, the main window its control buttons per
+// "HideCloseButton".
 
 #include "screen/gui/SettingsWnd.h"
 

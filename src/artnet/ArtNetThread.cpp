@@ -65,7 +65,8 @@ TArtNetThread::TArtNetThread(TArtNetOptions options)
       m_enabled(options.Enabled), m_universe(options.Universe),
       m_interval(std::max<uint16_t>(options.Interval, 1)),
       m_destination(DefaultedDestination(options.Destination)),
-      m_smoothFilmTime(options.SmoothFilmTime), m_responder(std::make_unique<TArtPollResponder>()),
+      m_smoothFilmTime(options.SmoothFilmTime), m_rules(std::move(options.ChannelRules)),
+      m_responder(std::make_unique<TArtPollResponder>()),
       m_nodes(std::make_unique<TArtNetNodeList>()), m_echo(std::make_unique<TArtNetEchoFilter>()),
       m_handOver(options.Receiver ? std::make_unique<TArtNetHandOver>(
                                         options.Receiver, options.TriggerQueueCapacity)

@@ -74,7 +74,9 @@ struct TArtNetOptions
     // Made on the constructor's thread, used by the worker. Empty: one TArtNetSink to
     // Destination on Port.
     std::vector<TDmxSinkMaker> Sinks;
-    bool SmoothFilmTime = false;         // see SetSmoothFilmTime
+    bool SmoothFilmTime = false; // see SetSmoothFilmTime
+    std::shared_ptr<const TChannelFrameRules>
+        ChannelRules;                    // see SetChannelRules; from the first frame
     size_t TriggerQueueCapacity = 16384; // triggers waiting for the main thread: 0.8 s at 20k/s
 };
 

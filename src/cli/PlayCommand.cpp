@@ -84,6 +84,8 @@ TArtNetOptions engineOptions(const TPlayOptions& play, TPlayOutput& output,
     options.Destination = output.Destination;
     options.SmoothFilmTime = play.Smooth;
     options.LogFileName = GetLogFolder() + QLatin1String(kEngineLogName);
+    if (std::optional<TChannelFrameRules> rules = play.ChannelMap.Rules())
+        options.ChannelRules = std::make_shared<const TChannelFrameRules>(std::move(*rules));
     TDmxOutputPlan plan;
     plan.BindAddress = play.BindAddress;
     plan.Protocol = play.Protocol;
@@ -174,10 +176,6 @@ public:
         m_record.Film = m_scenario.LeftFileName;
         m_record.StartedBy = TShowStart::CommandLine;
         m_record.Start = QDateTime::currentDateTime();
-        ArmShowOutput(m_output, m_scenario);
-        // The engine holds the output list now; the tracks are not needed again.
-        m_scenario.TimeLinePanels = {};
-        m_scenario.Indicators = {};
         if (!m_options.Json) {
             QString route =
                 QStringLiteral("%1: %2 -> %3:%4, universe %5, every %6 ms")
@@ -224,10 +222,23 @@ public:
 private:
     void connectPlayer()
     {
+        // Armed only once the film is known to open: a film that fails never drives the
+        // devices, they stay at rest.
         m_player.OnPlayerOpened = [this](TVideoPlayer& p) {
             m_totalTime = FilmTimeOfPosition(p.Duration());
+            if (m_finishing || m_armed)
+                return;
+            m_armed = true;
+            ArmShowOutput(m_output, m_scenario);
+            // The engine holds the output list now; the tracks are not needed again.
+            m_scenario.TimeLinePanels = {};
+            m_scenario.Indicators = {};
             if (m_chase)
                 m_chase->Start(m_totalTime);
+        };
+        m_player.OnPlayerStateChanged = [this](TVideoPlayer&, TPlayerState, TPlayerState state) {
+            if (m_armed && !m_finishing)
+                FollowPlayerState(m_output, state, m_played);
         };
         m_player.OnFrameProgress = [this](TVideoPlayer&, uint32_t, int64_t time, int64_t) {
             m_filmTime = FilmTimeOfPosition(time);
@@ -429,6 +440,8 @@ private:
     int64_t m_filmTime = 0;
     int64_t m_totalTime = 0;
     bool m_finishing = false;
+    bool m_armed = false;  // the film has opened
+    bool m_played = false; // and has run: a pause from here on rests the "rest" channels
     bool m_loadingReleased = false;
     TShowRecord m_record;
 };
@@ -440,15 +453,17 @@ int runPlay(const QStringList& args)
     QString error;
     const std::optional<TPlayOptions> options = ParsePlayOptions(args, error);
     if (!options)
-        return UsageError(error, QString::fromUtf8(kPlayUsage));
+        return UsageError(error, PlayUsage());
     if (options->Help)
-        return ShowHelp(QString::fromUtf8(kPlayUsage));
+        return ShowHelp(PlayUsage());
     // Enter starts the film: without a terminal nothing would ever start it.
     if (options->StartPaused && !isatty(STDIN_FILENO))
         return UsageError(QStringLiteral("--start-paused needs a terminal on standard input to "
                                          "read Enter from"),
-                          QString::fromUtf8(kPlayUsage));
+                          PlayUsage());
     if (!options->Force && sendsIntoDesktopShow(*options))
+        return kExitUnreadable;
+    if (!ReportChannelMap(options->ChannelMap))
         return kExitUnreadable;
     TScenario scenario;
     if (!LoadScenario(options->ScenarioFile, scenario))

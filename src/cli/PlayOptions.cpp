@@ -70,13 +70,20 @@ bool readChase(const TCliArguments& a, TPlayOptions& options, QString& error)
 
 } // namespace
 
+QString PlayUsage()
+{
+    return QString::fromUtf8(kPlayUsage) + QLatin1String(kChannelMapHelp) +
+           QString::fromUtf8(kPlayUsageNotes);
+}
+
 std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QString& error)
 {
-    const TCliArguments a(arguments,
-                          {"dest", "bind", "port", "universe", "interval", "screen", "protocol",
-                           "sacn-port", "sacn-universe", "sacn-priority", "chase", "freewheel",
-                           "jump-threshold"},
-                          {"headless", "start-paused", "json", "smooth", "force"});
+    const TCliArguments a(
+        arguments,
+        {"dest", "bind", "port", "universe", "interval", "screen", "protocol", "sacn-port",
+         "sacn-universe", "sacn-priority", "chase", "freewheel", "jump-threshold",
+         kChannelMapOption},
+        {"headless", "start-paused", "json", "smooth", "force", kNoChannelMapFlag});
     TPlayOptions options;
     options.Help = a.helpRequested();
     if (options.Help)
@@ -127,6 +134,10 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
         error = QStringLiteral("no scenario file given");
         return std::nullopt;
     }
+    error = ChannelMapUsageError(a);
+    if (!error.isEmpty())
+        return std::nullopt;
+    options.ChannelMap = ChosenChannelMap(a);
     if (options.Destination.isEmpty()) {
         error = QStringLiteral("no --dest given");
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "artnet/ArtDmxPacket.h"
 #include "artnet/DmxOutputTargets.h"
 #include "artnet/SacnPacket.h"
+#include "cli/ChannelMapOption.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,7 @@ struct TPlayOptions
     QString ChaseFile;                            // --chase ltc-file:FILE
     int FreewheelMs = 2000;                       // --freewheel
     int JumpThresholdMs = 1000;                   // --jump-threshold
+    TCliChannelMap ChannelMap; // --channel-map FILE, --no-channel-map; else the data folder's
 };
 
 inline constexpr const char* kPlayUsage =
@@ -51,9 +53,11 @@ inline constexpr const char* kPlayUsage =
     "                        [--sacn-universe U] [--sacn-priority P] [--smooth] [--force]\n"
     "                        [--chase artnet|ltc-file:FILE] [--freewheel MS]\n"
     "                        [--jump-threshold MS]\n"
+    "                        [--channel-map FILE | --no-channel-map]\n"
     "\n"
     "Runs a show: the scenario's film plays and its effects go out as ArtDmx frames,\n"
-    "following the film, until its end. Ctrl+C aborts; the output then sends zeros.\n"
+    "following the film, until its end. Ctrl+C aborts; the output then sends the rest values\n"
+    "of the channel map (zeros without one).\n"
     "  --dest ADDR      where the frames go; there is no default. Several addresses\n"
     "                   separated by commas get every frame each; \"multicast\" sends sACN\n"
     "                   to its universe's standard group\n"
@@ -85,13 +89,20 @@ inline constexpr const char* kPlayUsage =
     "                   ltc-file:FILE reads LTC from a WAV file at the pace it plays\n"
     "  --freewheel MS   with --chase: how long the film plays on once timecode stops,\n"
     "                   then it pauses (2000)\n"
-    "  --jump-threshold MS  with --chase: a timecode jump beyond this re-seeks (1000)\n"
+    "  --jump-threshold MS  with --chase: a timecode jump beyond this re-seeks (1000)\n";
+
+// After the channel map's options in the help.
+inline constexpr const char* kPlayUsageNotes =
     "Each show that starts adds one line to the show journal (shows.log in the data folder;\n"
     "see kinetra-cli report).\n"
     "Exit codes: 0 the film ended, 1 the scenario or film cannot be played, or the desktop\n"
     "program sends to the same destination (see --force),\n"
     "2 bad arguments, 130 aborted with Ctrl+C, 128 + signal for SIGHUP, SIGQUIT, SIGTERM\n"
-    "(zeros sent first); a closed standard output ends the show too (zeros, exit 1).\n";
+    "(the rest values sent first); a closed standard output ends the show too (rest values,\n"
+    "exit 1).\n";
+
+// The whole help: the usage, the channel map's options, the notes.
+QString PlayUsage();
 
 // The sACN universe the show goes out on.
 inline uint16_t PlaySacnUniverse(const TPlayOptions& options)

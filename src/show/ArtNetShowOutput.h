@@ -13,6 +13,7 @@ public:
     void ResetOutput() override { m_engine.ResetOutput(); }
     void SetSections(TSectionList sections) override { m_engine.SetSections(std::move(sections)); }
     void SetFilmTime(int64_t filmTime) override { m_engine.SetFilmTime(filmTime); }
+    void SetPaused(bool paused) override { m_engine.SetPaused(paused); }
 
 private:
     TArtNetThread& m_engine;

@@ -99,6 +99,7 @@ void TProjectionController::OpenProjection(const QString& fileName, bool startAt
 
     m_recorder.Begin(AbsoluteFileName(name), scenario.Title, scenario.LeftFileName, origin);
     m_armed = true;
+    m_played = false;
     m_pendingArming = std::move(scenario);
 
     m_panel.ResetWindow();
@@ -271,6 +272,8 @@ void TProjectionController::VideoGrabberLPlayerStateChanged(TPlayerState newStat
 {
     if (!m_armed)
         return;
+    if (IsOutputArmed())
+        FollowPlayerState(m_output, newState, m_played);
     switch (newState) {
     case ps_Closed:
         m_panel.SetPlayEnabled(false);

@@ -104,6 +104,7 @@ private:
     std::unique_ptr<TShowChase> m_chase;
     QTimer m_chaseTimer;
     int m_chasePolls = 0;
+    bool m_played = false; // the film has run in this show: a pause from here on is one
     std::optional<TScenario> m_pendingArming; // the opened show's, until its film has opened
     TShowRecorder m_recorder;
 };

@@ -194,6 +194,37 @@ TEST_F(PlayEndToEndTest, TheWireCarriesTheFilmTimeThenZeros)
     EXPECT_NE(last, capture.Frames.rbegin()) << "no zeros after the end";
 }
 
+// Under a channel map the film time goes out 300 ms early (lead time on its first channel),
+// and channel 3, which no section drives, carries its rest value in every frame: before the
+// film, during it and after its end.
+TEST_F(PlayEndToEndTest, AChannelMapLeadsTheChannelsAndRestsTheOthers)
+{
+    const QString map = dir.filePath(QStringLiteral("channels.xml"));
+    {
+        QFile file(map);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?><Channels>"
+                   "<Channel><DmxChannel>1</DmxChannel><LeadTime>300</LeadTime></Channel>"
+                   "<Channel><DmxChannel>3</DmxChannel><RestValue>40</RestValue></Channel>"
+                   "</Channels>");
+    }
+    TArtDmxCapture capture("127.0.0.2", port);
+    ASSERT_TRUE(capture.Bound());
+    play(capture, -1, {QStringLiteral("--channel-map"), map});
+    EXPECT_EQ(exitCode, 0) << stdErr.toStdString();
+    ASSERT_GE(capture.Frames.size(), 60u);
+    int earliest = kFilmMs;
+    for (const TCapturedFrame& f : capture.Frames) {
+        ASSERT_EQ(f.data[2], 40) << "channel 3 left its rest value";
+        if (f.wide() > 0)
+            earliest = std::min(earliest, f.wide());
+    }
+    // From film time 0 on (the first value out may be of a later frame) 300 ms ahead.
+    EXPECT_GE(earliest, 300) << "without the lead time it starts near 0";
+    EXPECT_LE(earliest, 300 + 10 * kFrameMs);
+    EXPECT_EQ(capture.Frames.back().wide(), 0);
+}
+
 TEST_F(PlayEndToEndTest, CtrlCAbortsDisarmedWithZerosAndCode130)
 {
     TArtDmxCapture capture("127.0.0.2", port);

@@ -86,9 +86,11 @@ public:
         calls << QStringLiteral("time %1").arg(time);
         filmTime = time;
     }
+    void SetPaused(bool on) override { paused = on; }
 
     QStringList calls;
     bool playing = false;
+    bool paused = false;
     int64_t filmTime = -1;
     TSectionList sections;
 };

@@ -405,17 +405,26 @@ TEST_F(ProjectionControllerTest, AbortAsksFirstAndNoKeepsTheFilmRunning)
     EXPECT_EQ(closes, 1);
 }
 
+// The output is told of a pause (its "rest" channels go to rest), not of the stop before the
+// first Start.
 TEST_F(ProjectionControllerTest, PauseThenStartResumes)
 {
     controller->OpenProjection(scenario, false);
     left.FilmOpened(10 * kSecond, 250);
+    left.setState(ps_Paused); // a film not yet started may stand paused
+    EXPECT_FALSE(output.paused);
     controller->btPlayClick();
     controller->btPauseClick();
     EXPECT_FALSE(panel.PauseEnabled());
     EXPECT_TRUE(panel.PlayEnabled());
+    EXPECT_TRUE(output.paused);
     controller->btPlayClick();
     EXPECT_EQ(left.PlayerState(), ps_Playing);
     EXPECT_TRUE(panel.PauseEnabled());
+    EXPECT_FALSE(output.paused);
+    controller->btPauseClick();
+    controller->StopProjection();
+    EXPECT_FALSE(output.paused) << "the next show starts unpaused";
 }
 
 // The players are made for the first show that gets as far as the monitor: a missing or

@@ -31,9 +31,11 @@ public:
         sections = std::move(list);
     }
     void SetFilmTime(int64_t time) override { filmTime = time; }
+    void SetPaused(bool on) override { paused = on; }
 
     QStringList calls;
     bool playing = false;
+    bool paused = false;
     int64_t filmTime = -1;
     TSectionList sections;
 };
