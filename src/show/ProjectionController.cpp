@@ -317,8 +317,7 @@ void TProjectionController::VideoGrabberLPlayerError(const QString& film, const 
                              ? QStringLiteral("Nie można odtworzyć filmu: nie podano pliku")
                              : QStringLiteral("Nie można odtworzyć filmu: ") + ReadableText(film);
     const QString title = m_panel.Title();
-    StopProjection(TShowEnding::Error,
-                   error.isEmpty() ? info : info + QStringLiteral(" (") + error + QLatin1Char(')'));
+    StopProjection(TShowEnding::Error, error.isEmpty() ? info : error); // the player's says more
     m_panel.SetTitle(title);
     m_panel.SetStopMode(sbClose);
     m_panel.SetInfo(info);

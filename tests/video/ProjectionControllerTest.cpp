@@ -164,7 +164,7 @@ TEST_F(ProjectionControllerTest, AFilmThatCannotBeOpenedNeverArmsTheOutput)
     };
     const TCase cases[] = {
         {"missing or corrupt", "film.mp4", "no such file", "Nie można odtworzyć filmu: film.mp4",
-         "Nie można odtworzyć filmu: film.mp4 (no such file)"},
+         "no such file"},
         {"none named", "", nullptr, "Nie można odtworzyć filmu: nie podano pliku",
          "Nie można odtworzyć filmu: nie podano pliku"},
         {"not a local file", "http://127.0.0.1:9/x.mp4", nullptr,
@@ -502,7 +502,7 @@ TEST_F(ProjectionControllerTest, EveryShowEndsWithOneJournalLine)
          {},
          [this] { left.Error("decoder failed"); },
          TShowEnding::Error,
-         "Nie można odtworzyć filmu: film.mp4 (decoder failed)"},
+         "decoder failed"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
