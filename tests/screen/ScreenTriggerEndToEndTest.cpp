@@ -190,6 +190,12 @@ TEST_F(ScreenTriggerEndToEnd, TheEmergencyStopByItsChannelByF12AndBySTOP)
         EXPECT_EQ(r.StartedBy, i == 0 ? TShowStart::Trigger : TShowStart::Button);
         EXPECT_EQ(r.TriggerChannel, i == 0 ? 5 : -1);
     }
+
+    // The editor's preview drives the engine as a show does: F12 sends it to rest too.
+    window->ArtNet()->SetPlaying(true);
+    QTest::keyClick(window.get(), Qt::Key_F12);
+    EXPECT_EQ(logged("Zatrzymanie awaryjne: klawisz F12"), 2);
+    EXPECT_FALSE(window->ArtNet()->IsPlaying());
 }
 
 } // namespace
