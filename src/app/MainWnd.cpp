@@ -14,7 +14,6 @@
 #include "widgets/TitleBar.h"
 
 #include "artnet/ArtNetOutputSettings.h"
-#include "artnet/UdpEndpoint.h"
 #include "core/FileLogMsg.h"
 #include "core/FileName.h"
 #include "core/FileSystem.h"
@@ -122,8 +121,8 @@ void TwndMain::startArtNet()
     };
     ApplyDmxOutputPlan(ReadDmxOutputPlan(m_store), options);
     m_tally = std::make_shared<TShowOutputTally>();
-    options.SocketFactory = [tally = m_tally](uint16_t port, const QString& bindAddress) {
-        return tally->Counting(std::make_unique<TUdpEndpoint>(port, bindAddress));
+    options.SocketWrapper = [tally = m_tally](std::unique_ptr<IArtNetSocket> socket) {
+        return tally->Counting(std::move(socket));
     };
     options.ChannelRules = loadChannelRules();
     m_engine = m_setup.createEngine(std::move(options));

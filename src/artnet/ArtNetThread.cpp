@@ -42,6 +42,21 @@ std::vector<TDmxSinkMaker> DefaultedSinks(std::vector<TDmxSinkMaker> sinks)
     return sinks;
 }
 
+TArtNetSocketFactory WrappedSocketFactory(TArtNetSocketFactory factory,
+                                          TArtNetSocketWrapper wrapper)
+{
+    if (!factory)
+        factory = [](uint16_t port, const QString& bindAddress) {
+            return std::unique_ptr<IArtNetSocket>(new TUdpEndpoint(port, bindAddress));
+        };
+    if (!wrapper)
+        return factory;
+    return [factory = std::move(factory),
+            wrapper = std::move(wrapper)](uint16_t port, const QString& bindAddress) {
+        return wrapper(factory(port, bindAddress));
+    };
+}
+
 } // namespace
 
 TArtNetThread::TArtNetThread(uint16_t port, bool enabled, uint8_t universe, uint16_t interval,
@@ -53,11 +68,8 @@ TArtNetThread::TArtNetThread(uint16_t port, bool enabled, uint8_t universe, uint
 TArtNetThread::TArtNetThread(TArtNetOptions options)
     : m_port(options.Port), m_bindAddress(options.BindAddress),
       m_realSocket(!options.SocketFactory),
-      m_socketFactory(options.SocketFactory ? std::move(options.SocketFactory)
-                                            : [](uint16_t port, const QString& bindAddress) {
-                                                  return std::unique_ptr<IArtNetSocket>(
-                                                      new TUdpEndpoint(port, bindAddress));
-                                              }),
+      m_socketFactory(
+          WrappedSocketFactory(std::move(options.SocketFactory), std::move(options.SocketWrapper))),
       m_clock(options.Clock ? std::move(options.Clock) : std::make_shared<TSteadyArtNetClock>()),
       m_logFileName(options.LogFileName.isEmpty() ? GetLogFolder() + "ArtNet_log.txt"
                                                   : options.LogFileName),
@@ -68,8 +80,8 @@ TArtNetThread::TArtNetThread(TArtNetOptions options)
       m_smoothFilmTime(options.SmoothFilmTime), m_rules(std::move(options.ChannelRules)),
       m_responder(std::make_unique<TArtPollResponder>()),
       m_nodes(std::make_unique<TArtNetNodeList>()), m_echo(std::make_unique<TArtNetEchoFilter>()),
-      m_handOver(options.Receiver ? std::make_unique<TArtNetHandOver>(
-                                        options.Receiver, options.TriggerQueueCapacity)
+      m_handOver(options.Receiver ? std::make_unique<TArtNetHandOver>(options.Receiver,
+                                                                      options.TriggerQueueCapacity)
                                   : nullptr)
 {
     m_link.Port = m_port;

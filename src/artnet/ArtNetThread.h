@@ -53,6 +53,10 @@ using TArtNetSocketFactory =
 // (not ArtDmx, ArtPoll or a reply discovery keeps; ArtTimeCode, say), as it arrives. It must
 // never wait: it hands over as the triggers are handed over, bounded.
 using TArtNetPacketTap = std::function<void(const TUdpDatagram& datagram)>;
+// Takes every socket the engine opens (the factory's or its own endpoint) and gives back the
+// one it uses, to count what goes through it, say.
+using TArtNetSocketWrapper =
+    std::function<std::unique_ptr<IArtNetSocket>(std::unique_ptr<IArtNetSocket> socket)>;
 
 struct TArtNetOptions
 {
@@ -66,6 +70,7 @@ struct TArtNetOptions
     TArtNetPacketTap OtherPackets;              // empty: other packets are ignored
     // Called on the worker, with Port and with 0 for a sink's own socket; empty: TUdpEndpoint.
     TArtNetSocketFactory SocketFactory;
+    TArtNetSocketWrapper SocketWrapper;  // empty: sockets used as made
     std::shared_ptr<IArtNetClock> Clock; // empty: the steady clock
     QString LogFileName;                 // empty: "ArtNet_log.txt" in the log folder
 
