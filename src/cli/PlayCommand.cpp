@@ -230,6 +230,9 @@ private:
                 return;
             m_armed = true;
             ArmShowOutput(m_output, m_scenario);
+            // A chasing show waits at rest until its timecode runs inside the film.
+            if (m_chasedShow)
+                m_chasedShow->ChaseRest();
             // The engine holds the output list now; the tracks are not needed again.
             m_scenario.TimeLinePanels = {};
             m_scenario.Indicators = {};

@@ -259,6 +259,9 @@ void TProjectionController::VideoGrabberLPlayerOpened()
     if (m_pendingArming) {
         ArmShowOutput(m_output, *m_pendingArming);
         m_pendingArming.reset();
+        // A chasing show waits at rest until its timecode runs inside the film.
+        if (m_chasedShow)
+            m_chasedShow->ChaseRest();
     }
     const double seconds = static_cast<double>(m_left->Duration()) / kPositionUnitsPerSecond;
     m_panel.SetTimeAll((seconds + 1.0) / 86'400.0);

@@ -589,15 +589,18 @@ TEST_F(ProjectionControllerTest, AChasingShowRestsThenFollowsTheTimecodeInTheWin
                                                   "<TimeLinePanels>"));
 
     controller->OpenProjection(scenario, true);
-    // Armed, then at rest; the film is not started, not even by "start at once".
-    EXPECT_EQ(output.calls, (QStringList{"disarm", "reset", "sections 1", "play", "disarm"}));
-    EXPECT_FALSE(left.calls.contains("run"));
+    EXPECT_EQ(output.calls, QStringList{"disarm"}) << "armed before the film is known to open";
     ASSERT_TRUE(panel.Chase());
     EXPECT_EQ(panel.Chase()->Source, "LTC: ltc.wav");
     EXPECT_EQ(panel.Chase()->State, "Czeka na timecode");
     EXPECT_EQ(panel.Chase()->Offset, "-");
 
     left.FilmOpened(90 * kSecond, 2250);
+    // Armed once the film opened, then at rest; the film is not started, not even by "start
+    // at once".
+    EXPECT_EQ(output.calls,
+              (QStringList{"disarm", "disarm", "reset", "sections 1", "play", "disarm"}));
+    EXPECT_FALSE(left.calls.contains("run"));
     ASSERT_TRUE(WaitFor([&] { return left.calls.contains("run"); }, 5000))
         << left.calls.join(", ").toStdString();
     const QStringList seeks = left.calls.filter("seek ");
