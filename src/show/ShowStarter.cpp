@@ -24,12 +24,16 @@ const TCallerRules& rulesOf(TShowCaller caller)
 {
     static constexpr TCallerRules kClick{true, true, false, true, true, false, false, false};
     static constexpr TCallerRules kTrigger{true, true, true, true, true, true, true, true};
+    // A remote operator starts a show as one at the screen does, after an emergency stop too.
+    static constexpr TCallerRules kRemote{true, true, false, true, false, true, true, false};
     static constexpr TCallerRules kMenu{false, false, false, false, false, false, false, false};
     switch (caller) {
     case TShowCaller::Click:
         return kClick;
     case TShowCaller::Trigger:
         return kTrigger;
+    case TShowCaller::Remote:
+        return kRemote;
     case TShowCaller::Menu:
     case TShowCaller::StartUpFile:
         break;
@@ -46,6 +50,8 @@ TShowOrigin ShowOriginOf(const TShowRequest& request)
         return {TShowStart::Trigger, request.TriggerUniverse, request.TriggerChannel};
     case TShowCaller::StartUpFile:
         return {TShowStart::CommandLine};
+    case TShowCaller::Remote:
+        return {TShowStart::Remote};
     case TShowCaller::Click:
     case TShowCaller::Menu:
         break;

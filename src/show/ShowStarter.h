@@ -12,7 +12,11 @@
 //                 the operator has started a show again
 //   Menu          output armed                                               waits for Start
 //   StartUpFile   output armed                                               waits for Start
+//   Remote        as a click; a button without a file is only answered,      starts at once
+//                 never asked about on the booth's screen
 //
+// A remote request's opening is posted too: the network handler answers at once and never
+// runs inside a dialog the opening may show.
 // Triggers arrive as the engine's hand-over drains its queue on the main thread (the receiving
 // thread never waits for them). A trigger's opening is posted to the event loop, so a window
 // it opens (the modal editor) never holds up the delivery of the triggers after it; its rules
@@ -35,6 +39,7 @@ enum class TShowCaller
     Trigger,
     Menu,
     StartUpFile,
+    Remote, // the web panel, the HTTP API or OSC
 };
 
 enum class TShowOpening
@@ -59,7 +64,7 @@ TShowOrigin ShowOriginOf(const TShowRequest& request);
 enum class TShowStartAnswer
 {
     Started,     // the opening ran; a missing or unreadable file it reported itself
-    Posted,      // a trigger's opening waits in the event loop, checked again there
+    Posted,      // a trigger's or remote opening waits in the event loop, checked again there
     OutputArmed, // a show is open or the editor previews its effects
     ModalWindowOpen,
     MainWindowDisabled, // a show's player window is up

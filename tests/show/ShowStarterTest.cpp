@@ -219,6 +219,21 @@ INSTANTIATE_TEST_SUITE_P(StartUpFile, CallerRules,
                                                     kEditing, kFile, A::Started,
                                                     "open /p/rejs.scr wait"}));
 
+// The web panel, the HTTP API and OSC: a click's busy rules, the film at once, from the event
+// loop; a button without a file is only answered, with nobody at the booth's screen to ask.
+INSTANTIATE_TEST_SUITE_P(
+    Remote, CallerRules,
+    ::testing::Values(
+        BusyCase{"idle", TShowCaller::Remote, kRun, kIdle, kFile, A::Posted,
+                 "open /p/rejs.scr now"},
+        BusyCase{"armed", TShowCaller::Remote, kRun, kArmed, kFile, A::OutputArmed, ""},
+        BusyCase{"modal", TShowCaller::Remote, kRun, kModal, kFile, A::ModalWindowOpen, ""},
+        BusyCase{"disabled", TShowCaller::Remote, kRun, kDisabled, kFile, A::MainWindowDisabled,
+                 ""},
+        BusyCase{"ended", TShowCaller::Remote, kRun, kEnded, kFile, A::MainWindowDisabled, ""},
+        BusyCase{"editing", TShowCaller::Remote, kRun, kEditing, kFile, A::ScreenEditing, ""},
+        BusyCase{"no file", TShowCaller::Remote, kRun, kIdle, "", A::Posted, ""}));
+
 TEST_F(ShowStarterTest, ATriggerBusyByTheTimeItsOpeningRunsOpensNothing)
 {
     // Two triggers of one frame: the first one's show is open by the time the second runs.
