@@ -238,16 +238,34 @@ void TProjectionController::btPauseClick()
 
 void TProjectionController::btStopClick()
 {
+    if (m_panel.StopMode() != sbClose &&
+        !AskYesNo(QStringLiteral("Potwierdź"),
+                  QStringLiteral("Czy na pewno chcesz przerwać projekcję?")))
+        return;
+    AbortShow();
+}
+
+void TProjectionController::AbortShow()
+{
+    if (!m_panel.Visible())
+        return;
     if (m_panel.StopMode() == sbClose) {
         m_panel.CloseWindow();
         m_panel.ResetWindow();
         return;
     }
-    if (!AskYesNo(QStringLiteral("Potwierdź"),
-                  QStringLiteral("Czy na pewno chcesz przerwać projekcję?")))
-        return;
     StopProjection(TShowEnding::Abort);
     m_panel.CloseWindow();
+}
+
+QString TProjectionController::FilmFileName() const
+{
+    return m_left ? m_left->PlayerFileName : QString();
+}
+
+int64_t TProjectionController::FilmDuration() const
+{
+    return m_left ? m_left->Duration() : 0;
 }
 
 // The player's events of a show that is over (a late answer of the player) change nothing.

@@ -66,6 +66,15 @@ public:
     void btPlayClick();
     void btPauseClick();
     void btStopClick();
+    // "Przerwij" without the question (a remote operator confirmed on their side), or
+    // "Zamknij" once the film has ended. Nothing while no player window is up.
+    void AbortShow();
+    // What the player window shows: the show's state for the remote control.
+    const TPlayerPanel& Panel() const { return m_panel; }
+    // The film of the current show, empty before the first one.
+    QString FilmFileName() const;
+    // In position units; 0 before the film has opened.
+    int64_t FilmDuration() const;
 
     // ArtTimeCode as the engine's receiver hands it over, for shows that chase "artnet"; it
     // must outlive the controller. Without it such a show is reported and runs on its own.

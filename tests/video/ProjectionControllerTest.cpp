@@ -405,6 +405,20 @@ TEST_F(ProjectionControllerTest, AbortAsksFirstAndNoKeepsTheFilmRunning)
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(ProjectionControllerTest, AbortShowEndsWithoutAskingAndIsNothingWithoutAShow)
+{
+    controller->AbortShow();
+    EXPECT_EQ(closes, 0);
+
+    controller->OpenProjection(scenario, true);
+    controller->AbortShow();
+    EXPECT_TRUE(presenter.shown.isEmpty());
+    EXPECT_EQ(left.PlayerState(), ps_Closed);
+    EXPECT_FALSE(controller->IsArmed());
+    EXPECT_FALSE(output.playing);
+    EXPECT_EQ(closes, 1);
+}
+
 // The output is told of a pause (its "rest" channels go to rest), not of the stop before the
 // first Start.
 TEST_F(ProjectionControllerTest, PauseThenStartResumes)
