@@ -1,0 +1,75 @@
+#include "remote/RemoteService.h"
+
+#include "remote/RemoteAccessKey.h"
+#include "remote/RemoteHttpServer.h"
+#include "remote/RemoteOsc.h"
+#include "remote/RemoteOscServer.h"
+#include "remote/RemoteRouter.h"
+
+#include <QFile>
+#include <QHostAddress>
+
+QByteArray RemotePanelPage()
+{
+    QFile page(QStringLiteral(":/remote/RemotePanel.html"));
+    return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
+}
+
+TRemoteService::TRemoteService(IRemoteControl& control, std::function<void(const QString&)> log)
+    : m_control(control), m_log(std::move(log))
+{
+}
+
+TRemoteService::~TRemoteService() = default;
+
+bool TRemoteService::Start(const TRemoteSettings& settings, QString* error)
+{
+    Stop();
+    const auto fail = [this, error](const QString& why) {
+        Stop();
+        m_log(QStringLiteral("Remote control not started: ") + why);
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!settings.Enabled)
+        return fail(QStringLiteral("switched off"));
+    if (settings.KeyHash.isEmpty())
+        return fail(QStringLiteral("no access key"));
+    const QHostAddress address(settings.BindAddress);
+    if (address.isNull())
+        return fail(QStringLiteral("bind address %1 is not an address").arg(settings.BindAddress));
+    const std::optional<QList<QHostAddress>> allowed = ParseOscAllowList(settings.OscAllowed);
+    if (!allowed)
+        return fail(QStringLiteral("OSC senders \"%1\" are not addresses").arg(settings.OscAllowed));
+
+    m_keys = std::make_unique<TRemoteKeyCheck>(settings.KeyHash);
+    m_actions = std::make_unique<TRemoteActions>(m_control, m_log);
+    m_router = std::make_unique<TRemoteRouter>(*m_actions, *m_keys, RemotePanelPage(), m_log);
+    m_http = std::make_unique<TRemoteHttpServer>(*m_router, *m_keys, m_control, m_log);
+    m_httpPort = m_http->Listen(address, quint16(settings.HttpPort));
+    if (m_httpPort == 0)
+        return fail(QStringLiteral("HTTP port %1 is taken").arg(settings.HttpPort));
+    if (settings.OscPort > 0) {
+        m_osc = std::make_unique<TRemoteOscServer>(*m_actions, *allowed, m_log);
+        m_oscPort = m_osc->Listen(address, quint16(settings.OscPort));
+        if (m_oscPort == 0)
+            return fail(QStringLiteral("OSC port %1 is taken").arg(settings.OscPort));
+    }
+    m_log(QStringLiteral("Remote control on %1, HTTP port %2, OSC port %3")
+              .arg(address.toString())
+              .arg(m_httpPort)
+              .arg(m_oscPort));
+    return true;
+}
+
+void TRemoteService::Stop()
+{
+    m_osc.reset();
+    m_http.reset();
+    m_router.reset();
+    m_actions.reset();
+    m_keys.reset();
+    m_httpPort = 0;
+    m_oscPort = 0;
+}

@@ -1,0 +1,40 @@
+#include "remote/ShowRemoteControl.h"
+
+#include "show/ProjectionController.h"
+#include "show/ShowStarter.h"
+
+TShowRemoteControl::TShowRemoteControl(TProjectionController& controller, TShowStarter& starter,
+                                       std::function<QList<TRemoteShowEntry>()> shows)
+    : m_controller(controller), m_starter(starter), m_shows(std::move(shows))
+{
+}
+
+TRemoteState TShowRemoteControl::State() const
+{
+    return RemoteStateOf(m_controller);
+}
+
+QList<TRemoteShowEntry> TShowRemoteControl::Shows() const
+{
+    return m_shows();
+}
+
+TShowStartAnswer TShowRemoteControl::StartShow(const QString& fileName)
+{
+    return m_starter.Start({TShowCaller::Remote, TShowOpening::Projection, fileName});
+}
+
+void TShowRemoteControl::Pause()
+{
+    m_controller.btPauseClick();
+}
+
+void TShowRemoteControl::Resume()
+{
+    m_controller.btPlayClick();
+}
+
+void TShowRemoteControl::Abort()
+{
+    m_controller.AbortShow();
+}

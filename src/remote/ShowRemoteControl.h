@@ -1,0 +1,31 @@
+#pragma once
+// The program's show as the remote control drives it: the state read from the projection
+// controller, the shows from the work screen's buttons (handed in: the screen is above this
+// library), openings through the show starter as the caller Remote, pause and resume as the
+// player window's buttons, abort without the question.
+
+#include "remote/RemoteControl.h"
+
+#include <functional>
+
+class TProjectionController;
+class TShowStarter;
+
+class TShowRemoteControl final : public IRemoteControl
+{
+public:
+    TShowRemoteControl(TProjectionController& controller, TShowStarter& starter,
+                       std::function<QList<TRemoteShowEntry>()> shows);
+
+    TRemoteState State() const override;
+    QList<TRemoteShowEntry> Shows() const override;
+    TShowStartAnswer StartShow(const QString& fileName) override;
+    void Pause() override;
+    void Resume() override;
+    void Abort() override;
+
+private:
+    TProjectionController& m_controller;
+    TShowStarter& m_starter;
+    std::function<QList<TRemoteShowEntry>()> m_shows;
+};
