@@ -5,11 +5,23 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <algorithm>
 
 namespace {
 
 constexpr int kKeyCharacters = 26;
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
+
+bool hasKeyForm(const QString& key)
+{
+    if (key.size() != kKeyCharacters)
+        return false;
+    const QString upper = UpperAscii(key);
+    return std::all_of(upper.begin(), upper.end(), [](QChar c) {
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+               (c >= QLatin1Char('2') && c <= QLatin1Char('7'));
+    });
+}
 
 QByteArray digestOf(const QString& key)
 {
@@ -46,9 +58,14 @@ TRemoteKeyAnswer TRemoteKeyCheck::Check(const QString& address, const QString& k
         return TRemoteKeyAnswer::Accepted;
     if (limited(address, nowMs))
         return TRemoteKeyAnswer::Limited;
-    if (!key.isEmpty() && IsPasswordHash(m_storedHash) && CheckPassword(key, m_storedHash)) {
-        m_acceptedDigest = digestOf(key);
-        return TRemoteKeyAnswer::Accepted;
+    if (hasKeyForm(key) && IsPasswordHash(m_storedHash)) {
+        if (checksExhausted(nowMs))
+            return TRemoteKeyAnswer::Limited;
+        m_checkTimes.push_back(nowMs);
+        if (CheckPassword(key, m_storedHash)) {
+            m_acceptedDigest = digestOf(key);
+            return TRemoteKeyAnswer::Accepted;
+        }
     }
     recordWrong(address, nowMs);
     return TRemoteKeyAnswer::Wrong;
@@ -67,6 +84,13 @@ bool TRemoteKeyCheck::limited(const QString& address, int64_t nowMs)
         return false;
     }
     return times.size() >= size_t(kWrongKeysAllowed);
+}
+
+bool TRemoteKeyCheck::checksExhausted(int64_t nowMs)
+{
+    while (!m_checkTimes.empty() && nowMs - m_checkTimes.front() >= kWindowMs)
+        m_checkTimes.pop_front();
+    return m_checkTimes.size() >= size_t(kChecksAllowed);
 }
 
 void TRemoteKeyCheck::recordWrong(const QString& address, int64_t nowMs)

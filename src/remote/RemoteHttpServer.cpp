@@ -68,6 +68,10 @@ quint16 TRemoteHttpServer::Listen(const QHostAddress& address, quint16 port)
 
 bool TRemoteHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
+    // Taken as handled and left unanswered, an upgrade goes to the WebSocket server;
+    // acceptClients checks it.
+    if (request.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        return true;
     TRemoteHttpRequest plain;
     plain.Method = methodName(request.method());
     plain.Path = request.url().path();

@@ -11,6 +11,8 @@
 
 QByteArray RemotePanelPage()
 {
+    // A static library's resources are registered only when asked for.
+    Q_INIT_RESOURCE(RemotePanel);
     QFile page(QStringLiteral(":/remote/RemotePanel.html"));
     return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
 }

@@ -1,0 +1,225 @@
+// The remote control on loopback: HTTP requests as raw bytes (bad ones too), the WebSocket
+// events, and OSC from liblo's own oscsend with replies read by oscdump.
+#include "RemoteFakes.h"
+
+#include "core/PasswordHash.h"
+#include "remote/RemoteOsc.h"
+#include "remote/RemoteService.h"
+#include "support/FreePort.h"
+#include "support/WaitFor.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpSocket>
+#include <QUdpSocket>
+#include <QWebSocket>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kServerKey = QStringLiteral("KINETRAKEYKINETRAKEYKINETR");
+
+struct THttpAnswer
+{
+    int status = 0;
+    QByteArray body;
+};
+
+class EventLoopTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "test_remote";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication app(argc, argv);
+    }
+};
+
+class RemoteServerTest : public EventLoopTest
+{
+protected:
+    void SetUp() override
+    {
+        settings.Enabled = true;
+        settings.HttpPort = 0; // any free port
+        settings.OscPort = FreeUdpPort();
+        settings.KeyHash = HashPassword(kServerKey);
+        ASSERT_TRUE(service.Start(settings));
+        ASSERT_NE(service.HttpPort(), 0);
+    }
+
+    // One request on its own connection; the answer once its body is complete.
+    THttpAnswer request(const QByteArray& raw)
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, service.HttpPort());
+        EXPECT_TRUE(WaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; },
+                            5000));
+        socket.write(raw);
+        QByteArray received;
+        THttpAnswer answer;
+        WaitFor(
+            [&] {
+                received += socket.readAll();
+                const qsizetype end = received.indexOf("\r\n\r\n");
+                if (end < 0)
+                    return socket.state() != QAbstractSocket::ConnectedState;
+                const QByteArray head = received.left(end).toLower();
+                const qsizetype at = head.indexOf("content-length:");
+                const qsizetype length =
+                    at < 0 ? 0 : head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toInt();
+                return received.size() >= end + 4 + length;
+            },
+            5000);
+        answer.status = received.mid(9, 3).toInt();
+        answer.body = received.mid(received.indexOf("\r\n\r\n") + 4);
+        return answer;
+    }
+
+    THttpAnswer call(const char* method, const char* path, const QByteArray& body = {},
+                     const QString& key = kServerKey)
+    {
+        QByteArray raw = QByteArray(method) + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        if (!key.isEmpty())
+            raw += "Authorization: Bearer " + key.toLatin1() + "\r\n";
+        raw += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        return request(raw);
+    }
+
+    TFakeRemoteControl control;
+    QStringList lines;
+    TRemoteSettings settings;
+    TRemoteService service{control, [this](const QString& line) { lines << line; }};
+};
+
+TEST_F(RemoteServerTest, TheApiAnswersAndRefusesOnLoopback)
+{
+    EXPECT_EQ(call("GET", "/api/state").status, 200);
+    EXPECT_EQ(call("POST", "/api/shows/1/start").status, 200);
+    EXPECT_EQ(control.calls, QStringList{"start /p/rejs.scr"});
+    EXPECT_EQ(call("POST", "/api/shows/start", "{\"caption\":").status, 400);
+    EXPECT_EQ(call("POST", "/api/pause", QByteArray(20'000, '{')).status, 413);
+    EXPECT_EQ(call("GET", "/nothing").status, 404);
+    EXPECT_EQ(call("GET", "/api/state", {}, QString()).status, 401);
+    EXPECT_EQ(call("POST", "/api/abort", {}, "WRONGKEYWRONGKEYWRONGKEYWR").status, 401);
+    EXPECT_TRUE(lines.contains("Remote HTTP 127.0.0.1: wrong access key"));
+    EXPECT_TRUE(lines.contains("Remote HTTP 127.0.0.1: start 1: done"));
+
+    const THttpAnswer panel = call("GET", "/", {}, QString());
+    EXPECT_EQ(panel.status, 200);
+    EXPECT_TRUE(panel.body.contains("Zdalne") || panel.body.contains("zdalne"));
+
+    // Garbage instead of HTTP costs nothing but its connection.
+    request("\x16\x03\x01 not http\r\n\r\n");
+    EXPECT_EQ(call("GET", "/api/state").status, 200);
+}
+
+TEST_F(RemoteServerTest, EventsPushEveryChangeAndRefuseAWrongKey)
+{
+    QWebSocket wrong;
+    bool closed = false;
+    QObject::connect(&wrong, &QWebSocket::disconnected, [&] { closed = true; });
+    wrong.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/api/events?key=NOPE").arg(service.HttpPort())));
+    ASSERT_TRUE(WaitFor([&] { return closed; }, 5000));
+    EXPECT_EQ(wrong.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
+
+    QWebSocket client;
+    QStringList received;
+    QObject::connect(&client, &QWebSocket::textMessageReceived,
+                     [&](const QString& text) { received << text; });
+    client.open(QUrl(
+        QStringLiteral("ws://127.0.0.1:%1/api/events?key=%2").arg(service.HttpPort()).arg(kServerKey)));
+    ASSERT_TRUE(WaitFor([&] { return !received.isEmpty(); }, 5000));
+    EXPECT_TRUE(received.first().contains("\"state\":\"idle\""));
+
+    control.state.Show = TRemoteShowState::Playing;
+    ASSERT_TRUE(WaitFor([&] { return received.last().contains("\"state\":\"playing\""); }, 5000));
+    // While playing, the time keeps coming.
+    for (double t : {1.0, 2.0, 3.0}) {
+        control.state.FilmTime = t;
+        const QString expected = QStringLiteral("\"time\":%1").arg(t);
+        EXPECT_TRUE(WaitFor([&] { return received.last().contains(expected); }, 5000)) << t;
+    }
+}
+
+// liblo's tools, when installed: oscsend's messages are performed, and our replies are what
+// oscdump reads as OSC.
+TEST_F(RemoteServerTest, OscFromOscsendAndRepliesOscdumpReads)
+{
+    const QString oscsend = QStandardPaths::findExecutable(QStringLiteral("oscsend"));
+    const QString oscdump = QStandardPaths::findExecutable(QStringLiteral("oscdump"));
+    if (oscsend.isEmpty() || oscdump.isEmpty())
+        GTEST_SKIP() << "liblo-tools (oscsend, oscdump) is not installed";
+    const QString port = QString::number(service.OscPort());
+    const auto send = [&](const QStringList& arguments) {
+        EXPECT_EQ(QProcess::execute(oscsend, QStringList{"127.0.0.1", port} + arguments), 0);
+    };
+    send({"/kinetra/show/start", "i", "2"});
+    ASSERT_TRUE(WaitFor([&] { return control.calls.size() == 1; }, 5000));
+    EXPECT_EQ(control.calls.last(), QStringLiteral("start /p/lodz.scr"));
+    control.state.Show = TRemoteShowState::Playing;
+    send({"/kinetra/show/start", "f", "1.0"}); // dropped: wrong types
+    send({"/kinetra/abort"});
+    ASSERT_TRUE(WaitFor([&] { return control.calls.size() == 2; }, 5000));
+    EXPECT_EQ(control.calls.last(), QStringLiteral("abort"));
+    EXPECT_TRUE(lines.contains(
+        "Remote OSC 127.0.0.1: dropped: wrong types for /kinetra/show/start: ,f"));
+
+    // A sender of our own reads the replies; oscdump reads the same bytes as OSC.
+    QUdpSocket sender;
+    ASSERT_TRUE(sender.bind(QHostAddress::LocalHost, 0));
+    sender.writeDatagram(QByteArray("/kinetra/pause\0\0,\0\0\0", 20), QHostAddress::LocalHost,
+                         service.OscPort());
+    QList<QByteArray> replies;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            while (sender.hasPendingDatagrams()) {
+                QByteArray datagram(qsizetype(sender.pendingDatagramSize()), '\0');
+                sender.readDatagram(datagram.data(), datagram.size());
+                replies << datagram;
+            }
+            return replies.size() >= 2;
+        },
+        5000));
+    const quint16 dumpPort = FreeUdpPort();
+    QProcess dump;
+    dump.start(oscdump, {QString::number(dumpPort)});
+    ASSERT_TRUE(dump.waitForStarted());
+    QByteArray printed;
+    // oscdump is ready once it receives; send until it has printed both.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (const QByteArray& reply : replies)
+                sender.writeDatagram(reply, QHostAddress::LocalHost, dumpPort);
+            printed += dump.readAllStandardOutput();
+            return printed.contains("/kinetra/state s \"playing\"") &&
+                   printed.contains("/kinetra/time f");
+        },
+        5000))
+        << printed.toStdString();
+    dump.kill();
+    dump.waitForFinished();
+}
+
+TEST_F(EventLoopTest, NothingListensWhenOffOrWithoutAKey)
+{
+    TFakeRemoteControl control;
+    QStringList lines;
+    TRemoteService service(control, [&](const QString& line) { lines << line; });
+    TRemoteSettings settings;
+    QString error;
+    EXPECT_FALSE(service.Start(settings, &error));
+    EXPECT_EQ(error, QStringLiteral("switched off"));
+    settings.Enabled = true;
+    EXPECT_FALSE(service.Start(settings, &error));
+    EXPECT_EQ(error, QStringLiteral("no access key"));
+    settings.KeyHash = HashPassword(kServerKey);
+    settings.OscAllowed = QStringLiteral("booth-pc");
+    EXPECT_FALSE(service.Start(settings, &error));
+    EXPECT_FALSE(service.Running());
+    EXPECT_EQ(lines.size(), 3);
+}
+
+} // namespace
