@@ -6,20 +6,23 @@
 set -euo pipefail
 
 # Building and running: compiler and build tools, the libraries (libltc reads linear
-# timecode, FFmpeg's draw the film's sound in the editor), ffmpeg for the demo film,
-# ImageMagick and the font for the drawn icons.
+# timecode, FFmpeg's draw the film's sound in the editor; Qt's HTTP server and WebSockets
+# and liblo serve the remote control), ffmpeg for the demo film, ImageMagick and the font
+# for the drawn icons.
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins qt6-translations-l10n
   libmpv-dev ffmpeg libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   libpugixml-dev libsodium-dev libfontconfig-dev libltc-dev
+  qt6-httpserver-dev qt6-websockets-dev liblo-dev
   imagemagick fonts-dejavu-core
 )
 # Testing adds: GoogleTest and Google Benchmark, the clang tools (formatting, tidy, the
 # fuzz targets' sanitizers), mpv, a private X server with a window manager for the video
 # tests (and xcb's headers for the start-up benchmark, which watches that server), the
 # desktop-entry checker of the package test, and tshark, which dissects the packets of the
-# Art-Net tests.
+# Art-Net tests; liblo's oscsend and oscdump, Chromium and Node.js for the remote control's
+# tests (Playwright's driver comes from npm into the build folder, with no browser of its own).
 test_packages=(
   clang clang-format clang-tidy libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -27,6 +30,7 @@ test_packages=(
   xvfb xauth x11-xserver-utils openbox xdotool libxcb1-dev
   desktop-file-utils
   tshark
+  liblo-tools chromium nodejs
 )
 
 case "${1:-}" in

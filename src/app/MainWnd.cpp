@@ -7,6 +7,7 @@
 #include "app/MainScreen.h"
 #include "app/OptionsAction.h"
 #include "app/PasswordDialog.h"
+#include "app/RemoteWiring.h"
 #include "screen/gui/SizeCtrl.h"
 #include "widgets/FileDialog.h"
 #include "widgets/Glyphs.h"
@@ -96,6 +97,7 @@ void TwndMain::FormCreate()
     startArtNet();
     startProjection();
     startScreen();
+    startRemote();
 
     qApp->installEventFilter(this); // key preview: the window sees keys before its controls
     m_layoutHadElements = false;

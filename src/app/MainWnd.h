@@ -29,6 +29,7 @@ class TAppMenu;
 class TFileDialog;
 class TFileLogMsg;
 class TMainScreen;
+class TRemoteWiring;
 class TMemRegistry;
 class TPasswordDialog;
 class TShowOutputTally;
@@ -97,6 +98,8 @@ public:
     TProjectionWndSet* Projection() const { return m_projection.get(); }
     // Every opening of a scenario for a show or for editing; nullptr once the window closed.
     TShowStarter* Starter() const { return m_starter.get(); }
+    // Listens for the remote control as the settings say now.
+    void ApplyRemoteSettings();
     bool LayoutHadElements() const { return m_layoutHadElements; }
     TMainScreen& Screen() const { return *m_screen; }
 
@@ -122,6 +125,7 @@ private:
     std::shared_ptr<const TChannelFrameRules> loadChannelRules();
     void startProjection();
     void startScreen();
+    void startRemote();
     // What makes the program busy for the show starter (MainWndScreen.cpp).
     TShowBusyFacts busyFacts() const;
     void startShow(const TShowRequest& request);
@@ -158,6 +162,7 @@ private:
     std::unique_ptr<TShowStarter> m_starter;         // opens shows in m_projection
     TRecentFiles m_recentFiles;
     std::unique_ptr<TMainScreen> m_screen; // the work screen's elements, actions and triggers
+    std::unique_ptr<TRemoteWiring> m_remote; // drives m_starter and m_projection: goes first
     // "Właściwości": made at its first use, then one window for the rest of the run, reused
     // for every element.
     std::unique_ptr<TwndPropertyEditor> m_propertyEditor;

@@ -2,6 +2,7 @@
 
 #include "app/ArtNetSettings.h"
 #include "app/MainWnd.h"
+#include "app/RemoteSettingsPage.h"
 
 #include "core/InstanceServer.h"
 #include "core/MemRegistry.h"
@@ -14,8 +15,10 @@ TEffectEditor LibraryEffectEditor()
 
 bool RunOptions(TwndMain& window, TMemRegistry& store, const TEffectEditor& editEffect)
 {
-    if (!ShowSettings(&window, store, editEffect))
+    TRemoteSettingsPage remote(store);
+    if (!ShowSettings(&window, store, editEffect, {&remote}))
         return false;
+    window.ApplyRemoteSettings();
     if (TArtNetThread* engine = window.ArtNet())
         ApplyArtNetSettings(store, *engine);
     window.ApplyChannelMap(); // the page "Kanały" may have written it

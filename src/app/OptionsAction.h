@@ -2,7 +2,7 @@
 // The menu's "Opcje": the settings window over the main window. After its "OK" the running
 // program takes the new values at once: the Art-Net engine its output switch, universe,
 // interval and destination and the channel map, the main window its control buttons per
-// "HideCloseButton".
+// "HideCloseButton", the remote control its page "Zdalne sterowanie".
 
 #include "screen/gui/SettingsWnd.h"
 

@@ -21,8 +21,9 @@ public:
     TRemoteService(IRemoteControl& control, std::function<void(const QString&)> log);
     ~TRemoteService();
 
-    // Stops what runs and starts again with these settings. False, with the reason in the
-    // log and in error, when something could not start (then nothing listens).
+    // Stops what runs and starts again with these settings. False, with the reason (Polish,
+    // for a notice) in the log and in error, when something could not start (then nothing
+    // listens).
     bool Start(const TRemoteSettings& settings, QString* error = nullptr);
     void Stop();
     bool Running() const { return m_http != nullptr; }

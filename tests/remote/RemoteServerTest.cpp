@@ -211,10 +211,10 @@ TEST_F(EventLoopTest, NothingListensWhenOffOrWithoutAKey)
     TRemoteSettings settings;
     QString error;
     EXPECT_FALSE(service.Start(settings, &error));
-    EXPECT_EQ(error, QStringLiteral("switched off"));
+    EXPECT_EQ(error, QStringLiteral("wyłączone"));
     settings.Enabled = true;
     EXPECT_FALSE(service.Start(settings, &error));
-    EXPECT_EQ(error, QStringLiteral("no access key"));
+    EXPECT_EQ(error, QStringLiteral("brak klucza dostępu"));
     settings.KeyHash = HashPassword(kServerKey);
     settings.OscAllowed = QStringLiteral("booth-pc");
     EXPECT_FALSE(service.Start(settings, &error));

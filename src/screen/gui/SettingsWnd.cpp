@@ -1,4 +1,5 @@
-// The settings window's construction: the pager with its five pages and the bottom bar.
+// The settings window's construction: the pager with its six pages (and those added from
+// above) and the bottom bar.
 #include "screen/gui/SettingsWnd.h"
 
 #include "core/Messages.h"
@@ -69,9 +70,11 @@ QLineEdit* networkField(QWidget* group, const char* objectName, const QString& l
 
 TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& effectsFileName,
                            TEffectEditor editEffect, TPasswordHasher hasher,
-                           const QString& channelMapFileName)
+                           const QString& channelMapFileName,
+                           std::vector<ISettingsPage*> extraPages)
     : TDialogFrame(parent, QStringLiteral("Opcje")), m_editEffect(std::move(editEffect)),
-      m_store(store), m_edit(store, std::move(hasher)), m_effects(effectsFileName)
+      m_store(store), m_edit(store, std::move(hasher)), m_effects(effectsFileName),
+      m_extraPages(std::move(extraPages))
 {
     setObjectName(QStringLiteral("wndSettings"));
     SetRejectResult(drCancel);
@@ -100,19 +103,14 @@ TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& 
     // One tab is always down; a tab pressed, clicked or toggled by its accessible action turns
     // its page.
     auto* tabGroup = new QButtonGroup(pager);
-    for (int i = 0; i < int(m_tabs.size()); ++i) {
-        auto* tab = new QPushButton(QString::fromUtf8(kPageCaptions[i]), pager);
-        tab->setObjectName(QLatin1String(kPageNames[i]));
-        tab->setAccessibleName(tab->text());
-        tab->setCheckable(true);
-        tab->setAutoDefault(false);
-        tab->setProperty("settingsTab", true);
-        tab->setFixedWidth(kTabWidth);
-        tab->setMinimumHeight(44);
-        tabGroup->addButton(tab, i);
-        tabs->addWidget(tab);
-        m_tabs[size_t(i)] = tab;
+    for (size_t i = 0; i < std::size(kPageCaptions); ++i)
+        addTab(pager, tabGroup, QString::fromUtf8(kPageCaptions[i]), QLatin1String(kPageNames[i]));
+    for (ISettingsPage* page : m_extraPages) {
+        m_pages->addWidget(page->CreateWidget());
+        addTab(pager, tabGroup, page->Caption(), page->ObjectName());
     }
+    for (QPushButton* tab : m_tabs)
+        tabs->addWidget(tab);
     connect(tabGroup, &QButtonGroup::idToggled, this, [this](int i, bool on) {
         if (on)
             showPage(i);
@@ -152,6 +150,21 @@ TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& 
 }
 
 TwndSettings::~TwndSettings() = default;
+
+void TwndSettings::addTab(QWidget* pager, QButtonGroup* group, const QString& caption,
+                          const QString& name)
+{
+    auto* tab = new QPushButton(caption, pager);
+    tab->setObjectName(name);
+    tab->setAccessibleName(caption);
+    tab->setCheckable(true);
+    tab->setAutoDefault(false);
+    tab->setProperty("settingsTab", true);
+    tab->setFixedWidth(kTabWidth);
+    tab->setMinimumHeight(44);
+    group->addButton(tab, int(m_tabs.size()));
+    m_tabs.push_back(tab);
+}
 
 QButtonGroup* TwndSettings::addMonitorGroup(QWidget* page, const QString& caption,
                                             const QString& name, TMonitorGroup group)

@@ -9,11 +9,13 @@
 #include "scenario/ChannelMap.h"
 #include "screen/EffectsListEdit.h"
 #include "screen/SettingsForm.h"
+#include "screen/gui/SettingsPage.h"
 #include "widgets/DialogFrame.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -39,7 +41,8 @@ class TwndSettings : public TDialogFrame
 public:
     TwndSettings(QWidget* parent, TMemRegistry& store, const QString& effectsFileName,
                  TEffectEditor editEffect, TPasswordHasher hasher = {},
-                 const QString& channelMapFileName = DefaultChannelMapFile());
+                 const QString& channelMapFileName = DefaultChannelMapFile(),
+                 std::vector<ISettingsPage*> extraPages = {});
     ~TwndSettings() override;
 
     // The form as the controls show it now.
@@ -55,6 +58,8 @@ private:
     QWidget* buildSecurityPage();
     QButtonGroup* addMonitorGroup(QWidget* page, const QString& caption, const QString& name,
                                   TMonitorGroup group);
+    void addTab(QWidget* pager, QButtonGroup* group, const QString& caption,
+                const QString& name);
     void showPage(int index);
     void showForm(const TSettingsForm& form);
     void showMonitors(const TMonitorChoice& choice);
@@ -73,7 +78,8 @@ private:
     TEffectsListEdit m_effects;
     bool m_changed = false;
 
-    std::array<QPushButton*, 6> m_tabs{};
+    std::vector<ISettingsPage*> m_extraPages; // after the window's own six
+    std::vector<QPushButton*> m_tabs;
     QStackedWidget* m_pages = nullptr;
     TChannelMapPage* m_channels = nullptr;
     std::array<QButtonGroup*, 3> m_monitorGroups{};
@@ -101,4 +107,5 @@ private:
 
 // Opens the window modally over owner on the library of the application data folder; true
 // when it was closed with "OK".
-bool ShowSettings(QWidget* owner, TMemRegistry& store, TEffectEditor editEffect);
+bool ShowSettings(QWidget* owner, TMemRegistry& store, TEffectEditor editEffect,
+                  std::vector<ISettingsPage*> extraPages = {});

@@ -154,6 +154,12 @@ void TwndSettings::btOkClick()
         m_chasePage->FocusLtcFile();
         return;
     }
+    for (size_t i = 0; i < m_extraPages.size(); ++i) {
+        if (!m_extraPages[i]->Check()) {
+            showPage(int(std::size(m_tabs) - m_extraPages.size() + i));
+            return;
+        }
+    }
     if (!m_edit.Confirm(Form())) {
         showPage(kArtNetPage);
         m_edArtnetMask->setFocus();
@@ -161,6 +167,8 @@ void TwndSettings::btOkClick()
         return;
     }
     WriteChaseSettingsForm(m_store, chase);
+    for (ISettingsPage* page : m_extraPages)
+        page->Save();
     m_effects.Save(); // a failure is reported; the window closes all the same
     m_channels->Save();
     m_changed = false;
@@ -168,9 +176,10 @@ void TwndSettings::btOkClick()
     done(drOk);
 }
 
-bool ShowSettings(QWidget* owner, TMemRegistry& store, TEffectEditor editEffect)
+bool ShowSettings(QWidget* owner, TMemRegistry& store, TEffectEditor editEffect,
+                  std::vector<ISettingsPage*> extraPages)
 {
     TwndSettings window(owner, store, GetAppDataFolder(true) + QStringLiteral("effects.xml"),
-                        std::move(editEffect));
+                        std::move(editEffect), {}, DefaultChannelMapFile(), std::move(extraPages));
     return window.exec() == drOk;
 }

@@ -1,0 +1,139 @@
+#include "app/RemoteSettingsPage.h"
+
+#include "core/Messages.h"
+#include "core/PasswordHash.h"
+#include "remote/RemoteAccessKey.h"
+#include "remote/RemoteOsc.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename T> T* named(T* widget, const char* name, const QString& accessible)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setAccessibleName(accessible);
+    return widget;
+}
+
+QSpinBox* portBox(const char* name, const QString& accessible, int minimum, int value)
+{
+    auto* box = named(new QSpinBox, name, accessible);
+    box->setRange(minimum, 65535);
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+TRemoteSettingsPage::TRemoteSettingsPage(TMemRegistry& store)
+    : m_store(store), m_stored(ReadRemoteSettings(store))
+{
+}
+
+QWidget* TRemoteSettingsPage::CreateWidget()
+{
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    m_cbEnabled = named(new QCheckBox(QStringLiteral("Włącz zdalne sterowanie")), "cbRemoteEnabled",
+                        QStringLiteral("Włącz zdalne sterowanie"));
+    m_cbEnabled->setChecked(m_stored.Enabled);
+    column->addWidget(m_cbEnabled);
+
+    auto* form = new QFormLayout;
+    m_edBindAddress = named(new QLineEdit(m_stored.BindAddress), "edRemoteBindAddress",
+                            QStringLiteral("Adres nasłuchu"));
+    m_seHttpPort = portBox("seRemoteHttpPort", QStringLiteral("Port HTTP"), 1, m_stored.HttpPort);
+    m_seOscPort = portBox("seRemoteOscPort", QStringLiteral("Port OSC"), 0, m_stored.OscPort);
+    m_seOscPort->setSpecialValueText(QStringLiteral("wyłączony"));
+    m_edOscAllowed = named(new QLineEdit(m_stored.OscAllowed), "edRemoteOscAllowed",
+                           QStringLiteral("Dozwoleni nadawcy OSC"));
+    m_edKey = named(new QLineEdit, "edRemoteKey", QStringLiteral("Klucz dostępu"));
+    m_edKey->setReadOnly(true);
+    m_edKey->setPlaceholderText(m_stored.KeyHash.isEmpty()
+                                    ? QStringLiteral("brak: powstanie po włączeniu")
+                                    : QStringLiteral("zapisany (widoczny tylko raz)"));
+    form->addRow(QStringLiteral("Adres nasłuchu:"), m_edBindAddress);
+    form->addRow(QStringLiteral("Port HTTP:"), m_seHttpPort);
+    form->addRow(QStringLiteral("Port OSC:"), m_seOscPort);
+    form->addRow(QStringLiteral("Nadawcy OSC:"), m_edOscAllowed);
+    form->addRow(QStringLiteral("Klucz dostępu:"), m_edKey);
+    column->addLayout(form);
+
+    auto* newKey = new QAction(QStringLiteral("Nowy klucz"), page);
+    auto* btNewKey = named(new QToolButton, "btRemoteNewKey", newKey->text());
+    btNewKey->setDefaultAction(newKey);
+    column->addWidget(btNewKey);
+    auto* hint = new QLabel(QStringLiteral(
+        "Klucz jest pokazywany tylko raz. Panel: http://adres:port/ w przeglądarce."));
+    hint->setWordWrap(true);
+    column->addWidget(hint);
+    column->addStretch(1);
+
+    QObject::connect(newKey, &QAction::triggered, page, [this] { makeKey(); });
+    QObject::connect(m_cbEnabled, &QCheckBox::toggled, page, [this](bool on) {
+        if (on && m_stored.KeyHash.isEmpty() && m_newKey.isEmpty())
+            makeKey();
+    });
+    return page;
+}
+
+void TRemoteSettingsPage::makeKey()
+{
+    m_newKey = NewRemoteAccessKey();
+    const TRemoteSettings settings = typed();
+    m_edKey->setText(m_newKey);
+    m_edKey->setToolTip(QStringLiteral("http://%1:%2/").arg(settings.BindAddress).arg(settings.HttpPort));
+}
+
+TRemoteSettings TRemoteSettingsPage::typed() const
+{
+    TRemoteSettings settings = m_stored;
+    settings.Enabled = m_cbEnabled->isChecked();
+    settings.BindAddress = m_edBindAddress->text().trimmed();
+    settings.HttpPort = m_seHttpPort->value();
+    settings.OscPort = m_seOscPort->value();
+    settings.OscAllowed = m_edOscAllowed->text().trimmed();
+    return settings;
+}
+
+bool TRemoteSettingsPage::Check()
+{
+    const TRemoteSettings settings = typed();
+    if (QHostAddress(settings.BindAddress).protocol() != QAbstractSocket::IPv4Protocol) {
+        ShowNotice(QStringLiteral("Zdalne sterowanie"),
+                   QStringLiteral("Adres nasłuchu musi być adresem IPv4, np. 127.0.0.1."));
+        m_edBindAddress->setFocus();
+        return false;
+    }
+    if (!ParseOscAllowList(settings.OscAllowed)) {
+        ShowNotice(QStringLiteral("Zdalne sterowanie"),
+                   QStringLiteral("Nadawcy OSC: adresy IPv4 rozdzielone przecinkami."));
+        m_edOscAllowed->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TRemoteSettingsPage::Save()
+{
+    TRemoteSettings settings = typed();
+    if (!m_newKey.isEmpty()) {
+        const QString hash = HashPassword(m_newKey);
+        if (hash.isEmpty())
+            ShowNotice(QStringLiteral("Zdalne sterowanie"),
+                       QStringLiteral("Nie udało się zapisać nowego klucza; obowiązuje dotychczasowy."));
+        else
+            settings.KeyHash = hash;
+    }
+    WriteRemoteSettings(m_store, settings);
+    m_stored = settings;
+}

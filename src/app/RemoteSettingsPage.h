@@ -1,0 +1,42 @@
+#pragma once
+// The page "Zdalne sterowanie" of "Opcje": on/off, the address and ports it listens on, the
+// OSC senders allowed, and the access key. A key is made when the remote control is first
+// switched on, and again on "Nowy klucz"; it is shown once, there and then, with the panel's
+// address, and only its hash is written on "OK" ("Anuluj" forgets it).
+
+#include "remote/RemoteSettings.h"
+#include "screen/gui/SettingsPage.h"
+
+class QCheckBox;
+class QLineEdit;
+class QSpinBox;
+class TMemRegistry;
+
+class TRemoteSettingsPage final : public ISettingsPage
+{
+public:
+    explicit TRemoteSettingsPage(TMemRegistry& store);
+
+    QString Caption() const override { return QStringLiteral("Zdalne sterowanie"); }
+    QString ObjectName() const override { return QStringLiteral("tabZdalneSterowanie"); }
+    QWidget* CreateWidget() override;
+    bool Check() override;
+    void Save() override;
+
+    // The key made in this window, empty while none was.
+    const QString& NewKey() const { return m_newKey; }
+
+private:
+    void makeKey();
+    TRemoteSettings typed() const;
+
+    TMemRegistry& m_store;
+    TRemoteSettings m_stored;
+    QString m_newKey;
+    QCheckBox* m_cbEnabled = nullptr;
+    QLineEdit* m_edBindAddress = nullptr;
+    QSpinBox* m_seHttpPort = nullptr;
+    QSpinBox* m_seOscPort = nullptr;
+    QLineEdit* m_edOscAllowed = nullptr;
+    QLineEdit* m_edKey = nullptr;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The remote control in the desktop program: the show it drives through the show starter
+// (the caller Remote), the work screen's run buttons as its shows, started and restarted
+// from the settings. Every remote action reaches the program's log.
+
+#include "remote/RemoteService.h"
+#include "remote/ShowRemoteControl.h"
+#include "screen/ScreenElement.h"
+
+#include <functional>
+#include <vector>
+
+class TMemRegistry;
+class TWorkScreen;
+
+// The buttons that run a scenario, in the layout's order.
+QList<TRemoteShowEntry> RemoteShowsOf(const std::vector<TScreenElement>& elements);
+
+class TRemoteWiring
+{
+public:
+    TRemoteWiring(TProjectionController& controller, TShowStarter& starter, TWorkScreen& screen,
+                  std::function<void(const QString&)> log);
+
+    // Listens as the settings say now (nothing while they say off).
+    void Apply(TMemRegistry& store);
+
+private:
+    TShowRemoteControl m_control;
+    TRemoteService m_service;
+};
