@@ -92,3 +92,13 @@ run_case(bare_project_include
 run_case(relative_project_include
   "src/show/Show.cpp: include it from src/"
   FILES "src/show/Show.cpp|#include \"../core/Paths.h\"")
+# The remote control sits above the show: the show never reaches up to it.
+set(remote_files
+  "src/remote/Remote.h|#pragma once\\n#include \"show/Show.h\""
+  "src/remote/Remote.cpp|#include \"remote/Remote.h\""
+  "src/remote/CMakeLists.txt|kinetra_library(kinetra_remote PLAIN SOURCES Remote.cpp DEPENDS kinetra_show)")
+run_case(remote_on_the_show "" FILES ${remote_files} APPEND "add_subdirectory(src/remote)")
+run_case(show_includes_remote
+  "src/show/Show.cpp: kinetra_show may not use kinetra_remote"
+  FILES ${remote_files} "src/show/Show.cpp|#include \"show/Show.h\"\\n#include \"remote/Remote.h\""
+  APPEND "add_subdirectory(src/remote)")
