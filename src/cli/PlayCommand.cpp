@@ -6,6 +6,7 @@
 #include "cli/CliSupport.h"
 #include "cli/PlayOptions.h"
 #include "cli/PlayPreflight.h"
+#include "cli/PlayRemote.h"
 #include "cli/PlayStatus.h"
 #include "core/FileName.h"
 #include "core/FileSystem.h"
@@ -26,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
@@ -200,6 +202,8 @@ public:
         m_player.Synchronized = true;
         if (!m_player.OpenPlayer())
             return finishNow(kExitUnreadable, QStringLiteral("the film could not be opened"));
+        if (m_options.RemotePort != 0 && !listenRemote())
+            return finishNow(kExitUsage, QStringLiteral("the remote control could not start"));
         if (m_options.StartPaused)
             watchKeyboard();
         else if (!m_chase)
@@ -220,6 +224,48 @@ public:
     }
 
 private:
+    bool listenRemote()
+    {
+        TPlayRemoteShow show;
+        show.Title = m_scenario.Title;
+        show.FileName = m_options.ScenarioFile;
+        show.State = [this] { return remoteState(); };
+        show.Start = [this] {
+            if (m_finishing || m_player.PlayerState() == ps_Playing)
+                return false;
+            m_player.RunPlayer();
+            return true;
+        };
+        show.Pause = [this] { m_player.PausePlayer(); };
+        show.Resume = [this] { m_player.RunPlayer(); };
+        show.Abort = [this] { finish(128 + SIGINT); };
+        m_remote = std::make_unique<TPlayRemote>(std::move(show));
+        QString error;
+        if (m_remote->Listen(m_options, error))
+            return true;
+        PrintError(QStringLiteral("remote control: ") + error);
+        return false;
+    }
+
+    TRemoteState remoteState() const
+    {
+        TRemoteState state;
+        state.Scenario = m_scenario.Title;
+        state.Film = QFileInfo(m_scenario.LeftFileName).fileName();
+        state.FilmTime = double(m_filmTime) / 1000.0;
+        state.FilmLength = double(m_totalTime) / 1000.0;
+        state.OutputArmed = !m_finishing;
+        if (m_finishing)
+            state.Show = TRemoteShowState::Ended;
+        else if (m_player.PlayerState() == ps_Playing)
+            state.Show = TRemoteShowState::Playing;
+        else if (m_player.PlayerState() == ps_Closed)
+            state.Show = TRemoteShowState::Idle;
+        else
+            state.Show = m_filmTime > 0 ? TRemoteShowState::Paused : TRemoteShowState::Loaded;
+        return state;
+    }
+
     void connectPlayer()
     {
         // Armed only once the film is known to open: a film that fails never drives the
@@ -440,6 +486,7 @@ private:
     std::unique_ptr<TPlayerChasedShow> m_chasedShow;
     std::unique_ptr<TShowChase> m_chase;
     QTimer m_chaseTimer;
+    std::unique_ptr<TPlayRemote> m_remote;
     int64_t m_filmTime = 0;
     int64_t m_totalTime = 0;
     bool m_finishing = false;

@@ -81,8 +81,8 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
     const TCliArguments a(
         arguments,
         {"dest", "bind", "port", "universe", "interval", "screen", "protocol", "sacn-port",
-         "sacn-universe", "sacn-priority", "chase", "freewheel", "jump-threshold",
-         kChannelMapOption},
+         "sacn-universe", "sacn-priority", "chase", "freewheel", "jump-threshold", "remote",
+         "remote-key-file", "remote-bind", kChannelMapOption},
         {"headless", "start-paused", "json", "smooth", "force", kNoChannelMapFlag});
     TPlayOptions options;
     options.Help = a.helpRequested();
@@ -114,8 +114,16 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
         !readNumber(a, "sacn-priority", 0, 200, options.SacnPriority, error) ||
         !readNumber(a, "freewheel", 0, 60000, options.FreewheelMs, error) ||
         !readNumber(a, "jump-threshold", 40, 60000, options.JumpThresholdMs, error) ||
+        !readNumber(a, "remote", 1, 65535, options.RemotePort, error) ||
         !readChase(a, options, error))
         return std::nullopt;
+    options.RemoteKeyFile = a.value("remote-key-file");
+    if (a.has("remote-bind"))
+        options.RemoteBind = a.value("remote-bind").trimmed();
+    if ((options.RemotePort != 0) != !options.RemoteKeyFile.isEmpty()) {
+        error = QStringLiteral("--remote and --remote-key-file go together");
+        return std::nullopt;
+    }
     // The timecode starts the film; a key on the terminal would fight it.
     if (options.Chase != TPlayChase::None && options.StartPaused) {
         error = QStringLiteral("--start-paused and --chase exclude each other");

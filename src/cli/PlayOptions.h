@@ -44,6 +44,9 @@ struct TPlayOptions
     int FreewheelMs = 2000;                       // --freewheel
     int JumpThresholdMs = 1000;                   // --jump-threshold
     TCliChannelMap ChannelMap; // --channel-map FILE, --no-channel-map; else the data folder's
+    uint16_t RemotePort = 0;   // --remote: HTTP (TCP) and OSC (UDP) on this port; 0: none
+    QString RemoteKeyFile;     // --remote-key-file, required with --remote
+    QString RemoteBind = QStringLiteral("127.0.0.1"); // --remote-bind
 };
 
 inline constexpr const char* kPlayUsage =
@@ -54,6 +57,7 @@ inline constexpr const char* kPlayUsage =
     "                        [--chase artnet|ltc-file:FILE] [--freewheel MS]\n"
     "                        [--jump-threshold MS]\n"
     "                        [--channel-map FILE | --no-channel-map]\n"
+    "                        [--remote PORT --remote-key-file F [--remote-bind ADDR]]\n"
     "\n"
     "Runs a show: the scenario's film plays and its effects go out as ArtDmx frames,\n"
     "following the film, until its end. Ctrl+C aborts; the output then sends the rest values\n"
@@ -89,7 +93,12 @@ inline constexpr const char* kPlayUsage =
     "                   ltc-file:FILE reads LTC from a WAV file at the pace it plays\n"
     "  --freewheel MS   with --chase: how long the film plays on once timecode stops,\n"
     "                   then it pauses (2000)\n"
-    "  --jump-threshold MS  with --chase: a timecode jump beyond this re-seeks (1000)\n";
+    "  --jump-threshold MS  with --chase: a timecode jump beyond this re-seeks (1000)\n"
+    "  --remote PORT    remote control as in the program: the HTTP API, its WebSocket and\n"
+    "                   the web panel on TCP PORT, OSC on UDP PORT (from 127.0.0.1 only);\n"
+    "                   the show is number 1; abort ends as Ctrl+C does\n"
+    "  --remote-key-file F  the access key (or its hash) on the file's first line\n"
+    "  --remote-bind ADDR   the address the remote control listens on (127.0.0.1)\n";
 
 // After the channel map's options in the help.
 inline constexpr const char* kPlayUsageNotes =

@@ -38,6 +38,14 @@ TEST(PlayOptions, EveryOptionIsRead)
     EXPECT_EQ(defaults->Interval, 100);
     EXPECT_FALSE(defaults->Headless);
     EXPECT_FALSE(defaults->Smooth);
+    EXPECT_EQ(defaults->RemotePort, 0) << "no remote control unless asked for";
+
+    const auto remote = ParsePlayOptions(
+        {"a.scr", "--dest", "127.0.0.2", "--remote", "8470", "--remote-key-file", "k.txt"}, error);
+    ASSERT_TRUE(remote) << error.toStdString();
+    EXPECT_EQ(remote->RemotePort, 8470);
+    EXPECT_EQ(remote->RemoteKeyFile, QStringLiteral("k.txt"));
+    EXPECT_EQ(remote->RemoteBind, QStringLiteral("127.0.0.1"));
 }
 
 TEST(PlayOptions, BadCommandLinesAreRefusedWithAReason)
@@ -65,6 +73,9 @@ TEST(PlayOptions, BadCommandLinesAreRefusedWithAReason)
         {"a.scr", "--dest", "127.0.0.1", "--chase", "ltc-file:a.wav", "--start-paused"},
         {"a.scr", "--dest", "127.0.0.1", "--chase", "ltc-file:a.wav", "--freewheel", "-1"},
         {"a.scr", "--dest", "127.0.0.1", "--chase", "ltc-file:a.wav", "--jump-threshold", "10"},
+        {"a.scr", "--dest", "127.0.0.1", "--remote", "8470"}, // no key file
+        {"a.scr", "--dest", "127.0.0.1", "--remote-key-file", "k.txt"},
+        {"a.scr", "--dest", "127.0.0.1", "--remote", "0", "--remote-key-file", "k.txt"},
     };
     for (const QStringList& args : cases) {
         QString error;

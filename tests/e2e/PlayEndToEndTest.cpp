@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -343,6 +344,44 @@ TEST_F(PlayEndToEndTest, HangUpQuitAndTerminateAbortWithZerosToo)
         EXPECT_TRUE(std::any_of(capture.Frames.begin(), capture.Frames.end(),
                                 [](const TCapturedFrame& f) { return f.wide() > 0; }));
     }
+}
+
+// A show-control system aborts the headless show over OSC (liblo's own oscsend): it ends as
+// Ctrl+C does, zeros last; without its key file the show does not start.
+TEST_F(PlayEndToEndTest, OscAbortsAShowWithItsRemoteControl)
+{
+    const QString oscsend = QStandardPaths::findExecutable(QStringLiteral("oscsend"));
+    if (oscsend.isEmpty())
+        GTEST_SKIP() << "liblo-tools (oscsend) is not installed";
+    const QString remotePort = QString::number(port + 1);
+    const QString keyFile = dir.filePath(QStringLiteral("remote.key"));
+    QStringList remote{"--remote", remotePort, "--remote-key-file", keyFile};
+
+    play([] {}, -1, remote);
+    EXPECT_EQ(exitCode, 2);
+    EXPECT_TRUE(stdErr.contains("remote control: cannot read the key file")) << stdErr.toStdString();
+
+    QFile key(keyFile);
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+    key.write("KINETRAKEYKINETRAKEYKINETR\n");
+    key.close();
+    TArtDmxCapture capture("127.0.0.2", port);
+    ASSERT_TRUE(capture.Bound());
+    bool sent = false;
+    play(
+        [&] {
+            capture.Poll();
+            const bool onTheWire = std::any_of(capture.Frames.begin(), capture.Frames.end(),
+                                               [](const TCapturedFrame& f) { return f.wide() > 0; });
+            if (onTheWire && !sent)
+                sent = QProcess::execute(oscsend, {"127.0.0.1", remotePort, "/kinetra/abort"}) == 0;
+        },
+        -1, remote);
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(exitCode, 128 + SIGINT) << stdErr.toStdString();
+    EXPECT_TRUE(stdErr.contains("Remote OSC 127.0.0.1: abort: done")) << stdErr.toStdString();
+    ASSERT_FALSE(capture.Frames.empty());
+    EXPECT_TRUE(capture.Frames.back().allZero());
 }
 
 // Piped into a reader that leaves after the first line, or started with standard output
