@@ -161,7 +161,7 @@ private:
     std::unique_ptr<TProjectionWndSet> m_projection; // uses the engine: goes first
     std::unique_ptr<TShowStarter> m_starter;         // opens shows in m_projection
     TRecentFiles m_recentFiles;
-    std::unique_ptr<TMainScreen> m_screen; // the work screen's elements, actions and triggers
+    std::unique_ptr<TMainScreen> m_screen;   // the work screen's elements, actions and triggers
     std::unique_ptr<TRemoteWiring> m_remote; // drives m_starter and m_projection: goes first
     // "Właściwości": made at its first use, then one window for the rest of the run, reused
     // for every element.

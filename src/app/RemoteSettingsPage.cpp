@@ -91,7 +91,8 @@ void TRemoteSettingsPage::makeKey()
     m_newKey = NewRemoteAccessKey();
     const TRemoteSettings settings = typed();
     m_edKey->setText(m_newKey);
-    m_edKey->setToolTip(QStringLiteral("http://%1:%2/").arg(settings.BindAddress).arg(settings.HttpPort));
+    m_edKey->setToolTip(
+        QStringLiteral("http://%1:%2/").arg(settings.BindAddress).arg(settings.HttpPort));
 }
 
 TRemoteSettings TRemoteSettingsPage::typed() const
@@ -129,8 +130,9 @@ void TRemoteSettingsPage::Save()
     if (!m_newKey.isEmpty()) {
         const QString hash = HashPassword(m_newKey);
         if (hash.isEmpty())
-            ShowNotice(QStringLiteral("Zdalne sterowanie"),
-                       QStringLiteral("Nie udało się zapisać nowego klucza; obowiązuje dotychczasowy."));
+            ShowNotice(
+                QStringLiteral("Zdalne sterowanie"),
+                QStringLiteral("Nie udało się zapisać nowego klucza; obowiązuje dotychczasowy."));
         else
             settings.KeyHash = hash;
     }

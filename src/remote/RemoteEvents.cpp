@@ -10,9 +10,9 @@ std::optional<QByteArray> TRemoteEvents::Tick(const TRemoteState& state, int64_t
         TRemoteState sameTime = state;
         sameTime.FilmTime = m_sent->FilmTime;
         // A playing film's time changes with every frame: the interval paces it.
-        const bool timeMoved = state.FilmTime != m_sent->FilmTime &&
-                               (state.Show != TRemoteShowState::Playing ||
-                                nowMs - m_sentAt >= kPlayingIntervalMs);
+        const bool timeMoved =
+            state.FilmTime != m_sent->FilmTime &&
+            (state.Show != TRemoteShowState::Playing || nowMs - m_sentAt >= kPlayingIntervalMs);
         send = !(sameTime == *m_sent) || timeMoved;
     }
     if (!send)

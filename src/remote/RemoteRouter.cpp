@@ -124,7 +124,8 @@ TRemoteHttpReply TRemoteRouter::startByBody(const TRemoteHttpRequest& request)
 TRemoteHttpReply TRemoteRouter::perform(const TRemoteCommand& command,
                                         const TRemoteHttpRequest& request)
 {
-    const TRemoteResult result = m_actions.Perform(command, {QStringLiteral("HTTP"), request.Address});
+    const TRemoteResult result =
+        m_actions.Perform(command, {QStringLiteral("HTTP"), request.Address});
     if (!result.Ok)
         return error(statusOf(result), result.Error.toLatin1().constData(), result.Message);
     return stateReply();
@@ -132,9 +133,9 @@ TRemoteHttpReply TRemoteRouter::perform(const TRemoteCommand& command,
 
 TRemoteHttpReply TRemoteRouter::stateReply()
 {
-    return json(200, QJsonObject{{QStringLiteral("ok"), true},
-                                 {QStringLiteral("state"),
-                                  RemoteStateJson(m_actions.Control().State())}});
+    return json(
+        200, QJsonObject{{QStringLiteral("ok"), true},
+                         {QStringLiteral("state"), RemoteStateJson(m_actions.Control().State())}});
 }
 
 TRemoteHttpReply TRemoteRouter::showsReply()

@@ -8,12 +8,12 @@ class TMemRegistry;
 
 struct TRemoteSettings
 {
-    bool Enabled = false;                            // "Enabled"
+    bool Enabled = false;                              // "Enabled"
     QString BindAddress = QStringLiteral("127.0.0.1"); // "BindAddress"
-    int HttpPort = 8470;                             // "HttpPort"
-    int OscPort = 8471;                              // "OscPort"; 0: no OSC
-    QString OscAllowed = QStringLiteral("127.0.0.1"); // "OscAllowed"
-    QString KeyHash;                                 // "AccessKeyHash": the key, hashed
+    int HttpPort = 8470;                               // "HttpPort"
+    int OscPort = 8471;                                // "OscPort"; 0: no OSC
+    QString OscAllowed = QStringLiteral("127.0.0.1");  // "OscAllowed"
+    QString KeyHash;                                   // "AccessKeyHash": the key, hashed
     friend bool operator==(const TRemoteSettings&, const TRemoteSettings&) = default;
 };
 

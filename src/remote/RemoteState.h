@@ -10,8 +10,8 @@ class TProjectionController;
 
 enum class TRemoteShowState
 {
-    Idle,    // no player window
-    Loaded,  // the film waits for Start
+    Idle,   // no player window
+    Loaded, // the film waits for Start
     Playing,
     Paused,
     Ended, // the player window offers "Zamknij"
@@ -20,8 +20,8 @@ enum class TRemoteShowState
 struct TRemoteState
 {
     TRemoteShowState Show = TRemoteShowState::Idle;
-    QString Scenario; // the scenario's title
-    QString Film;     // the film's file name, without folders
+    QString Scenario;      // the scenario's title
+    QString Film;          // the film's file name, without folders
     double FilmTime = 0;   // seconds
     double FilmLength = 0; // seconds; 0 until the film has opened
     // The DMX output carries the show. Whether its frames actually leave (and why not) is

@@ -359,7 +359,8 @@ TEST_F(PlayEndToEndTest, OscAbortsAShowWithItsRemoteControl)
 
     play([] {}, -1, remote);
     EXPECT_EQ(exitCode, 2);
-    EXPECT_TRUE(stdErr.contains("remote control: cannot read the key file")) << stdErr.toStdString();
+    EXPECT_TRUE(stdErr.contains("remote control: cannot read the key file"))
+        << stdErr.toStdString();
 
     QFile key(keyFile);
     ASSERT_TRUE(key.open(QIODevice::WriteOnly));
@@ -371,8 +372,9 @@ TEST_F(PlayEndToEndTest, OscAbortsAShowWithItsRemoteControl)
     play(
         [&] {
             capture.Poll();
-            const bool onTheWire = std::any_of(capture.Frames.begin(), capture.Frames.end(),
-                                               [](const TCapturedFrame& f) { return f.wide() > 0; });
+            const bool onTheWire =
+                std::any_of(capture.Frames.begin(), capture.Frames.end(),
+                            [](const TCapturedFrame& f) { return f.wide() > 0; });
             if (onTheWire && !sent)
                 sent = QProcess::execute(oscsend, {"127.0.0.1", remotePort, "/kinetra/abort"}) == 0;
         },

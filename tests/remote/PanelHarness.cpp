@@ -63,9 +63,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     TSimulatedShow show;
-    TRemoteService service(show, [](const QString& line) {
-        std::fprintf(stderr, "%s\n", qPrintable(line));
-    });
+    TRemoteService service(
+        show, [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
     const QString key = NewRemoteAccessKey();
     TRemoteSettings settings;
     settings.Enabled = true;

@@ -97,11 +97,13 @@ TEST_F(RemoteKeyCheckTest, AllAddressesTogetherGetOnlySoManyChecksAMinute)
     TRemoteKeyCheck check(*hash);
     const QString wrong(26, QLatin1Char('A'));
     for (int i = 0; i < TRemoteKeyCheck::kChecksAllowed; ++i)
-        EXPECT_EQ(check.Check(QStringLiteral("10.2.0.%1").arg(i), wrong, 0), TRemoteKeyAnswer::Wrong);
+        EXPECT_EQ(check.Check(QStringLiteral("10.2.0.%1").arg(i), wrong, 0),
+                  TRemoteKeyAnswer::Wrong);
     EXPECT_EQ(check.Check("10.3.0.1", *key, 1), TRemoteKeyAnswer::Limited);
     EXPECT_EQ(check.Check("10.3.0.1", "SHORT", 1), TRemoteKeyAnswer::Wrong)
         << "what is not of the key's form needs no check";
-    EXPECT_EQ(check.Check("10.3.0.1", *key, TRemoteKeyCheck::kWindowMs), TRemoteKeyAnswer::Accepted);
+    EXPECT_EQ(check.Check("10.3.0.1", *key, TRemoteKeyCheck::kWindowMs),
+              TRemoteKeyAnswer::Accepted);
 }
 
 } // namespace

@@ -42,8 +42,7 @@ TEST(RemoteOsc, TheListedAddressesWithTheirTypesAndNothingElse)
     using A = TRemoteAction;
     const OscCase cases[] = {
         {"start by number", osc("/kinetra/show/start", "i", 2), true, A::Start, 2, ""},
-        {"start by caption", osc("/kinetra/show/start", "s", 0, "Rejs"), true, A::Start, 0,
-         "Rejs"},
+        {"start by caption", osc("/kinetra/show/start", "s", 0, "Rejs"), true, A::Start, 0, "Rejs"},
         {"pause", osc("/kinetra/pause", ""), true, A::Pause, 0, ""},
         {"resume", osc("/kinetra/resume", ""), true, A::Resume, 0, ""},
         {"abort", osc("/kinetra/abort", ""), true, A::Abort, 0, ""},

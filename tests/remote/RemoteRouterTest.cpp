@@ -75,46 +75,63 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RouteCase{"state", "GET", "/api/state", {}, S::Idle, 200, "", ""},
         RouteCase{"shows", "GET", "/api/shows", {}, S::Idle, 200, "", ""},
-        RouteCase{"start by number", "POST", "/api/shows/2/start", {}, S::Idle, 200, "",
+        RouteCase{"start by number",
+                  "POST",
+                  "/api/shows/2/start",
+                  {},
+                  S::Idle,
+                  200,
+                  "",
                   "start /p/lodz.scr"},
-        RouteCase{"start past the list", "POST", "/api/shows/4/start", {}, S::Idle, 404,
-                  "no-such-show", ""},
-        RouteCase{"start number 0", "POST", "/api/shows/0/start", {}, S::Idle, 404,
-                  "no-such-show", ""},
+        RouteCase{"start past the list",
+                  "POST",
+                  "/api/shows/4/start",
+                  {},
+                  S::Idle,
+                  404,
+                  "no-such-show",
+                  ""},
+        RouteCase{
+            "start number 0", "POST", "/api/shows/0/start", {}, S::Idle, 404, "no-such-show", ""},
         RouteCase{"start by caption, any case", "POST", "/api/shows/start",
                   R"({"caption":"łÓdź PODWODNA"})", S::Idle, 200, "", "start /p/lodz.scr"},
         RouteCase{"start by number in the body", "POST", "/api/shows/start", R"({"number":1})",
                   S::Idle, 200, "", "start /p/rejs.scr"},
-        RouteCase{"start naming nothing", "POST", "/api/shows/start", R"({"number":"1"})",
-                  S::Idle, 400, "no-show-named", ""},
+        RouteCase{"start naming nothing", "POST", "/api/shows/start", R"({"number":"1"})", S::Idle,
+                  400, "no-show-named", ""},
         RouteCase{"malformed JSON", "POST", "/api/shows/start", R"({"number":)", S::Idle, 400,
                   "malformed-json", ""},
         RouteCase{"JSON that is no object", "POST", "/api/pause", "[1]", S::Playing, 400,
                   "malformed-json", ""},
         RouteCase{"body over 16 kB", "POST", "/api/pause", QByteArray(16 * 1024 + 1, ' '),
                   S::Playing, 413, "body-too-large", ""},
-        RouteCase{"body of 16 kB", "POST", "/api/pause", QByteArray(16 * 1024, ' '),
-                  S::Playing, 200, "", "pause"},
+        RouteCase{"body of 16 kB", "POST", "/api/pause", QByteArray(16 * 1024, ' '), S::Playing,
+                  200, "", "pause"},
         RouteCase{"pause while playing", "POST", "/api/pause", {}, S::Playing, 200, "", "pause"},
-        RouteCase{"pause while paused", "POST", "/api/pause", {}, S::Paused, 409, "not-playing",
-                  ""},
-        RouteCase{"resume while paused", "POST", "/api/resume", {}, S::Paused, 200, "",
+        RouteCase{
+            "pause while paused", "POST", "/api/pause", {}, S::Paused, 409, "not-playing", ""},
+        RouteCase{"resume while paused", "POST", "/api/resume", {}, S::Paused, 200, "", "resume"},
+        RouteCase{"resume a film waiting for Start",
+                  "POST",
+                  "/api/resume",
+                  {},
+                  S::Loaded,
+                  200,
+                  "",
                   "resume"},
-        RouteCase{"resume a film waiting for Start", "POST", "/api/resume", {}, S::Loaded, 200,
-                  "", "resume"},
-        RouteCase{"resume while playing", "POST", "/api/resume", {}, S::Playing, 409,
-                  "not-paused", ""},
+        RouteCase{
+            "resume while playing", "POST", "/api/resume", {}, S::Playing, 409, "not-paused", ""},
         RouteCase{"abort", "POST", "/api/abort", {}, S::Playing, 200, "", "abort"},
-        RouteCase{"abort an ended show closes it", "POST", "/api/abort", {}, S::Ended, 200, "",
-                  "abort"},
+        RouteCase{
+            "abort an ended show closes it", "POST", "/api/abort", {}, S::Ended, 200, "", "abort"},
         RouteCase{"abort without a show", "POST", "/api/abort", {}, S::Idle, 409, "no-show", ""},
-        RouteCase{"GET of a command", "GET", "/api/abort", {}, S::Playing, 405,
-                  "method-not-allowed", ""},
-        RouteCase{"POST of the state", "POST", "/api/state", {}, S::Idle, 405,
-                  "method-not-allowed", ""},
+        RouteCase{
+            "GET of a command", "GET", "/api/abort", {}, S::Playing, 405, "method-not-allowed", ""},
+        RouteCase{
+            "POST of the state", "POST", "/api/state", {}, S::Idle, 405, "method-not-allowed", ""},
         RouteCase{"unknown api path", "GET", "/api/nothing", {}, S::Idle, 404, "not-found", ""},
-        RouteCase{"start of no number", "POST", "/api/shows/x/start", {}, S::Idle, 404,
-                  "not-found", ""},
+        RouteCase{
+            "start of no number", "POST", "/api/shows/x/start", {}, S::Idle, 404, "not-found", ""},
         RouteCase{"unknown path", "GET", "/etc/passwd", {}, S::Idle, 404, "not-found", ""}));
 
 // The starter's refusals, as the remote operator reads them.
@@ -140,7 +157,8 @@ TEST_F(RouterTest, WithoutTheKeyOnlyThePanelIsServed)
     EXPECT_EQ(panel.Body, "<html>panel</html>");
     EXPECT_TRUE(panel.ContentType.startsWith("text/html"));
 
-    for (const char* path : {"/api/state", "/api/shows", "/api/abort", "/api/nothing", "/api/pause"}) {
+    for (const char* path :
+         {"/api/state", "/api/shows", "/api/abort", "/api/nothing", "/api/pause"}) {
         const TRemoteHttpReply reply = router.Handle({"POST", path, {}, "WRONG", "10.0.0.8"}, 0);
         EXPECT_EQ(reply.Status, 401) << path;
     }
@@ -158,17 +176,21 @@ TEST(RemoteRouter, TheStateAndTheShowsAsJson)
     TRemoteActions actions{control, [](const QString&) {}};
     TRemoteKeyCheck keys{keyHash()};
     TRemoteRouter router{actions, keys, {}, [](const QString&) {}};
-    const QJsonObject state = QJsonDocument::fromJson(
-        router.Handle({"GET", "/api/state", {}, kKey, "127.0.0.1"}, 0).Body).object();
+    const QJsonObject state =
+        QJsonDocument::fromJson(router.Handle({"GET", "/api/state", {}, kKey, "127.0.0.1"}, 0).Body)
+            .object();
     EXPECT_EQ(QJsonDocument(state).toJson(QJsonDocument::Compact),
               R"({"ok":true,"state":{"film":"rejs.mp4","length":60,"output":{"armed":true},)"
               R"("scenario":"Rejs","state":"playing","time":12.5}})");
-    const QJsonObject shows = QJsonDocument::fromJson(
-        router.Handle({"GET", "/api/shows", {}, kKey, "127.0.0.1"}, 0).Body).object();
-    EXPECT_EQ(QJsonDocument(shows).toJson(QJsonDocument::Compact),
-              QString::fromUtf8(R"({"ok":true,"shows":[{"caption":"Rejs","hasFile":true,"number":1},)"
-                                R"({"caption":"Łódź podwodna","hasFile":true,"number":2},)"
-                                R"({"caption":"Pusty","hasFile":false,"number":3}]})").toUtf8());
+    const QJsonObject shows =
+        QJsonDocument::fromJson(router.Handle({"GET", "/api/shows", {}, kKey, "127.0.0.1"}, 0).Body)
+            .object();
+    EXPECT_EQ(
+        QJsonDocument(shows).toJson(QJsonDocument::Compact),
+        QString::fromUtf8(R"({"ok":true,"shows":[{"caption":"Rejs","hasFile":true,"number":1},)"
+                          R"({"caption":"Łódź podwodna","hasFile":true,"number":2},)"
+                          R"({"caption":"Pusty","hasFile":false,"number":3}]})")
+            .toUtf8());
 }
 
 TEST(RemoteRouter, BearerKeys)

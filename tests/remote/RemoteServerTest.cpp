@@ -55,8 +55,8 @@ protected:
     {
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, service.HttpPort());
-        EXPECT_TRUE(WaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; },
-                            5000));
+        EXPECT_TRUE(
+            WaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000));
         socket.write(raw);
         QByteArray received;
         THttpAnswer answer;
@@ -69,7 +69,9 @@ protected:
                 const QByteArray head = received.left(end).toLower();
                 const qsizetype at = head.indexOf("content-length:");
                 const qsizetype length =
-                    at < 0 ? 0 : head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toInt();
+                    at < 0
+                        ? 0
+                        : head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toInt();
                 return received.size() >= end + 4 + length;
             },
             5000);
@@ -121,7 +123,8 @@ TEST_F(RemoteServerTest, EventsPushEveryChangeAndRefuseAWrongKey)
     QWebSocket wrong;
     bool closed = false;
     QObject::connect(&wrong, &QWebSocket::disconnected, [&] { closed = true; });
-    wrong.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/api/events?key=NOPE").arg(service.HttpPort())));
+    wrong.open(
+        QUrl(QStringLiteral("ws://127.0.0.1:%1/api/events?key=NOPE").arg(service.HttpPort())));
     ASSERT_TRUE(WaitFor([&] { return closed; }, 5000));
     EXPECT_EQ(wrong.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
 
@@ -129,8 +132,9 @@ TEST_F(RemoteServerTest, EventsPushEveryChangeAndRefuseAWrongKey)
     QStringList received;
     QObject::connect(&client, &QWebSocket::textMessageReceived,
                      [&](const QString& text) { received << text; });
-    client.open(QUrl(
-        QStringLiteral("ws://127.0.0.1:%1/api/events?key=%2").arg(service.HttpPort()).arg(kServerKey)));
+    client.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/api/events?key=%2")
+                         .arg(service.HttpPort())
+                         .arg(kServerKey)));
     ASSERT_TRUE(WaitFor([&] { return !received.isEmpty(); }, 5000));
     EXPECT_TRUE(received.first().contains("\"state\":\"idle\""));
 
@@ -164,8 +168,8 @@ TEST_F(RemoteServerTest, OscFromOscsendAndRepliesOscdumpReads)
     send({"/kinetra/abort"});
     ASSERT_TRUE(WaitFor([&] { return control.calls.size() == 2; }, 5000));
     EXPECT_EQ(control.calls.last(), QStringLiteral("abort"));
-    EXPECT_TRUE(lines.contains(
-        "Remote OSC 127.0.0.1: dropped: wrong types for /kinetra/show/start: ,f"));
+    EXPECT_TRUE(
+        lines.contains("Remote OSC 127.0.0.1: dropped: wrong types for /kinetra/show/start: ,f"));
 
     // A sender of our own reads the replies; oscdump reads the same bytes as OSC.
     QUdpSocket sender;

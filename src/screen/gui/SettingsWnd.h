@@ -58,8 +58,7 @@ private:
     QWidget* buildSecurityPage();
     QButtonGroup* addMonitorGroup(QWidget* page, const QString& caption, const QString& name,
                                   TMonitorGroup group);
-    void addTab(QWidget* pager, QButtonGroup* group, const QString& caption,
-                const QString& name);
+    void addTab(QWidget* pager, QButtonGroup* group, const QString& caption, const QString& name);
     void showPage(int index);
     void showForm(const TSettingsForm& form);
     void showMonitors(const TMonitorChoice& choice);
