@@ -5,6 +5,7 @@
 #include "core/PasswordHash.h"
 #include "remote/RemoteOsc.h"
 #include "remote/RemoteService.h"
+#include "support/CoreApp.h"
 #include "support/FreePort.h"
 #include "support/WaitFor.h"
 
@@ -28,13 +29,7 @@ struct THttpAnswer
 class EventLoopTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_remote";
-        static char* argv[] = {name, nullptr};
-        static QCoreApplication app(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureCoreApplication(); }
 };
 
 class RemoteServerTest : public EventLoopTest

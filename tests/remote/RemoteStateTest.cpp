@@ -11,6 +11,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Found by GoogleTest beside the type.
+void PrintTo(const TRemoteState& state, std::ostream* out)
+{
+    *out << RemoteStateName(state.Show).toStdString() << " \"" << state.Scenario.toStdString()
+         << "\" \"" << state.Film.toStdString() << "\" " << state.FilmTime << "/"
+         << state.FilmLength << (state.OutputArmed ? " armed" : "");
+}
 
 namespace {
 
@@ -20,10 +29,12 @@ TEST(RemoteState, ThroughAShowsLife)
 {
     QTemporaryDir folder;
     const QString scenario = folder.filePath(QStringLiteral("rejs.scr"));
+    const QString film = folder.filePath(QStringLiteral("rejs.mp4"));
+    QFile(film).open(QIODevice::WriteOnly); // the scripted player reads nothing of it
     QFile file(scenario);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<?xml version=\"1.0\"?><Scenario><Title>Rejs</Title>"
-               "<LeftFileName>/films/rejs.mp4</LeftFileName><TimeLinePanels/></Scenario>");
+    file.write("<?xml version=\"1.0\"?><Scenario><Title>Rejs</Title><LeftFileName>" +
+               film.toUtf8() + "</LeftFileName><TimeLinePanels/></Scenario>");
     file.close();
 
     TScriptedPlayer left;
