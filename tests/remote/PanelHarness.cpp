@@ -1,7 +1,8 @@
 // The remote control's server over a simulated show, for the web panel's browser test: two
 // shows; a started one plays at once, its time running with the clock; pause, resume and
 // abort as the player window's buttons. Prints "PORT <http port> KEY <key>" once it listens
-// on 127.0.0.1 and runs until its standard input closes.
+// on 127.0.0.1 and runs until its standard input closes. With --hash KEY it only prints the
+// key's hash as the settings file stores it, for the desktop program's browser test.
 #include "core/PasswordHash.h"
 #include "remote/RemoteAccessKey.h"
 #include "remote/RemoteService.h"
@@ -62,6 +63,10 @@ private:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--hash") == 0) {
+        std::printf("%s\n", qPrintable(HashPassword(QString::fromLatin1(argv[2]))));
+        return 0;
+    }
     TSimulatedShow show;
     TRemoteService service(
         show, [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
