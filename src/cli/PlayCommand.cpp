@@ -238,7 +238,9 @@ private:
         };
         show.Pause = [this] { m_player.PausePlayer(); };
         show.Resume = [this] { m_player.RunPlayer(); };
-        show.Abort = [this] { finish(128 + SIGINT); };
+        show.Abort = [this] {
+            finish(128 + SIGINT, TShowEnding::Abort, QStringLiteral("remote control"));
+        };
         m_remote = std::make_unique<TPlayRemote>(std::move(show));
         QString error;
         if (m_remote->Listen(m_options, error))
