@@ -4,27 +4,16 @@
 // Skips (exit 77) when Chromium or the Playwright driver is missing.
 //   node panel-desktop.test.mjs PROGRAM HARNESS FILM NODE_MODULES_DIR
 import { execFileSync, spawn } from "node:child_process";
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createSocket } from "node:dgram";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import assert from "node:assert/strict";
+import { chromium, loadPlaywright } from "./browser.mjs";
 
 const [program, harness, film, modules] = process.argv.slice(2);
-const chromium = "/usr/bin/chromium";
-if (!existsSync(chromium)) {
-  console.log("SKIP: no Chromium at /usr/bin/chromium (Debian package chromium)");
-  process.exit(77);
-}
-let playwright;
-try {
-  playwright = createRequire(modules + "/")("playwright-core");
-} catch {
-  console.log("SKIP: playwright-core is not installed in " + modules);
-  process.exit(77);
-}
+const playwright = loadPlaywright(modules);
 
 // Art-Net goes to 127.0.0.5 on universe 0x31 (other desktop tests use 127.0.0.2).
 const destination = "127.0.0.5";

@@ -3,23 +3,11 @@
 // Playwright driver is missing.
 //   node panel.test.mjs HARNESS NODE_MODULES_DIR
 import { spawn } from "node:child_process";
-import { existsSync } from "node:fs";
-import { createRequire } from "node:module";
 import assert from "node:assert/strict";
+import { chromium, loadPlaywright } from "./browser.mjs";
 
 const [harness, modules] = process.argv.slice(2);
-const chromium = "/usr/bin/chromium";
-if (!existsSync(chromium)) {
-  console.log("SKIP: no Chromium at /usr/bin/chromium (Debian package chromium)");
-  process.exit(77);
-}
-let playwright;
-try {
-  playwright = createRequire(modules + "/")("playwright-core");
-} catch {
-  console.log("SKIP: playwright-core is not installed in " + modules);
-  process.exit(77);
-}
+const playwright = loadPlaywright(modules);
 
 const server = spawn(harness, [], { stdio: ["pipe", "pipe", "inherit"] });
 const { port, key } = await new Promise((resolve, reject) => {
