@@ -14,7 +14,11 @@
 #include <QTcpSocket>
 #include <QUdpSocket>
 #include <QWebSocket>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -111,6 +115,35 @@ TEST_F(RemoteServerTest, TheApiAnswersAndRefusesOnLoopback)
     // Garbage instead of HTTP costs nothing but its connection.
     request("\x16\x03\x01 not http\r\n\r\n");
     EXPECT_EQ(call("GET", "/api/state").status, 200);
+}
+
+// A thousand clients that connect and never finish their request (or the descriptors this
+// process may have, half of them each side) hold nothing up: a real request still comes
+// through.
+TEST_F(RemoteServerTest, ManyStalledConnectionsHoldNothingUp)
+{
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    const int count = int(std::min<rlim_t>(1000, (files.rlim_cur - 100) / 2));
+    std::vector<std::unique_ptr<QTcpSocket>> stalled;
+    for (int i = 0; i < count; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, service.HttpPort());
+        stalled.push_back(std::move(socket));
+    }
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return std::all_of(stalled.begin(), stalled.end(), [](const auto& s) {
+                return s->state() == QAbstractSocket::ConnectedState;
+            });
+        },
+        20'000));
+    for (auto& socket : stalled)
+        socket->write("GET /api/sta");
+    EXPECT_EQ(call("GET", "/api/state").status, 200) << count << " stalled connections";
+    EXPECT_TRUE(control.calls.isEmpty());
 }
 
 TEST_F(RemoteServerTest, EventsPushEveryChangeAndRefuseAWrongKey)
