@@ -29,7 +29,8 @@ QJsonObject RemoteStateJson(const TRemoteState& state)
         {QStringLiteral("film"), state.Film},
         {QStringLiteral("time"), state.FilmTime},
         {QStringLiteral("length"), state.FilmLength},
-        {QStringLiteral("output"), QJsonObject{{QStringLiteral("armed"), state.OutputArmed}}},
+        {QStringLiteral("output"), QJsonObject{{QStringLiteral("armed"), state.OutputArmed},
+                                               {QStringLiteral("status"), state.OutputStatus}}},
     };
 }
 
@@ -38,6 +39,7 @@ TRemoteState RemoteStateOf(const TProjectionController& controller)
     const TPlayerPanel& panel = controller.Panel();
     TRemoteState state;
     state.OutputArmed = controller.IsArmed();
+    state.OutputStatus = panel.OutputState();
     if (!panel.Visible())
         return state;
     if (panel.StopMode() == sbClose)

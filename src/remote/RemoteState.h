@@ -20,13 +20,13 @@ enum class TRemoteShowState
 struct TRemoteState
 {
     TRemoteShowState Show = TRemoteShowState::Idle;
-    QString Scenario;      // the scenario's title
-    QString Film;          // the film's file name, without folders
-    double FilmTime = 0;   // seconds
-    double FilmLength = 0; // seconds; 0 until the film has opened
-    // The DMX output carries the show. Whether its frames actually leave (and why not) is
-    // not reported by the output yet; it will sit beside this flag.
-    bool OutputArmed = false;
+    QString Scenario;         // the scenario's title
+    QString Film;             // the film's file name, without folders
+    double FilmTime = 0;      // seconds
+    double FilmLength = 0;    // seconds; 0 until the film has opened
+    bool OutputArmed = false; // the DMX output carries the show
+    // Whether its frames reach the network, and why not, as the player window says it.
+    QString OutputStatus;
     friend bool operator==(const TRemoteState&, const TRemoteState&) = default;
 };
 

@@ -34,7 +34,13 @@ public:
     {
         if (m_state.Show != TRemoteShowState::Idle)
             return TShowStartAnswer::OutputArmed;
-        m_state = {TRemoteShowState::Playing, fileName.section('/', -1), "film.mp4", 0, 60, true};
+        m_state = {TRemoteShowState::Playing,
+                   fileName.section('/', -1),
+                   "film.mp4",
+                   0,
+                   60,
+                   true,
+                   QString()};
         m_timeBefore = 0;
         m_clock.start();
         return TShowStartAnswer::Posted;

@@ -172,7 +172,7 @@ TEST_F(RouterTest, WithoutTheKeyOnlyThePanelIsServed)
 TEST(RemoteRouter, TheStateAndTheShowsAsJson)
 {
     TFakeRemoteControl control;
-    control.state = {S::Playing, "Rejs", "rejs.mp4", 12.5, 60, true};
+    control.state = {S::Playing, "Rejs", "rejs.mp4", 12.5, 60, true, "DMX: wysyłanie"};
     TRemoteActions actions{control, [](const QString&) {}};
     TRemoteKeyCheck keys{keyHash()};
     TRemoteRouter router{actions, keys, {}, [](const QString&) {}};
@@ -180,7 +180,8 @@ TEST(RemoteRouter, TheStateAndTheShowsAsJson)
         QJsonDocument::fromJson(router.Handle({"GET", "/api/state", {}, kKey, "127.0.0.1"}, 0).Body)
             .object();
     EXPECT_EQ(QJsonDocument(state).toJson(QJsonDocument::Compact),
-              R"({"ok":true,"state":{"film":"rejs.mp4","length":60,"output":{"armed":true},)"
+              R"({"ok":true,"state":{"film":"rejs.mp4","length":60,)"
+              R"("output":{"armed":true,"status":"DMX: wysyłanie"},)"
               R"("scenario":"Rejs","state":"playing","time":12.5}})");
     const QJsonObject shows =
         QJsonDocument::fromJson(router.Handle({"GET", "/api/shows", {}, kKey, "127.0.0.1"}, 0).Body)

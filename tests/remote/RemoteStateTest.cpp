@@ -53,7 +53,7 @@ TEST(RemoteState, ThroughAShowsLife)
     controller.OpenProjection(scenario, false);
     left.FilmOpened(60 * kSecond, 1500);
     TRemoteState state = RemoteStateOf(controller);
-    EXPECT_EQ(state, (TRemoteState{S::Loaded, "Rejs", "rejs.mp4", 0, 60, true}));
+    EXPECT_EQ(state, (TRemoteState{S::Loaded, "Rejs", "rejs.mp4", 0, 60, true, QString()}));
 
     controller.btPlayClick();
     left.Frame(300, 12 * kSecond);
