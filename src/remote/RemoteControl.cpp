@@ -46,6 +46,9 @@ TRemoteResult RemoteStartResult(TShowStartAnswer answer)
         return refused("screen-editing", QStringLiteral("Trwa edycja ekranu."));
     case TShowStartAnswer::NoFile:
         return refused("no-file", QStringLiteral("Przycisk nie ma przypisanego pliku."));
+    case TShowStartAnswer::EmergencyStopped:
+        return refused("emergency-stopped",
+                       QStringLiteral("Po zatrzymaniu awaryjnym pokaz uruchamia operator."));
     case TShowStartAnswer::Failed:
         break;
     }
