@@ -22,7 +22,8 @@ packages=(
 # tests (and xcb's headers for the start-up benchmark, which watches that server), the
 # desktop-entry checker of the package test, and tshark, which dissects the packets of the
 # Art-Net tests; liblo's oscsend and oscdump, Chromium and Node.js for the remote control's
-# tests (Playwright's driver comes from npm into the build folder, with no browser of its own).
+# tests (Playwright's driver comes from npm into the build folder, with no browser of its own);
+# stress-ng, which keeps the cores busy while the suite is run under load.
 test_packages=(
   clang clang-format clang-tidy libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -30,7 +31,7 @@ test_packages=(
   xvfb xauth x11-xserver-utils openbox xdotool libxcb1-dev
   desktop-file-utils
   tshark
-  liblo-tools chromium nodejs
+  liblo-tools chromium nodejs stress-ng
 )
 
 case "${1:-}" in

@@ -29,12 +29,13 @@ enum TRequest : uint64_t
     rqDuration = 1,
     rqFrameCount = 2,
     rqDecoder = 3,
-    rqFrameNumber = 4,
+    rqFrameRate = 4,
     rqCodec = 5,
     rqPause = 6,
     rqLoadFile = 7,
     rqStop = 8,
     rqSeek = 9,
+    rqPosition = 10,
 };
 constexpr int kRequestBits = 4;
 constexpr uint64_t kRequestMask = (uint64_t{1} << kRequestBits) - 1;
@@ -47,12 +48,8 @@ const char* requestName(TRequest request)
         return "vd";
     case rqPause:
         return "pause";
-    case rqLoadFile:
-        return "loadfile";
     case rqStop:
         return "stop";
-    case rqSeek:
-        return "seek";
     default:
         return "?";
     }
@@ -174,10 +171,18 @@ void TMpvPlayer::handleEvent(const mpv_event& event)
 {
     switch (event.event_id) {
     case MPV_EVENT_START_FILE:
-        m_fileStarted = m_loading && m_loadTaken;
+        m_opening.On(TMpvOpening::oe_FileStarted);
         break;
     case MPV_EVENT_FILE_LOADED:
-        fileLoaded();
+        if (m_opening.On(TMpvOpening::oe_FileLoaded) == TMpvOpening::oa_AskValues)
+            askValues();
+        break;
+    case MPV_EVENT_SEEK:
+        m_seek.On(TMpvSeek::se_Started);
+        break;
+    case MPV_EVENT_PLAYBACK_RESTART:
+        if (m_seek.On(TMpvSeek::se_Restarted) == TMpvSeek::sa_AskPosition)
+            ask(rqPosition, "time-pos", MPV_FORMAT_DOUBLE);
         break;
     case MPV_EVENT_END_FILE: {
         const auto* end = static_cast<const mpv_event_end_file*>(event.data);
@@ -217,7 +222,7 @@ bool TMpvPlayer::OpenPlayer()
 {
     if (!m_mpv)
         return false;
-    if (m_state != ps_Closed || m_loading)
+    if (m_state != ps_Closed || m_opening.Loading())
         StopComponent();
     if (PlayerFileName.isEmpty()) {
         fail(QStringLiteral("Nie podano pliku filmu"));
@@ -230,23 +235,20 @@ bool TMpvPlayer::OpenPlayer()
     if (m_surface && m_output == TVideoOutput::RenderApi)
         m_surface->ShowDisplay(*this);
 
-    m_loading = true;
-    m_loadTaken = false;
-    m_fileStarted = false;
-    m_runOnLoad = AutoStartPlayer;
-    m_ended = false;
+    m_opening.On(TMpvOpening::oe_LoadAsked);
+    m_seek.On(TMpvSeek::se_Reset);
+    m_stateOnOpen = AutoStartPlayer ? ps_Playing : ps_Stopped;
     m_frameId = 0;
-    m_framePositions.clear();
-    m_staleReplies = 0;
+    m_lastReported = -1;
     // The file's own bytes: its name need not be UTF-8 (core/FileName.h). Requests take
     // effect in the order made: the decoder and the pause are set before the file loads.
     m_requests->Command(requestTag(opening, rqLoadFile),
                         {"loadfile", MpvFileArgument(PlayerFileName), "replace"});
-    if (!m_loading) // refused at once, and reported
+    if (!m_opening.Loading()) // refused at once, and reported
         return false;
     // libmpv may wait for ever on a picture output it cannot open: give up after a while.
     QTimer::singleShot(kOpenTimeoutMs, m_context.get(), [this, opening] {
-        if (!m_loading || opening != m_openings)
+        if (!m_opening.Loading() || opening != m_openings)
             return;
         StopComponent();
         fail(QStringLiteral("Nie można otworzyć filmu w ciągu %1 s: %2")
@@ -261,49 +263,51 @@ void TMpvPlayer::requestDone(uint64_t tag, int error)
     const auto request = static_cast<TRequest>(tag & kRequestMask);
     if (request == rqLoadFile)
         loadAnswered(tag >> kRequestBits, error);
+    else if (request == rqSeek)
+        seekAnswered(tag, error);
     else
         check(error, requestName(request));
 }
 
-// libmpv answers a loadfile before it stops the film playing and starts the new one: the
-// file events that come before the answer, and until the new file starts, are the earlier
-// film's. A file libmpv refuses to load is reported here; one that it starts and cannot open
-// ends with an error instead (fileEnded).
+// A file libmpv refuses to load is reported here; one that it starts and cannot open ends
+// with an error instead (fileEnded).
 void TMpvPlayer::loadAnswered(uint64_t opening, int error)
 {
-    const bool current = opening == m_openings && m_loading;
-    if (check(error, "loadfile")) {
-        if (current)
-            m_loadTaken = true;
+    const bool taken = check(error, "loadfile");
+    if (opening != m_openings)
         return;
-    }
-    if (!current)
-        return;
-    m_loading = false;
-    if (m_surface && m_output == TVideoOutput::RenderApi)
-        m_surface->HideDisplay();
-    fail(QStringLiteral("Nie można otworzyć filmu: %1").arg(ReadableText(PlayerFileName)));
+    if (m_opening.On(taken ? TMpvOpening::oe_LoadTaken : TMpvOpening::oe_LoadRefused) ==
+        TMpvOpening::oa_ReportFailure)
+        openingFailed(
+            QStringLiteral("Nie można otworzyć filmu: %1").arg(ReadableText(PlayerFileName)));
 }
 
-void TMpvPlayer::fileLoaded()
+void TMpvPlayer::seekAnswered(uint64_t tag, int error)
 {
-    if (!m_loading || !m_fileStarted)
+    const bool taken = check(error, "seek");
+    // Of seeks asked for in turn only where the last lands is seen.
+    if ((tag >> kRequestBits) != m_openings || m_requests->Pending(tag))
         return;
-    // Still loading until both values are in.
-    m_duration = -1;
-    m_frameCount = -1;
-    check(m_api->get_property_async(m_mpv, requestTag(m_openings, rqDuration), "duration",
-                                    MPV_FORMAT_DOUBLE),
-          "duration");
-    check(m_api->get_property_async(m_mpv, requestTag(m_openings, rqFrameCount),
-                                    "estimated-frame-count", MPV_FORMAT_INT64),
-          "estimated-frame-count");
-    // A forced decoder that is not the one used is logged before the film counts as open.
-    m_decoderPending = !PlayerForcedCodec.isEmpty();
-    if (m_decoderPending)
-        check(m_api->get_property_async(m_mpv, requestTag(m_openings, rqDecoder),
-                                        "current-tracks/video/decoder-desc", MPV_FORMAT_STRING),
-              "decoder");
+    m_seek.On(taken ? TMpvSeek::se_Answered : TMpvSeek::se_Refused);
+}
+
+// The film counts as open once all of these are in (TMpvOpening::kValuesAsked), so a forced
+// decoder that is not the one used is logged before. The decoder is asked for whether one is
+// forced or not: their number does not vary.
+void TMpvPlayer::askValues()
+{
+    ask(rqDuration, "duration", MPV_FORMAT_DOUBLE);
+    ask(rqFrameCount, "estimated-frame-count", MPV_FORMAT_INT64);
+    ask(rqFrameRate, "container-fps", MPV_FORMAT_DOUBLE);
+    ask(rqDecoder, "current-tracks/video/decoder-desc", MPV_FORMAT_STRING);
+}
+
+void TMpvPlayer::ask(uint64_t request, const char* name, int format)
+{
+    const uint64_t tag = requestTag(m_openings, static_cast<TRequest>(request));
+    const int error = m_api->get_property_async(m_mpv, tag, name, static_cast<mpv_format>(format));
+    if (!check(error, name)) // no reply will come: the value is unknown
+        propertyReply(tag, error, mpv_event_property{});
 }
 
 void TMpvPlayer::propertyReply(uint64_t tag, int error, const mpv_event_property& property)
@@ -312,89 +316,88 @@ void TMpvPlayer::propertyReply(uint64_t tag, int error, const mpv_event_property
         return;
     const auto request = static_cast<TRequest>(tag & kRequestMask);
     const bool isDouble = error >= 0 && property.format == MPV_FORMAT_DOUBLE;
-    const bool isInt = error >= 0 && property.format == MPV_FORMAT_INT64;
-    const int64_t integer = isInt ? *static_cast<const int64_t*>(property.data) : 0;
+    const double real = isDouble ? *static_cast<const double*>(property.data) : 0;
+    if (request == rqPosition) {
+        if (m_seek.On(TMpvSeek::se_PositionKnown) == TMpvSeek::sa_ReportPosition && isDouble)
+            reportFrame(real);
+        return;
+    }
+    if (m_opening.Stage() != TMpvOpening::os_Probing)
+        return;
     switch (request) {
     case rqDuration:
-        if (m_loading)
-            m_duration = isDouble ? toPosition(*static_cast<const double*>(property.data)) : 0;
+        m_duration = toPosition(real);
         break;
     case rqFrameCount:
-        if (m_loading)
-            m_frameCount = integer;
+        m_frameCount = error >= 0 && property.format == MPV_FORMAT_INT64
+                           ? *static_cast<const int64_t*>(property.data)
+                           : 0;
+        break;
+    case rqFrameRate:
+        m_frameRate = real;
         break;
     case rqDecoder:
-        if (!m_loading)
-            return;
-        m_decoderPending = false;
         logDecoder(error >= 0 && property.format == MPV_FORMAT_STRING
                        ? QString::fromUtf8(*static_cast<const char* const*>(property.data))
                        : QString());
         break;
-    case rqFrameNumber:
-        frameNumberReply(integer);
-        return;
     default: // the replies to commands come as their own events
         return;
     }
-    if (m_loading && m_duration >= 0 && m_frameCount >= 0 && !m_decoderPending)
+    if (m_opening.On(TMpvOpening::oe_ValueKnown) == TMpvOpening::oa_ReportOpened)
         opened();
 }
 
 void TMpvPlayer::opened()
 {
-    m_loading = false;
     if (OnPlayerOpened)
         OnPlayerOpened(*this);
-    setState(m_runOnLoad ? ps_Playing : ps_Stopped);
+    setState(m_stateOnOpen);
+}
+
+void TMpvPlayer::openingFailed(const QString& message)
+{
+    if (m_surface && m_output == TVideoOutput::RenderApi)
+        m_surface->HideDisplay();
+    fail(message);
 }
 
 void TMpvPlayer::fileEnded(int reason, int error)
 {
-    if (reason == MPV_END_FILE_REASON_ERROR && m_loading && m_fileStarted) {
-        m_loading = false;
-        if (m_surface && m_output == TVideoOutput::RenderApi)
-            m_surface->HideDisplay();
-        fail(QStringLiteral("Nie można odtworzyć filmu: %1 (%2)")
-                 .arg(PlayerFileName, QString::fromUtf8(m_api->error_string(error))));
-    } else if (reason == MPV_END_FILE_REASON_EOF && m_state != ps_Closed) {
+    if (reason == MPV_END_FILE_REASON_ERROR) {
+        if (m_opening.On(TMpvOpening::oe_FileFailed) == TMpvOpening::oa_ReportFailure)
+            openingFailed(QStringLiteral("Nie można odtworzyć filmu: %1 (%2)")
+                              .arg(PlayerFileName, QString::fromUtf8(m_api->error_string(error))));
+    } else if (reason == MPV_END_FILE_REASON_EOF) {
         eofReached();
     }
 }
 
 void TMpvPlayer::timePosChanged(double seconds)
 {
-    if (m_state == ps_Closed || m_loading)
-        return;
-    // The frame number is not worth observing: it is announced once only. It is asked for,
-    // and the replies come in the order asked.
-    m_framePositions.push_back(toPosition(seconds));
-    check(m_api->get_property_async(m_mpv, requestTag(m_openings, rqFrameNumber),
-                                    "estimated-frame-number", MPV_FORMAT_INT64),
-          "estimated-frame-number");
+    // On the way of a seek the position is not a frame shown (MpvSeek.h); a position that
+    // did not move is no new frame.
+    if (m_seek.Settled() && toPosition(seconds) != m_lastReported)
+        reportFrame(seconds);
 }
 
-void TMpvPlayer::frameNumberReply(int64_t frame)
+// The frame number is not worth observing (it is announced once only), nor asking for at
+// each frame: it is the position in frames of the film's rate.
+void TMpvPlayer::reportFrame(double seconds)
 {
-    if (m_staleReplies > 0) { // asked for before a seek or a stop
-        --m_staleReplies;
+    if (m_state == ps_Closed || m_opening.Loading())
         return;
-    }
-    if (m_framePositions.empty())
-        return;
-    const int64_t position = m_framePositions.front();
-    m_framePositions.pop_front();
-    if (m_state == ps_Closed || m_loading)
-        return;
+    m_lastReported = toPosition(seconds);
+    const double frame = std::round(seconds * m_frameRate);
     if (OnFrameProgress)
-        OnFrameProgress(*this, static_cast<uint32_t>(frame < 0 ? 0 : frame), position, ++m_frameId);
+        OnFrameProgress(*this, frame > 0 ? static_cast<uint32_t>(frame) : 0, m_lastReported,
+                        ++m_frameId);
 }
 
 void TMpvPlayer::eofReached()
 {
-    if (m_ended || m_state == ps_Closed)
+    if (m_opening.On(TMpvOpening::oe_EndReached) != TMpvOpening::oa_ReportEnd)
         return;
-    m_ended = true;
     setState(ps_Stopped);
     if (OnPlayerEndOfStream)
         OnPlayerEndOfStream(*this);
@@ -415,18 +418,18 @@ void TMpvPlayer::logDecoder(const QString& used)
 
 void TMpvPlayer::RunPlayer()
 {
-    if (m_mpv && m_loading) {
+    if (m_mpv && m_opening.Loading()) {
         // Run before the film is ready: it starts as soon as it opens.
-        m_runOnLoad = true;
+        m_stateOnOpen = ps_Playing;
         setPause(false);
         return;
     }
     if (!m_mpv || m_state == ps_Closed || m_state == ps_Playing)
         return;
-    if (m_ended) {
+    if (m_opening.Stage() == TMpvOpening::os_Ended) {
         // A film at its end starts again from the beginning.
         SeekPlayer(0);
-        m_ended = false;
+        m_opening.On(TMpvOpening::oe_Rewound);
     }
     setPause(false);
     setState(ps_Playing);
@@ -434,8 +437,8 @@ void TMpvPlayer::RunPlayer()
 
 void TMpvPlayer::PausePlayer()
 {
-    if (m_mpv && m_loading) {
-        m_runOnLoad = false;
+    if (m_mpv && m_opening.Loading()) {
+        m_stateOnOpen = ps_Stopped;
         setPause(true);
         return;
     }
@@ -451,7 +454,7 @@ void TMpvPlayer::StopPlayer()
         return;
     setPause(true);
     SeekPlayer(0);
-    m_ended = false;
+    m_opening.On(TMpvOpening::oe_Rewound);
     setState(ps_Stopped);
 }
 
@@ -460,10 +463,10 @@ void TMpvPlayer::StopComponent()
     if (!m_mpv)
         return;
     m_requests->Command(requestTag(m_openings, rqStop), {"stop"});
-    m_loading = false;
+    m_opening.On(TMpvOpening::oe_Closed);
+    m_seek.On(TMpvSeek::se_Reset);
     m_duration = 0;
     m_frameCount = 0;
-    dropPendingFrames();
     if (m_surface && m_output == TVideoOutput::RenderApi)
         m_surface->HideDisplay();
     setState(ps_Closed);
@@ -475,17 +478,13 @@ void TMpvPlayer::SeekPlayer(int64_t position)
         return;
     const QByteArray seconds =
         QByteArray::number(static_cast<double>(position) / kPositionUnitsPerSecond, 'f', 7);
+    // Before the request: libmpv may refuse it inside the call. The landing is reported
+    // even where the film already stood.
+    m_seek.On(TMpvSeek::se_Asked);
+    m_lastReported = -1;
     // Only where the last of several waiting seeks lands is seen.
     m_requests->Command(requestTag(m_openings, rqSeek), {"seek", seconds, "absolute+exact"},
                         TMpvRequests::wt_Supersede);
-    dropPendingFrames();
-}
-
-// Frame numbers still to come for positions before a seek or a stop are not reported.
-void TMpvPlayer::dropPendingFrames()
-{
-    m_staleReplies += m_framePositions.size();
-    m_framePositions.clear();
 }
 
 void TMpvPlayer::setPause(bool pause)

@@ -15,13 +15,14 @@
 // LC_NUMERIC must be "C" for libmpv: the constructor sets it, as the process may have changed
 // it since start-up.
 
+#include "media/MpvOpening.h"
 #include "media/MpvRender.h"
 #include "media/MpvRequests.h"
+#include "media/MpvSeek.h"
 #include "media/VideoPlayer.h"
 
 #include <QString>
 #include <atomic>
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -85,15 +86,17 @@ private:
     void postDrain();
     void drainEvents();
     void handleEvent(const mpv_event& event);
-    void fileLoaded();
+    void askValues();
+    void ask(uint64_t request, const char* name, int format);
     void propertyReply(uint64_t tag, int error, const mpv_event_property& property);
     void requestDone(uint64_t tag, int error);
     void loadAnswered(uint64_t opening, int error);
+    void seekAnswered(uint64_t tag, int error);
     void opened();
-    void frameNumberReply(int64_t frame);
-    void dropPendingFrames();
+    void openingFailed(const QString& message);
     void fileEnded(int reason, int error);
     void timePosChanged(double seconds);
+    void reportFrame(double seconds);
     void eofReached();
     void logDecoder(const QString& used);
     void setState(TPlayerState state);
@@ -113,16 +116,13 @@ private:
     TVideoOutput m_output;
 
     TPlayerState m_state = ps_Closed;
-    bool m_loading = false;        // loadfile sent, file-loaded not yet seen
-    bool m_loadTaken = false;      // libmpv has answered this opening's loadfile...
-    bool m_fileStarted = false;    // ...and started the file since: its events are this film's
-    bool m_runOnLoad = false;      // the state to report when it is: playing or stopped
-    bool m_ended = false;          // end of stream already reported for this film
-    bool m_decoderPending = false; // the film opens once the decoder in use is known
+    TMpvOpening m_opening;
+    TPlayerState m_stateOnOpen = ps_Stopped; // playing or stopped, as run and pause asked
+    TMpvSeek m_seek;
     int64_t m_duration = 0;
     int64_t m_frameCount = 0;
+    double m_frameRate = 0;
     int64_t m_frameId = 0;
-    std::deque<int64_t> m_framePositions; // of the frame numbers asked for, in order
-    size_t m_staleReplies = 0;            // replies still to come for dropped positions
-    uint64_t m_openings = 0;              // tells the opening a time-out belongs to
+    int64_t m_lastReported = -1; // the position of the last frame reported since a seek
+    uint64_t m_openings = 0;     // tells the opening a reply or a time-out belongs to
 };

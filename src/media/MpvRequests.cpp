@@ -47,6 +47,14 @@ bool TMpvRequests::Replied(uint64_t tag, int error)
     return true;
 }
 
+bool TMpvRequests::Pending(uint64_t tag) const
+{
+    for (const TRequest& request : m_queue)
+        if (request.Tag == tag)
+            return true;
+    return false;
+}
+
 void TMpvRequests::push(TRequest request, TWaiting waiting)
 {
     const size_t waitingCount = m_queue.size() - (m_out ? 1 : 0);

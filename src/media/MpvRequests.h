@@ -42,6 +42,8 @@ public:
 
     // Made but not yet answered, the one out included.
     size_t Pending() const { return m_queue.size(); }
+    // Whether one with this tag is among those.
+    bool Pending(uint64_t tag) const;
 
 private:
     enum TKind

@@ -126,6 +126,26 @@ TEST_F(MpvRequestsTest, ALaterRequestSupersedesOnlyAWaitingOneOfItsTag)
                                                      "pause=1", "seek 5"}));
 }
 
+// Whether a request of a tag is still to be answered, as its done callback sees it: the one
+// answered no longer counts, one waiting or out does.
+TEST_F(MpvRequestsTest, PendingByTagLeavesOutTheOneAnswered)
+{
+    std::vector<bool> seekPending;
+    std::unique_ptr<TMpvRequests> asking;
+    asking = std::make_unique<TMpvRequests>(
+        api, nullptr, [&](uint64_t, int) { seekPending.push_back(asking->Pending(5)); });
+    asking->Command(5, {"seek", "1"}, TMpvRequests::wt_Supersede);
+    asking->SetFlag(6, "pause", true);
+    asking->Command(5, {"seek", "2"}, TMpvRequests::wt_Supersede);
+    EXPECT_TRUE(asking->Pending(6));
+    EXPECT_FALSE(asking->Pending(7));
+    EXPECT_TRUE(asking->Replied(5, 0)); // seek 2 still waits
+    EXPECT_TRUE(asking->Replied(6, 0)); // seek 2 is out
+    EXPECT_TRUE(asking->Replied(5, 0));
+    EXPECT_EQ(seekPending, (std::vector<bool>{true, true, false}));
+    EXPECT_FALSE(asking->Pending(5));
+}
+
 // A request libmpv will not take gets no reply: it is done with the error when it is sent,
 // in its turn, and the next one goes; the outcomes come in the order of the requests.
 TEST_F(MpvRequestsTest, ARefusedRequestIsDoneAtOnceAndTheLineMovesOn)

@@ -117,17 +117,43 @@ TEST_F(MpvPlayerTest, PauseFreezesAndRunResumes)
     EXPECT_EQ(states, (std::vector<TPlayerState>{ps_Stopped, ps_Playing, ps_Paused, ps_Playing}));
 }
 
-TEST_F(MpvPlayerTest, ExactSeekLandsOnTheFrameAtThePosition)
+// One report per seek, of the frame it lands on: the first at or after the position (the
+// picture libmpv shows then; what it says of the position before that frame is decoded is
+// not a frame). Seeks in turn, where the film stands, and before one has landed.
+TEST_F(MpvPlayerTest, ExactSeekReportsTheFrameItLandsOnOnce)
 {
     openFilm();
-    for (int64_t target : {int64_t{38} * kFrame, int64_t{12} * kFrame + kFrame / 2}) {
+    struct TCase
+    {
+        int64_t target;
+        uint32_t frame;
+    };
+    const TCase cases[] = {
+        {38 * kFrame, 38},
+        {12 * kFrame + kFrame / 2, 13}, // between two frames
+        {12 * kFrame + kFrame / 2, 13}, // where it stands
+        {1 * kFrame - 1, 1},
+        {0, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.target);
         frames.clear();
-        player->SeekPlayer(target);
+        player->SeekPlayer(c.target);
         ASSERT_TRUE(WaitFor([&] { return !frames.empty(); }, 3000));
-        // Between two frames the picture is the frame that covers the position.
-        EXPECT_NEAR(frames.back().time, target, kFrame / 100);
-        EXPECT_EQ(frames.back().number, target / kFrame);
+        RunEventsFor(100); // a second report would come at once
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0].time, c.frame * kFrame);
+        EXPECT_EQ(frames[0].number, c.frame);
     }
+    // A seek asked for while another is on its way: only where the last one lands is seen.
+    frames.clear();
+    player->SeekPlayer(50 * kFrame);
+    player->SeekPlayer(20 * kFrame);
+    player->SeekPlayer(60 * kFrame + kFrame / 2);
+    ASSERT_TRUE(WaitFor([&] { return !frames.empty(); }, 3000));
+    RunEventsFor(100);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].number, 61u);
     EXPECT_EQ(player->PlayerState(), ps_Stopped);
 }
 
@@ -257,9 +283,9 @@ TEST_F(MpvPlayerTest, WorksWhenTheProcessUsesADecimalComma)
     SetUp();
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     openFilm();
-    player->SeekPlayer(kPositionUnitsPerSecond + kPositionUnitsPerSecond / 2);
-    ASSERT_TRUE(WaitFor([&] { return !frames.empty() && frames.back().time > 0; }, 3000));
-    EXPECT_EQ(frames.back().time, kPositionUnitsPerSecond + kPositionUnitsPerSecond / 2);
+    player->SeekPlayer(38 * kFrame);
+    ASSERT_TRUE(WaitFor([&] { return !frames.empty(); }, 3000));
+    EXPECT_EQ(frames.back().time, 38 * kFrame) << "the position went as text";
 }
 
 } // namespace
