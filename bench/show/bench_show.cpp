@@ -1,7 +1,8 @@
 // The show as a whole, run as the operator's tool: kinetra-cli play --headless.
 // - Film-time-to-wire lag: the film time carried on channels 1-2, received on 127.0.0.2,
 //   per film millisecond (see lagPerFilmMs), p50 / p99 / max at 10, 20, 40 and 100 ms
-//   intervals, with the film time as reported and with --smooth.
+//   intervals, with the film time as reported and with --smooth; and the pace, film time
+//   carried per wall-clock time received (1 when the wire keeps pace with the film).
 // - CPU: the whole show against plain mpv (no picture, no sound) playing the same film, in
 //   the same run; cpu_ratio is show / mpv.
 
@@ -110,6 +111,19 @@ std::vector<double> lagPerFilmMs(const std::vector<TCapturedFrame>& frames)
     return lags;
 }
 
+// From the first frame carrying a film time to the last.
+double filmPerWallMs(const std::vector<TCapturedFrame>& frames)
+{
+    const auto carrying = [](const TCapturedFrame& f) {
+        return f.wide() > 0 && f.wide() < kLagFilmMs;
+    };
+    const auto first = std::find_if(frames.begin(), frames.end(), carrying);
+    const auto last = std::find_if(frames.rbegin(), frames.rend(), carrying);
+    if (first == frames.end() || last->ms <= first->ms)
+        return 0;
+    return (last->wide() - first->wide()) / (last->ms - first->ms);
+}
+
 void BM_FilmTimeToWireLag(benchmark::State& state)
 {
     const int interval = static_cast<int>(state.range(0));
@@ -118,6 +132,7 @@ void BM_FilmTimeToWireLag(benchmark::State& state)
     const std::string scenario = writeScenario(dir, KINETRA_LAG_FILM, kLagFilmMs);
     const uint16_t port = static_cast<uint16_t>(41000 + getpid() % 20000);
     std::vector<double> lags;
+    double pace = 0;
     for (auto _ : state) {
         TArtDmxCapture capture("127.0.0.2", port);
         std::vector<std::string> args{KINETRA_CLI,
@@ -140,11 +155,13 @@ void BM_FilmTimeToWireLag(benchmark::State& state)
             state.SkipWithError("no film time received");
             return;
         }
+        pace = filmPerWallMs(capture.Frames);
     }
     state.counters["lag_p50_ms"] = percentile(lags, 0.50);
     state.counters["lag_p99_ms"] = percentile(lags, 0.99);
     state.counters["lag_max_ms"] = percentile(lags, 1.0);
     state.counters["film_ms"] = static_cast<double>(lags.size());
+    state.counters["pace"] = pace;
 }
 BENCHMARK(BM_FilmTimeToWireLag)
     ->ArgNames({"interval_ms", "smooth"})

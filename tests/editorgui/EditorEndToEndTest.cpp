@@ -125,17 +125,24 @@ TEST_F(EditorEndToEndTest, LiveControlFollowsThePreviewAMovedSectionIsSavedClosi
     editor->btOptionsClick();
     editor->OptionsPopup()->findChild<QCheckBox*>(QStringLiteral("cbEffectRun"))->click();
     editor->OptionsPopup()->hide();
+    // The program runs while the frames are received.
+    const auto receiveUntil = [&capture](const std::function<bool()>& condition, int ms) {
+        const double start = SteadyMs();
+        while (!condition() && SteadyMs() - start < ms) {
+            capture.Poll();
+            QCoreApplication::processEvents();
+        }
+        return condition();
+    };
+    const auto carrying = [&capture](int filmTime) {
+        return [&capture, filmTime] {
+            return !capture.Frames.empty() && capture.Frames.back().wide(kTimeChannel) >= filmTime;
+        };
+    };
     button("btPlayerStart")->click();
     ASSERT_TRUE(editor->Session().Transport().Playing());
     // Until the wire has carried 2 s of film (a busy machine starts the film later).
-    const double start = SteadyMs();
-    int carried = 0;
-    while (carried < 2000 && SteadyMs() - start < 20000) {
-        capture.Poll();
-        if (!capture.Frames.empty())
-            carried = std::max(carried, capture.Frames.back().wide(kTimeChannel));
-        QCoreApplication::processEvents();
-    }
+    receiveUntil(carrying(2000), 20000);
     button("btPlayerStop")->click();
     ASSERT_TRUE(WaitFor([this] { return !editor->Session().Transport().Playing(); }, 2000));
 
@@ -170,30 +177,29 @@ TEST_F(EditorEndToEndTest, LiveControlFollowsThePreviewAMovedSectionIsSavedClosi
     EXPECT_EQ(back.TimeLinePanels[0].Sections[0].StartPosition, moved.StartPosition);
     EXPECT_EQ(back.TimeLinePanels[0].Sections[0].EndPosition, moved.EndPosition);
 
-    // Live control armed again, then the editor closes: zeros from then on.
-    button("btPlayerStart")->click();
-    const double restarted = SteadyMs();
-    while (SteadyMs() - restarted < 300) {
-        capture.Poll();
-        QCoreApplication::processEvents();
-    }
-    editor->close();
-    ASSERT_FALSE(editor->isVisible());
-    // What was sent until the editor had closed may still wait in the socket: read it first.
-    for (size_t before = 0; before != capture.Frames.size();) {
+    // Live control armed again, once what the wire carried while it was off has been read
+    // (zeros, until it stays quiet a moment); then the editor closes.
+    for (size_t before = SIZE_MAX; before != capture.Frames.size();) {
         before = capture.Frames.size();
         capture.Poll();
     }
-    ASSERT_FALSE(capture.Frames.empty());
-    EXPECT_TRUE(capture.Frames.back().allZero()) << "the last frame before the editor closed";
     capture.Frames.clear();
-    // Zeros go on: at once a few times, then once a second while they stay unchanged.
-    const double closed = SteadyMs();
-    while (capture.Frames.size() < 2 && SteadyMs() - closed < 5000)
-        capture.Poll();
-    ASSERT_GE(capture.Frames.size(), 2u);
-    for (const TCapturedFrame& frame : capture.Frames)
-        EXPECT_TRUE(frame.allZero());
+    button("btPlayerStart")->click();
+    ASSERT_TRUE(receiveUntil(carrying(1), 5000)) << "the film time on the wire again";
+    editor->close();
+    ASSERT_FALSE(editor->isVisible());
+    EXPECT_FALSE(engine.IsPlaying());
+    // Frames sent before the close, or by a cycle begun before it, may still come with the
+    // film's values; then zeros, and nothing else: at once a few times, then once a second.
+    capture.Frames.clear();
+    const auto firstZeros = [&] {
+        return std::find_if(capture.Frames.begin(), capture.Frames.end(),
+                            [](const TCapturedFrame& f) { return f.allZero(); });
+    };
+    receiveUntil([&] { return capture.Frames.end() - firstZeros() >= 3; }, 5000);
+    ASSERT_GE(capture.Frames.end() - firstZeros(), 3) << "no zeros after the editor closed";
+    for (auto frame = firstZeros(); frame != capture.Frames.end(); ++frame)
+        EXPECT_TRUE(frame->allZero()) << "the film's values after zeros";
 }
 
 TEST_F(EditorEndToEndTest, TheDemoAtThreeZoomLevels)
@@ -253,23 +259,32 @@ TEST_F(EditorEndToEndTest, APaletteClickAddsTheEffectAtTheRulersTimeAndItsIconSh
     EXPECT_EQ(added.EndPosition - added.StartPosition,
               button->Template().EndPosition - button->Template().StartPosition);
 
-    // The film stays paused: its icon shows over the same frame, and the film under it.
+    // The film stays paused: its icon shows over the same frame, and the film under it, once
+    // the picture is drawn.
     const int slot = slotOf(added.ImageFileName);
     ASSERT_GE(slot, 0) << "the new section's icon";
-    RunEventsFor(500);
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    screen.save(QStringLiteral(KINETRA_SHOT_DIR "/editor-palette.png"));
     const QWidget* view = editor->findChild<QWidget*>(QStringLiteral("VideoGrabberL"));
     const QPoint icon = view->mapToGlobal(QPoint(slot * 64 + 10 + 32, 10 + 32));
-    EXPECT_NE(screen.pixel(icon) & 0xFFFFFF, 0u) << "the icon over the black of the letterbox";
     const QPoint film = view->mapToGlobal(QPoint(view->width() / 2, view->height() / 4));
-    EXPECT_NE(screen.pixel(film) & 0xFFFFFF, 0u) << "the film under the icons";
+    QImage screen;
+    const auto lit = [&screen](QPoint at) { return (screen.pixel(at) & 0xFFFFFF) != 0; };
+    const auto grabUntil = [&screen](const std::function<bool()>& drawn) {
+        return WaitFor(
+            [&] {
+                screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                return drawn();
+            },
+            5000);
+    };
+    grabUntil([&] { return lit(icon) && lit(film); });
+    screen.save(QStringLiteral(KINETRA_SHOT_DIR "/editor-palette.png"));
+    EXPECT_TRUE(lit(icon)) << "the icon over the black of the letterbox";
+    EXPECT_TRUE(lit(film)) << "the film under the icons";
 
-    // Muting the track takes the icon away at once, the film still paused.
+    // Muting the track takes the icon away, the film still paused.
     editor->Session().Edits().SetTrackMute(0, true);
-    RunEventsFor(500);
-    const QImage muted = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    EXPECT_EQ(muted.pixel(icon) & 0xFFFFFF, 0u) << "the icon of a muted track";
+    EXPECT_TRUE(grabUntil([&] { return !lit(icon); })) << "the icon of a muted track";
+    EXPECT_TRUE(lit(film));
     editor->Session().Edits().SetTrackMute(0, false);
 
     editor->findChild<QToolButton*>(QStringLiteral("btZapisz"))->click();
