@@ -94,6 +94,7 @@ TEST(ArtNetFlood, OutputKeepsGoingAndTriggersKeepTheirOrder)
         },
         30s);
     const auto elapsed = TClock::now() - start;
+    const long deliveredInFlood = delivered.load();
     const long rssAfter = ResidentKiB();
     flood.join();
     engine.Stop();
@@ -105,8 +106,9 @@ TEST(ArtNetFlood, OutputKeepsGoingAndTriggersKeepTheirOrder)
     EXPECT_GT(receiver.Count, 1000); // the input path keeps working under the flood
     EXPECT_LE(receiver.Count, kTotal);
     // Not a timing figure (the benchmark has those): a stalled output would deliver almost
-    // nothing, a working one about one frame per 10 ms.
-    EXPECT_GT(delivered.load(), elapsed / 10ms / 2);
+    // nothing, a working one about one frame per 10 ms, and a part of that on a machine whose
+    // cores are all busy, as cycles that come too late are skipped. A tenth tells them apart.
+    EXPECT_GT(deliveredInFlood, elapsed / 10ms / 10);
     EXPECT_LT(rssAfter - rssBefore, 32 * 1024 + kSanitizerAllowanceKiB)
         << "KiB grown under the flood";
 }

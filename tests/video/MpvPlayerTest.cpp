@@ -283,6 +283,7 @@ TEST_F(MpvPlayerTest, WorksWhenTheProcessUsesADecimalComma)
     SetUp();
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     openFilm();
+    frames.clear(); // the first frame's may come after the opening
     player->SeekPlayer(38 * kFrame);
     ASSERT_TRUE(WaitFor([&] { return !frames.empty(); }, 3000));
     EXPECT_EQ(frames.back().time, 38 * kFrame) << "the position went as text";
