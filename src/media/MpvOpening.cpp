@@ -31,7 +31,7 @@ TMpvOpening::TAnswer TMpvOpening::On(TEvent event)
         return oa_AskValues;
     case oe_FileFailed:
         if (stage != os_Started && stage != os_Probing)
-            return oa_None; // the earlier film's, or a fault while playing that libmpv rides out
+            return oa_None; // the earlier film's, or one that opened: no opening failed
         m_stage = os_Closed;
         return oa_ReportFailure;
     case oe_ValueKnown:
