@@ -152,18 +152,15 @@ void TwndMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// A show still running is stopped first, and the engine given two cycles to send its zeros,
+// A show still running is stopped first, and the engine sends its rest frame before it stops,
 // so no device keeps the last frame.
 void TwndMain::stopShowForClose(TShowEnding ending, const QString& reason)
 {
     if (!m_projection || !m_projection->IsArmed())
         return;
     m_projection->StopProjection(ending, reason);
-    const QString section = QStringLiteral("ArtNet");
-    if (m_store.ReadBool(QStringLiteral("Enabled"), false, section)) {
-        const int interval = m_store.ReadInteger(QStringLiteral("Frequency"), 100, section);
-        QThread::msleep(2 * ulong(qBound(1, interval, 1000)) + 50);
-    }
+    if (m_engine)
+        m_engine->Flush();
 }
 
 bool TwndMain::FormCloseQuery()

@@ -157,6 +157,10 @@ public:
     // Idempotent; returns promptly (after the index being built, if any, is done). Triggers
     // still waiting for the main thread are dropped.
     void Stop();
+    // Returns once a cycle begun after the call has run, so what was set before it has gone
+    // out as the send rule says (a disarmed show's zeros, before the engine stops), or after
+    // two intervals and a second more; at once while the output is off or stopped.
+    void Flush();
     // Frames the sinks meant to send but could not, since the start, and the last reason.
     uint64_t FailedSends() const;
     QString LastSendFailure() const;
@@ -220,6 +224,8 @@ private:
     uint64_t m_sectionsGeneration = 0;             // counts SetSections and ResetOutput
     bool m_building = false;
     std::condition_variable m_buildWake;
+    uint64_t m_cyclesRun = 0;
+    std::condition_variable m_cycleRun;
 
     // The worker's; the sinks' failure counters are read from any thread.
     std::unique_ptr<TFileLogMsg> m_log;

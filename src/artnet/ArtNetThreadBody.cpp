@@ -130,6 +130,8 @@ void TArtNetThread::runCycle(const TCycle& cycle)
 void TArtNetThread::waitForNextCycle(std::unique_lock<std::mutex>& lock,
                                      IArtNetClock::TTimePoint& deadline)
 {
+    ++m_cyclesRun; // one has just run (Flush)
+    m_cycleRun.notify_all();
     deadline = NextCycleDeadline(deadline, std::chrono::milliseconds(m_interval), m_clock->Now());
     m_clock->WaitUntil(lock, m_wake, deadline, [this] { return m_terminated; });
 }

@@ -415,8 +415,8 @@ private:
         return WriteOutput(m_tty ? "\r\033[K" + line + (last ? "\n" : "") : line + '\n');
     }
 
-    // Closes the film and disarms, then gives the engine time to send its zeros; the journal
-    // gets the show's line once they are out.
+    // Closes the film and disarms; the journal gets the show's line once the engine's zeros
+    // are out.
     void finish(int code, TShowEnding ending, const QString& reason = QString())
     {
         if (m_finishing)
@@ -430,7 +430,8 @@ private:
         m_finishing = true;
         m_player.StopComponent();
         DisarmShowOutput(m_output);
-        QTimer::singleShot(2 * m_options.Interval + 100, [this, code] {
+        m_engine.Flush();
+        QTimer::singleShot(0, [this, code] {
             const int exitCode = code == kExitOk ? sendFailureCode() : code;
             journal();
             QCoreApplication::exit(exitCode);
@@ -467,6 +468,7 @@ private:
     int finishNow(int code, const QString& reason)
     {
         DisarmShowOutput(m_output);
+        m_engine.Flush();
         m_record.Ending = TShowEnding::Error;
         m_record.Reason = reason;
         journal();

@@ -6,7 +6,9 @@
 
 #include "scenario/ChannelFrameRules.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -350,6 +352,40 @@ TEST_F(ArtNetThreadTest, StopReturnsWithAFrozenClockAndAPendingTrigger)
     PumpUntil([] { return false; }, std::chrono::milliseconds(50));
     EXPECT_TRUE(m_receiver.Triggers.empty()); // the dropped trigger is not reported later
     EXPECT_EQ(LogTexts(), (QStringList{"UDP port created: 6454", "Thread finished"}));
+}
+
+// Before the engine stops: Flush returns once what was set before it has gone out, here a
+// disarmed show's zeros after its values. On the steady clock: the cycles must come by
+// themselves while the caller waits.
+TEST(ArtNetFlush, ReturnsOnceTheZerosOfADisarmedShowAreOut)
+{
+    TestApp();
+    QTemporaryDir logDir;
+    std::atomic<TFakeSocket*> socket = nullptr;
+    TArtNetOptions options;
+    options.Enabled = true;
+    options.Interval = 10;
+    options.Destination = "127.0.0.2";
+    options.LogFileName = logDir.filePath("ArtNet_log.txt");
+    options.SocketFactory = [&socket](uint16_t port, const QString&) {
+        auto made = std::make_unique<TFakeSocket>(port);
+        socket = made.get();
+        return std::unique_ptr<IArtNetSocket>(std::move(made));
+    };
+    TArtNetThread engine(options);
+    engine.SetSections({ConstantSection(10, 2, 0x1234, 0, 2000)});
+    engine.SetFilmTime(500);
+    engine.SetPlaying(true);
+    const auto lastSent = [&socket] {
+        const auto sent = socket ? socket.load()->Sent() : std::vector<TSentDatagram>{};
+        return sent.empty() ? std::vector<uint8_t>{} : sent.back().Bytes;
+    };
+    ASSERT_TRUE(WaitFor([&] { return lastSent().size() > 27 && lastSent()[27] == 0x34; }, 5000));
+
+    engine.SetPlaying(false);
+    engine.Flush();
+    const auto last = lastSent();
+    EXPECT_TRUE(std::all_of(last.begin() + 18, last.end(), [](uint8_t v) { return v == 0; }));
 }
 
 // Frame k raises channel k of universe 3 alone: one trigger per frame.
