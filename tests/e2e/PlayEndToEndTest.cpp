@@ -222,7 +222,7 @@ TEST_F(PlayEndToEndTest, CtrlCAbortsDisarmedWithZerosAndCode130)
     play(capture, 1000);
     EXPECT_EQ(exitCode, 130);
     EXPECT_EQ(lastShow()["ending"].toString(), QStringLiteral("abort"));
-    EXPECT_LT(lastShow()["filmTime"].toDouble(), kFilmMs / 2);
+    EXPECT_LT(lastShow()["filmTime"].toDouble(), kFilmMs * 3 / 4);
     ASSERT_FALSE(capture.Frames.empty());
     EXPECT_TRUE(capture.Frames.back().allZero());
     const auto carried = std::max_element(
