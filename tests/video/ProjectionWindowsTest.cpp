@@ -95,9 +95,16 @@ TEST_F(ProjectionWindowsTest, TheFilmFillsTheLeftMonitorAndThePlayerWindowFollow
 
     desk.PlayButton()->click();
     EXPECT_TRUE(desk.PauseButton()->isEnabled());
-    RunEventsFor(700);
-    const QImage playing = grabDesktop(QStringLiteral("show-playing.png"));
-    // The bars stretch over the whole 1280 pixels of the left monitor...
+    // Once the film is drawn, the bars stretch over the whole 1280 pixels of the left
+    // monitor...
+    QImage playing;
+    WaitFor(
+        [&] {
+            playing = grabDesktop(QStringLiteral("show-playing.png"));
+            return isGrey(playing.pixel(40, 100), 104) && isGrey(playing.pixel(220, 100), 191) &&
+                   isGrey(playing.pixel(1240, 100), 104);
+        },
+        2500);
     EXPECT_TRUE(isGrey(playing.pixel(40, 100), 104)) << std::hex << playing.pixel(40, 100);
     EXPECT_TRUE(isGrey(playing.pixel(220, 100), 191)) << std::hex << playing.pixel(220, 100);
     EXPECT_TRUE(isGrey(playing.pixel(1240, 100), 104)) << std::hex << playing.pixel(1240, 100);
@@ -154,8 +161,13 @@ TEST_F(ProjectionWindowsTest, EnabledOverlaysAreDrawnOverTheFilm)
     overlays.SetImageOverlay_LeftLocation(3 * 64 + 10);
     overlays.SetImageOverlay_TopLocation(10);
     overlays.SetImageOverlayEnabled(true);
-    RunEventsFor(400);
-    const QImage shot = grabDesktop(QStringLiteral("show-overlay.png"));
+    QImage shot;
+    WaitFor(
+        [&] {
+            shot = grabDesktop(QStringLiteral("show-overlay.png"));
+            return qRed(shot.pixel(3 * 64 + 40, 40)) > 200; // drawn
+        },
+        5000);
     const QRgb inside = shot.pixel(3 * 64 + 40, 40);
     EXPECT_GT(qRed(inside), 200);
     EXPECT_LT(qGreen(inside), 40);
