@@ -300,6 +300,6 @@ void TArtNetThread::Flush()
     std::unique_lock lock(m_lock);
     // The cycle running now may have read the settings before the call; the next has not.
     const uint64_t ran = m_cyclesRun + 2;
-    m_cycleRun.wait_for(lock, 2 * std::chrono::milliseconds(m_interval) + std::chrono::seconds(1),
+    m_cycleRun.wait_for(lock, 2 * std::chrono::milliseconds(m_interval) + std::chrono::seconds(5),
                         [&] { return m_cyclesRun >= ran || m_terminated || !m_enabled; });
 }

@@ -159,7 +159,8 @@ public:
     void Stop();
     // Returns once a cycle begun after the call has run, so what was set before it has gone
     // out as the send rule says (a disarmed show's zeros, before the engine stops), or after
-    // two intervals and a second more; at once while the output is off or stopped.
+    // two intervals and 5 s more (a worker that late is waiting for a name server, which a
+    // stop waits for too); at once while the output is off or stopped.
     void Flush();
     // Frames the sinks meant to send but could not, since the start, and the last reason.
     uint64_t FailedSends() const;

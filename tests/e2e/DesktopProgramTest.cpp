@@ -106,6 +106,20 @@ bool showValuesCame(TUniverseReceiver& receiver)
         20'000);
 }
 
+// Reads the frames while the program ends: the socket holds about 3 s of them, and a busy
+// machine's shutdown can take longer. True when it ended in time.
+bool endedReceiving(QProcess& program, TUniverseReceiver& receiver, int timeoutMs)
+{
+    const bool ended = WaitFor(
+        [&] {
+            receiver.Poll();
+            return program.state() == QProcess::NotRunning;
+        },
+        timeoutMs);
+    receiver.Poll();
+    return ended;
+}
+
 class DesktopProgramTest : public testing::Test
 {
 protected:
@@ -340,10 +354,9 @@ TEST_F(DesktopProgramTest, ShutdownSignalsCloseInOrderWithZerosAndSavedSettings)
             15'000));
 
         ASSERT_TRUE(SignalProcess(desktop, signal)) << "the program has ended already";
-        ASSERT_TRUE(desktop.waitForFinished(15'000));
+        ASSERT_TRUE(endedReceiving(desktop, receiver, 15'000));
         EXPECT_EQ(desktop.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(desktop.exitCode(), 0);
-        receiver.Poll();
         EXPECT_EQ(receiver.Frames.back(), (std::array<uint8_t, 512>{}));
         // Saved at the end: the recent-files key and the values read stay.
         const QByteArray saved = readFile(settingsFile);
@@ -382,12 +395,11 @@ TEST_F(DesktopProgramTest, AClosedPipeOnItsOutputIsAnOrdinaryWriteError)
     ASSERT_TRUE(holder.waitForStarted(5000));
 
     ASSERT_TRUE(SignalProcess(desktop, SIGTERM)) << "the program has ended already";
-    ASSERT_TRUE(desktop.waitForFinished(20'000));
+    ASSERT_TRUE(endedReceiving(desktop, receiver, 20'000));
     EXPECT_EQ(desktop.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(desktop.exitCode(), 0);
     EXPECT_TRUE(readFile(logFile()).contains("Nie można zapisać ustawień"))
         << readFile(logFile()).constData();
-    receiver.Poll();
     EXPECT_EQ(receiver.Frames.back(), (std::array<uint8_t, 512>{})) << "the last frame stayed";
     holder.closeWriteChannel();
     EXPECT_TRUE(holder.waitForFinished(5000));
@@ -412,10 +424,9 @@ TEST_F(DesktopProgramTest, AShutdownDuringAShowLeavesTheDevicesAtZero)
     ASSERT_TRUE(showValuesCame(receiver)) << "the show's values never came";
 
     ASSERT_TRUE(SignalProcess(desktop, SIGTERM)) << "the program has ended already";
-    ASSERT_TRUE(desktop.waitForFinished(15'000));
+    ASSERT_TRUE(endedReceiving(desktop, receiver, 15'000));
     EXPECT_EQ(desktop.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(desktop.exitCode(), 0);
-    receiver.Poll();
     EXPECT_EQ(receiver.Frames.back(), (std::array<uint8_t, 512>{})) << "the last frame stayed";
 
     // The show's journal line: started from the command line, stopped by the signal.
