@@ -1,7 +1,8 @@
 // The desktop program as a process on a private X server: one per user, a second start hands
 // over and touches nothing, the signals of a shutdown close it in order, and kinetra-cli play
-// keeps out of its show unless forced. Frames are received on 127.0.0.2, on the program's
-// port, and told apart by a universe nobody else uses.
+// keeps out of its show unless forced. Frames are received on the program's port at a loopback
+// address of this run's own, so that suites run side by side on one machine do not hear each
+// other's programs, and told apart by a universe nobody else uses.
 
 #include "support/FileWriting.h"
 #include "support/ProcessSignal.h"
@@ -32,6 +33,19 @@ namespace {
 constexpr uint16_t kProgramPort = 6454;
 constexpr int kUniverse = 77;
 
+// 127.0.0.10 to 127.0.0.249, by the process.
+const QByteArray& destination()
+{
+    static const QByteArray address = "127.0.0." + QByteArray::number(10 + getpid() % 240);
+    return address;
+}
+
+// The settings of a program whose output is on, sent to destination().
+QByteArray outputSettings(const char* more = "")
+{
+    return "\"Enabled\"=dword:00000001\n\"Mask\"=\"" + destination() + "\"\n" + more;
+}
+
 QByteArray readFile(const QString& name)
 {
     QFile file(name);
@@ -56,7 +70,7 @@ bool mapsLibmpv(const QProcess& process)
     return readFile(QStringLiteral("/proc/%1/maps").arg(process.processId())).contains("libmpv");
 }
 
-// ArtDmx frames of one universe arriving at 127.0.0.2 on the program's port; the port is
+// ArtDmx frames of one universe arriving at destination() on the program's port; the port is
 // shared with the program's own socket, as Art-Net programs share it.
 class TUniverseReceiver
 {
@@ -69,7 +83,7 @@ public:
         sockaddr_in at{};
         at.sin_family = AF_INET;
         at.sin_port = htons(kProgramPort);
-        inet_pton(AF_INET, "127.0.0.2", &at.sin_addr);
+        inet_pton(AF_INET, destination().constData(), &at.sin_addr);
         m_bound = bind(m_socket, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
     }
     ~TUniverseReceiver() { close(m_socket); }
@@ -243,8 +257,7 @@ TEST_F(DesktopProgramTest, ASecondStartHandsOverAndTouchesNoLogOrSetting)
 // projection, as "Odtwórz" does; a name relative to the second start's folder is found.
 TEST_F(DesktopProgramTest, ASecondStartWithAFileOpensItInTheRunningProgram)
 {
-    writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
-                  "\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n");
+    writeSettings(outputSettings("\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n"));
     WriteFile(m_dir.filePath("fotele.scr"), seatsScenario(KINETRA_E2E_FILM));
     TUniverseReceiver receiver;
     ASSERT_TRUE(receiver.Bound());
@@ -340,8 +353,8 @@ TEST_F(DesktopProgramTest, ShutdownSignalsCloseInOrderWithZerosAndSavedSettings)
 {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
-        writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
-                      "\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n");
+        writeSettings(
+            outputSettings("\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n"));
         TUniverseReceiver receiver;
         ASSERT_TRUE(receiver.Bound());
         QProcess desktop;
@@ -375,8 +388,7 @@ TEST_F(DesktopProgramTest, ShutdownSignalsCloseInOrderWithZerosAndSavedSettings)
 // dying of SIGPIPE.
 TEST_F(DesktopProgramTest, AClosedPipeOnItsOutputIsAnOrdinaryWriteError)
 {
-    writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
-                  "\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n");
+    writeSettings(outputSettings("\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n"));
     const QString scenario = m_dir.filePath("fotele.scr");
     WriteFile(scenario, seatsScenario(KINETRA_E2E_FILM));
     TUniverseReceiver receiver;
@@ -409,8 +421,7 @@ TEST_F(DesktopProgramTest, AClosedPipeOnItsOutputIsAnOrdinaryWriteError)
 // signal stops it, and the devices get zeros before the program ends.
 TEST_F(DesktopProgramTest, AShutdownDuringAShowLeavesTheDevicesAtZero)
 {
-    writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
-                  "\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n");
+    writeSettings(outputSettings("\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n"));
     const QString scenario = m_dir.filePath("fotele.scr");
     {
         QFile file(scenario);
@@ -476,8 +487,7 @@ TEST_F(DesktopProgramTest, AFilmThatCannotBeOpenedLeavesTheDevicesAtRest)
 // the film beside it (stored by its bare name) plays, so the show's values come.
 TEST_F(DesktopProgramTest, ACommandLineScenarioWhoseNameIsNotUtf8OpensForProjection)
 {
-    writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
-                  "\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n");
+    writeSettings(outputSettings("\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n"));
     const QByteArray folder = QFile::encodeName(m_dir.path()) + "/\xff\xfe-pokazy";
     ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
     ASSERT_EQ(::symlink(KINETRA_E2E_FILM, (folder + "/film.mp4").constData()), 0);
@@ -551,8 +561,7 @@ TEST_F(DesktopProgramTest, WithoutAUsableLibmpvTheShowSaysWhyAndTheProgramCloses
 
 TEST_F(DesktopProgramTest, CliPlayKeepsOutOfTheDesktopShowUnlessForced)
 {
-    writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
-                  "\"Universe\"=dword:0000004d\n");
+    writeSettings(outputSettings("\"Universe\"=dword:0000004d\n"));
     const QString scenario = writeFilmScenario("pokaz.scr");
     // The command line beside the program, in the same folder: each keeps its own engine log.
     const QString cliCopy = m_dir.filePath("bin/kinetra-cli");
@@ -567,7 +576,7 @@ TEST_F(DesktopProgramTest, CliPlayKeepsOutOfTheDesktopShowUnlessForced)
     ASSERT_TRUE(
         WaitFor([&] { return QFile::exists(TestHomeFolder() + "/Kinetra.socket"); }, 15'000));
 
-    const auto play = [&](const QStringList& extra, const char* destination) {
+    const auto play = [&](const QStringList& extra, const QString& destination) {
         QProcess cli;
         cli.setProcessEnvironment(desktop.processEnvironment());
         cli.start(cliCopy,
@@ -577,12 +586,12 @@ TEST_F(DesktopProgramTest, CliPlayKeepsOutOfTheDesktopShowUnlessForced)
         EXPECT_TRUE(cli.waitForFinished(20'000));
         return std::make_pair(cli.exitCode(), QString::fromUtf8(cli.readAllStandardError()));
     };
-    const auto [refused, message] = play({}, "127.0.0.2");
+    const auto [refused, message] = play({}, destination());
     EXPECT_EQ(refused, 1);
     EXPECT_TRUE(message.contains("--force")) << message.toStdString();
-    EXPECT_TRUE(message.contains("127.0.0.2:6454")) << message.toStdString();
+    EXPECT_TRUE(message.contains(destination() + ":6454")) << message.toStdString();
 
-    EXPECT_EQ(play({"--force"}, "127.0.0.2").first, 0);
+    EXPECT_EQ(play({"--force"}, destination()).first, 0);
     EXPECT_EQ(play({}, "127.0.0.3").first, 0) << "another destination is not the desktop's";
     EXPECT_TRUE(readFile(engineLog).startsWith(desktopLines)) << "the desktop's log was restarted";
     EXPECT_TRUE(QFile::exists(m_dir.filePath("bin/kinetra-cli_ArtNet_log.txt")));
