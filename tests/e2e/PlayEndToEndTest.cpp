@@ -297,7 +297,7 @@ TEST_F(PlayEndToEndTest, SacnKeepsItsCidAcrossShowsAndAnnouncesItsUniverse)
     for (int show = 0; show < 2; ++show) {
         TSacnCapture sacn("127.0.0.2", sacnPort);
         ASSERT_TRUE(sacn.Bound());
-        play([&] { sacn.Poll(); }, -1, extra);
+        play([&] { sacn.Poll(); }, extra);
         EXPECT_EQ(exitCode, 0) << stdErr.toStdString();
         ASSERT_FALSE(sacn.Packets.empty());
         for (const TSacnCaptured& p : sacn.Packets) {
