@@ -454,8 +454,7 @@ TEST_F(DesktopProgramTest, AShutdownDuringAShowLeavesTheDevicesAtZero)
 // values, and the journal says why the show did not run.
 TEST_F(DesktopProgramTest, AFilmThatCannotBeOpenedLeavesTheDevicesAtRest)
 {
-    writeSettings("\"Enabled\"=dword:00000001\n\"Mask\"=\"127.0.0.2\"\n"
-                  "\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n");
+    writeSettings(outputSettings("\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n"));
     const QString film = m_dir.filePath("zepsuty.mp4");
     WriteFile(film, QByteArray(4096, 'x'));
     const QString scenario = m_dir.filePath("zepsuty.scr");

@@ -346,7 +346,7 @@ TEST_F(PlayEndToEndTest, OscAbortsAShowWithItsRemoteControl)
     const QString keyFile = dir.filePath(QStringLiteral("remote.key"));
     QStringList remote{"--remote", remotePort, "--remote-key-file", keyFile};
 
-    play([] {}, -1, remote);
+    play([] {}, remote);
     EXPECT_EQ(exitCode, 2);
     EXPECT_TRUE(stdErr.contains("remote control: cannot read the key file"))
         << stdErr.toStdString();
@@ -367,7 +367,7 @@ TEST_F(PlayEndToEndTest, OscAbortsAShowWithItsRemoteControl)
             if (onTheWire && !sent)
                 sent = QProcess::execute(oscsend, {"127.0.0.1", remotePort, "/kinetra/abort"}) == 0;
         },
-        -1, remote);
+        remote);
     EXPECT_TRUE(sent);
     EXPECT_EQ(exitCode, 128 + SIGINT) << stdErr.toStdString();
     EXPECT_TRUE(stdErr.contains("Remote OSC 127.0.0.1: abort: done")) << stdErr.toStdString();
