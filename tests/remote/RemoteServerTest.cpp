@@ -5,7 +5,7 @@
 #include "core/PasswordHash.h"
 #include "remote/RemoteOsc.h"
 #include "remote/RemoteService.h"
-#include "support/CoreApp.h"
+#include "support/CoreApplication.h"
 #include "support/FreePort.h"
 #include "support/WaitFor.h"
 

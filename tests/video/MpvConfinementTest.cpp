@@ -3,6 +3,7 @@
 // connections it gets; a stand-in youtube-dl first on PATH leaves a mark when run.
 
 #include "media/MpvPlayer.h"
+#include "support/CoreApplication.h"
 #include "support/FileWriting.h"
 #include "support/WaitFor.h"
 
@@ -19,14 +20,7 @@ namespace {
 class MpvConfinementTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_video";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureCoreApplication(); }
 
     void SetUp() override
     {

@@ -3,6 +3,7 @@
 
 #include "media/MpvPlayer.h"
 #include "core/FileName.h"
+#include "support/CoreApplication.h"
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>
@@ -28,14 +29,7 @@ struct TFrame
 class MpvPlayerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_video";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureCoreApplication(); }
 
     void SetUp() override
     {
