@@ -67,7 +67,7 @@ TEST_F(ArtNetThreadTest, TheChannelMapsRestValuesAndPauseRules)
     m_engine->SetChannelRules(std::make_shared<const TChannelFrameRules>(map));
     const auto channels = [&] {
         NextCycle();
-        const auto& bytes = m_socket->Sent().back().Bytes;
+        const std::vector<uint8_t> bytes = m_socket->Sent().back().Bytes;
         return std::array<int, 3>{bytes[18], bytes[22], bytes[23]}; // channels 1, 5, 6
     };
     struct TStep
