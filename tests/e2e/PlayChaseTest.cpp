@@ -20,9 +20,9 @@ constexpr int kChaseFilmMs = 4000;
 constexpr int kChaseIntervalMs = 20;
 constexpr int kChaseFrameMs = 40;
 constexpr int kTimecodeFromMs = 1000; // the film time the timecode starts at
-// Far less than the film's own clock would be off by (the timecode starts at 1 s), far more
-// than a late seek or a descheduled test loop.
-constexpr int kFollowMs = 500;
+// A show that follows at all, however slow the machine (a sanitizer's build runs far behind);
+// that it never played on its own clock from 0 is checked apart.
+constexpr int kFollowMs = kChaseFilmMs / 2;
 
 class PlayChaseTest : public ::testing::Test
 {
