@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -24,6 +25,19 @@
 #include <string.h>
 
 namespace {
+
+// A port free for TCP and UDP on 127.0.0.1 now: the remote control takes both.
+uint16_t freeTcpAndUdpPort()
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QTcpServer tcp;
+        QUdpSocket udp;
+        if (tcp.listen(QHostAddress::LocalHost, 0) &&
+            udp.bind(QHostAddress::LocalHost, tcp.serverPort()))
+            return tcp.serverPort();
+    }
+    return 0;
+}
 
 constexpr int kFilmMs = 4000;
 constexpr int kIntervalMs = 20;
@@ -342,7 +356,7 @@ TEST_F(PlayEndToEndTest, OscAbortsAShowWithItsRemoteControl)
     const QString oscsend = QStandardPaths::findExecutable(QStringLiteral("oscsend"));
     if (oscsend.isEmpty())
         GTEST_SKIP() << "liblo-tools (oscsend) is not installed";
-    const QString remotePort = QString::number(port + 1);
+    const QString remotePort = QString::number(freeTcpAndUdpPort());
     const QString keyFile = dir.filePath(QStringLiteral("remote.key"));
     QStringList remote{"--remote", remotePort, "--remote-key-file", keyFile};
 
