@@ -118,8 +118,10 @@ TEST_F(FileLogFixture, AppendsAndTrimsNowAndThen)
     EXPECT_LE(replaced, 2000 / 100) << "a trim per hundred messages at most";
 }
 
-// A run killed while it logs leaves complete lines only.
-TEST_F(FileLogFixture, AKilledWriterLeavesNoHalfLine)
+// A run killed while it logs leaves complete lines, and a trim never loses them. Only the
+// line being written may stay unfinished: the kernel ends a write early when a kill arrives
+// while it copies the line across a page boundary of the file.
+TEST_F(FileLogFixture, AKilledWriterLeavesCompleteLinesAndAtMostAPartOfTheLast)
 {
     const QString fileName = path("killed_log.txt");
     const pid_t child = fork();
@@ -129,15 +131,39 @@ TEST_F(FileLogFixture, AKilledWriterLeavesNoHalfLine)
         for (int i = 0;; ++i)
             log.Log(QString::number(i) + QString(i % 97, QLatin1Char('y')));
     }
-    // Past a few trims: 300 messages of about 75 bytes fill the file; then some more time.
-    for (int wait = 0; wait < 5000 && QFileInfo(fileName).size() < 300 * 60; ++wait)
+    // Killed past several trims: 300 lines with 150 of slack make one every 150 messages.
+    const QRegularExpression format(QStringLiteral("^[\\d:. -]{23}   (\\d+)y*$"));
+    const auto lastNumber = [&] {
+        const QList<QByteArray> all = content(fileName).split('\n');
+        for (auto line = all.crbegin(); line != all.crend(); ++line) {
+            const QRegularExpressionMatch match = format.match(QString::fromUtf8(line->trimmed()));
+            if (line->endsWith('\r') && match.hasMatch())
+                return match.captured(1).toInt();
+        }
+        return 0;
+    };
+    for (int wait = 0; wait < 60'000 && lastNumber() < 2000; ++wait)
         usleep(1000);
-    usleep(50'000);
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    const QRegularExpression format(QStringLiteral("^[\\d:. -]{23}   (\\d+)y*$"));
-    for (const QString& line : lines(fileName))
-        ASSERT_TRUE(format.match(line).hasMatch()) << line.toStdString();
+
+    // Killed between a trim's two steps, the whole list is in the new file not yet renamed.
+    const QByteArray bytes =
+        content(QFile::exists(fileName) ? fileName : fileName + QStringLiteral(".new"));
+    ASSERT_FALSE(bytes.isEmpty());
+    QList<QByteArray> all = bytes.split('\n');
+    const QByteArray unfinished = all.takeLast();
+    ASSERT_GE(all.size(), 150);
+    for (const QByteArray& line : all) {
+        ASSERT_TRUE(line.endsWith('\r')) << line.toStdString();
+        ASSERT_TRUE(format.match(QString::fromUtf8(line.chopped(1))).hasMatch())
+            << line.toStdString();
+    }
+    // What follows the last line is the start of a line like the others.
+    const QByteArray sample = all.last().chopped(1);
+    EXPECT_LT(unfinished.size(), sample.size() + 100);
+    EXPECT_TRUE(sample.startsWith(unfinished.left(3))) << unfinished.toStdString();
+    EXPECT_FALSE(unfinished.contains('\r')) << unfinished.toStdString();
 }
 
 TEST_F(FileLogFixture, NewRunStartsAFreshFileInANewFolder)

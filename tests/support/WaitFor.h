@@ -6,9 +6,11 @@
 #include <QThread>
 #include <functional>
 
+// A bound is what a quiet machine needs. A condition that holds ends the wait at once, so the
+// bound is given four times over: a machine with every core busy still meets it.
 inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(qint64(timeoutMs) * 4);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;

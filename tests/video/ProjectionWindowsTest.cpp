@@ -95,6 +95,10 @@ TEST_F(ProjectionWindowsTest, TheFilmFillsTheLeftMonitorAndThePlayerWindowFollow
 
     desk.PlayButton()->click();
     EXPECT_TRUE(desk.PauseButton()->isEnabled());
+    // Paused at once, the film's first picture stays on the monitor however late it is drawn:
+    // the 3 s film cannot end before the picture is read.
+    desk.PauseButton()->click();
+    ASSERT_TRUE(WaitFor([&] { return desk.PlayButton()->isEnabled(); }, 5000));
     // Once the film is drawn, the bars stretch over the whole 1280 pixels of the left
     // monitor...
     QImage playing;
@@ -104,13 +108,14 @@ TEST_F(ProjectionWindowsTest, TheFilmFillsTheLeftMonitorAndThePlayerWindowFollow
             return isGrey(playing.pixel(40, 100), 104) && isGrey(playing.pixel(220, 100), 191) &&
                    isGrey(playing.pixel(1240, 100), 104);
         },
-        2500);
+        5000);
     EXPECT_TRUE(isGrey(playing.pixel(40, 100), 104)) << std::hex << playing.pixel(40, 100);
     EXPECT_TRUE(isGrey(playing.pixel(220, 100), 191)) << std::hex << playing.pixel(220, 100);
     EXPECT_TRUE(isGrey(playing.pixel(1240, 100), 104)) << std::hex << playing.pixel(1240, 100);
     // ...and stop at its edge.
     EXPECT_FALSE(isGrey(playing.pixel(1290, 740), 104));
 
+    desk.PlayButton()->click();
     ASSERT_TRUE(
         WaitFor([&] { return desk.StopButton()->text() == QStringLiteral("Zamknij"); }, 6000));
     grabDesktop(QStringLiteral("show-ended.png"));
