@@ -141,8 +141,13 @@ TEST_F(EditorEndToEndTest, LiveControlFollowsThePreviewAMovedSectionIsSavedClosi
     };
     button("btPlayerStart")->click();
     ASSERT_TRUE(editor->Session().Transport().Playing());
-    // Until the wire has carried 2 s of film (a busy machine starts the film later).
-    receiveUntil(carrying(2000), 20000);
+    // Until the wire has carried 2 s of film in 40 frames at least (a busy machine starts the
+    // film later and may send fewer frames a second).
+    const auto timedFrames = [&capture] {
+        return std::count_if(capture.Frames.begin(), capture.Frames.end(),
+                             [](const TCapturedFrame& f) { return f.wide(kTimeChannel) > 0; });
+    };
+    receiveUntil([&] { return carrying(2000)() && timedFrames() >= 40; }, 60000);
     button("btPlayerStop")->click();
     ASSERT_TRUE(WaitFor([this] { return !editor->Session().Transport().Playing(); }, 2000));
 

@@ -1,6 +1,7 @@
 #include "screen/gui/ScreenImage.h"
 
 #include "screen/ElementGeometry.h"
+#include "screen/gui/ScreenImageAccessible.h"
 #include "widgets/Theme.h"
 
 #include <QBitmap>
@@ -12,6 +13,7 @@ TScreenImage::TScreenImage(const TScreenElement& element, QWidget* parent)
     : QWidget(parent), m_center(element.Center), m_proportional(element.Proportional),
       m_stretch(element.Stretch), m_transparent(element.Transparent)
 {
+    InstallScreenImageAccessible();
     setObjectName(QLatin1String(ScreenElementKindName(element.Kind)));
     setAccessibleName(ElementAccessibleName(element));
     setToolTip(accessibleName());
@@ -57,14 +59,14 @@ void TScreenImage::mouseReleaseEvent(QMouseEvent* event)
                        rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click)
-        emit clicked();
+        Press();
 }
 
 void TScreenImage::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
         event->key() == Qt::Key_Enter)
-        emit clicked();
+        Press();
     else
         QWidget::keyPressEvent(event);
 }

@@ -16,6 +16,8 @@ public:
 
     void SetPicture(const QPixmap& picture);
     const QPixmap& Picture() const { return m_picture; }
+    // What a click, the keyboard and the accessible press do.
+    void Press() { emit clicked(); }
 
 signals:
     void clicked();

@@ -2,6 +2,7 @@
 // notices, pressed with the mouse, clocks refreshed in their format, anchors on resize, and
 // the elements reported back as they stand.
 #include "screen/RecordingPresenter.h"
+#include "support/AccessibleTree.h"
 
 #include "screen/ElementProperties.h"
 #include "screen/gui/ScreenButton.h"
@@ -127,6 +128,20 @@ TEST_F(WorkScreenTest, ButtonsAndImagesReportTheirPressWithTheElement)
     QTest::mouseClick(m_screen.ElementWidget(2), Qt::LeftButton);
     QTest::keyClick(m_screen.ElementWidget(1), Qt::Key_Space);
     EXPECT_EQ(pressed, QStringList({"a.scr", "b.scr", "b.scr"}));
+
+    // A screen reader or automation presses both kinds through the accessible action.
+    pressed.clear();
+    const QString press = QAccessibleActionInterface::pressAction();
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface* element =
+            QAccessible::queryAccessibleInterface(m_screen.ElementWidget(i));
+        EXPECT_EQ(element->role(), QAccessible::Button) << i;
+        EXPECT_TRUE(DoAccessibleAction(m_screen.ElementWidget(i), press)) << i;
+    }
+    // A button's press is an animated click: it reports a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pressed.size() == 2; }, 5000));
+    pressed.sort();
+    EXPECT_EQ(pressed, QStringList({"a.scr", "b.scr"}));
 }
 
 TEST_F(WorkScreenTest, ClocksShowTheirFormatAndFollowTheTime)
