@@ -5,6 +5,7 @@
 // other's programs, and told apart by a universe nobody else uses.
 
 #include "support/FileWriting.h"
+#include "support/LoopbackAddress.h"
 #include "support/ProcessSignal.h"
 #include "support/TempHome.h"
 #include "support/WaitFor.h"
@@ -33,11 +34,9 @@ namespace {
 constexpr uint16_t kProgramPort = 6454;
 constexpr int kUniverse = 77;
 
-// 127.0.0.10 to 127.0.0.249, by the process.
 const QByteArray& destination()
 {
-    static const QByteArray address = "127.0.0." + QByteArray::number(10 + getpid() % 240);
-    return address;
+    return OwnLoopbackAddress();
 }
 
 // The settings of a program whose output is on, sent to destination().

@@ -12,12 +12,13 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import assert from "node:assert/strict";
 import { chromium, loadPlaywright } from "./browser.mjs";
+import { ownLoopbackAddress } from "./loopback.mjs";
 
 const [program, harness, film, modules] = process.argv.slice(2);
 const playwright = loadPlaywright(modules);
 
-// Art-Net goes to 127.0.0.5 on universe 0x31 (other desktop tests use 127.0.0.2).
-const destination = "127.0.0.5";
+// Art-Net goes to an address of this test's own on universe 0x31.
+const destination = ownLoopbackAddress();
 const universe = 0x31;
 const key = "PANELKEYPANELKEYPANELKEYPA";
 const freePort = () => new Promise((resolve) => {
@@ -54,12 +55,16 @@ writeFileSync(join(home, "data/Brevon/Kinetra/layout.xml"),
   `<Left>10</Left><Top>10</Top><Width>129</Width><Height>33</Height><FileName>${scenario}</FileName>` +
   "</TAdvGlowButton></Screen>");
 
-// The last frame on the wire: the film time its channels 1-2 carry, and when it came.
-let wire = { time: -1, at: 0, frames: 0 };
+// The last frame on the wire: the film time its channels 1-2 carry, when it came, and since
+// when the wire has carried that time.
+let wire = { time: -1, at: 0, since: 0, frames: 0 };
 const receiver = createSocket({ type: "udp4", reuseAddr: true });
 receiver.on("message", (b) => {
-  if (b.length === 530 && b.toString("latin1", 0, 7) === "Art-Net" && (b[14] | b[15] << 8) === universe)
-    wire = { time: b[18] | b[19] << 8, at: Date.now(), frames: wire.frames + 1 };
+  if (b.length !== 530 || b.toString("latin1", 0, 7) !== "Art-Net" || (b[14] | b[15] << 8) !== universe)
+    return;
+  const time = b[18] | b[19] << 8;
+  const at = Date.now();
+  wire = { time, at, since: time === wire.time ? wire.since : at, frames: wire.frames + 1 };
 });
 await new Promise((resolve) => receiver.bind(6454, destination, resolve));
 
@@ -104,10 +109,12 @@ try {
   await page.click("#pause");
   await expectState("Pauza", REACT_MS);
   took("pause in the page", asked);
-  await new Promise((r) => setTimeout(r, 300));
+  // Held once the wire has carried one time for half a second; still held by a frame that
+  // comes 300 ms after that.
+  await until("the time held on the wire", () => wire.since > asked && wire.at - wire.since >= 500, REACT_MS);
   const held = wire.time;
-  await until("the time held on the wire", () => wire.at > asked + 300 && wire.time === held, REACT_MS);
-  await new Promise((r) => setTimeout(r, 200));
+  const heldAt = wire.at;
+  await until("a frame of the paused show", () => wire.at > heldAt + 300, REACT_MS);
   assert.equal(wire.time, held, "the film time moved while paused");
 
   asked = Date.now();
