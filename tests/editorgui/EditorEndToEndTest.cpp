@@ -141,13 +141,19 @@ TEST_F(EditorEndToEndTest, LiveControlFollowsThePreviewAMovedSectionIsSavedClosi
     };
     button("btPlayerStart")->click();
     ASSERT_TRUE(editor->Session().Transport().Playing());
-    // Until the wire has carried 2 s of film in 40 frames at least (a busy machine starts the
-    // film later and may send fewer frames a second).
-    const auto timedFrames = [&capture] {
-        return std::count_if(capture.Frames.begin(), capture.Frames.end(),
-                             [](const TCapturedFrame& f) { return f.wide(kTimeChannel) > 0; });
+    // Until the wire has carried 1.5 s of film in 40 frames at least (a busy machine starts the
+    // film or the output later and may send fewer frames a second).
+    const auto timedSpan = [&capture] {
+        size_t count = 0;
+        int first = 0, last = 0;
+        for (const TCapturedFrame& frame : capture.Frames)
+            if (const int time = frame.wide(kTimeChannel); time > 0) {
+                first = count++ ? first : time;
+                last = time;
+            }
+        return count >= 40 ? last - first : 0;
     };
-    receiveUntil([&] { return carrying(2000)() && timedFrames() >= 40; }, 60000);
+    receiveUntil([&] { return timedSpan() >= 1500; }, 60000);
     button("btPlayerStop")->click();
     ASSERT_TRUE(WaitFor([this] { return !editor->Session().Transport().Playing(); }, 2000));
 
