@@ -8,10 +8,10 @@ set -euo pipefail
 # Building and running: compiler and build tools, the libraries (libltc reads linear
 # timecode, FFmpeg's draw the film's sound in the editor; Qt's HTTP server and WebSockets
 # and liblo serve the remote control), ffmpeg for the demo film, ImageMagick and the font
-# for the drawn icons.
+# for the drawn icons, Qt's Linguist tools (lupdate, lrelease) and Qt's own translations.
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins qt6-translations-l10n
+  qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins qt6-translations-l10n qt6-l10n-tools
   libmpv-dev ffmpeg libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   libpugixml-dev libsodium-dev libfontconfig-dev libltc-dev
   qt6-httpserver-dev qt6-websockets-dev liblo-dev
