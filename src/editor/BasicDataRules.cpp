@@ -1,5 +1,6 @@
 #include "editor/BasicDataRules.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -18,8 +19,8 @@ QStringList VideoFilePatterns()
 
 QString VideoFileFilter()
 {
-    return QStringLiteral("Pliki wideo (") + VideoFilePatterns().join(QLatin1Char(' ')) +
-           QLatin1Char(')');
+    return QCoreApplication::translate("BasicDataRules", "Pliki wideo (%1)")
+        .arg(VideoFilePatterns().join(QLatin1Char(' ')));
 }
 
 bool IsVideoFileName(const QString& fileName)

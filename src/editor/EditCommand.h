@@ -3,12 +3,15 @@
 // Apply and Revert are always called in stack order on the document the command was made
 // for, so the indices a command holds stay valid.
 
+#include <QCoreApplication>
 #include <QString>
 
 class TEditorDocument;
 
 class TEditCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(TEditCommand)
+
 public:
     virtual ~TEditCommand() = default;
     virtual void Apply(TEditorDocument& document) = 0;

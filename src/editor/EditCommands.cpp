@@ -29,7 +29,7 @@ void TRemoveTrackCommand::Revert(TEditorDocument& document)
 
 QString TRemoveTrackCommand::Text() const
 {
-    return QStringLiteral("Usunięcie ścieżki efektów");
+    return TEditCommand::tr("Usunięcie ścieżki efektów");
 }
 
 TTrackHeaderCommand::TTrackHeaderCommand(int index, TTrackHeader before, TTrackHeader after,
@@ -66,7 +66,7 @@ void TInsertSectionCommand::Revert(TEditorDocument& document)
 
 QString TInsertSectionCommand::Text() const
 {
-    return QStringLiteral("Dodanie efektu");
+    return TEditCommand::tr("Dodanie efektu");
 }
 
 void TRemoveSectionCommand::Apply(TEditorDocument& document)
@@ -81,7 +81,7 @@ void TRemoveSectionCommand::Revert(TEditorDocument& document)
 
 QString TRemoveSectionCommand::Text() const
 {
-    return QStringLiteral("Usunięcie sekcji");
+    return TEditCommand::tr("Usunięcie sekcji");
 }
 
 TReplaceSectionCommand::TReplaceSectionCommand(int track, int index, TTimeLineSection before,
@@ -118,7 +118,7 @@ void TInsertIndicatorCommand::Revert(TEditorDocument& document)
 
 QString TInsertIndicatorCommand::Text() const
 {
-    return QStringLiteral("Dodanie znacznika");
+    return TEditCommand::tr("Dodanie znacznika");
 }
 
 void TRemoveIndicatorCommand::Apply(TEditorDocument& document)
@@ -133,7 +133,7 @@ void TRemoveIndicatorCommand::Revert(TEditorDocument& document)
 
 QString TRemoveIndicatorCommand::Text() const
 {
-    return QStringLiteral("Usunięcie znacznika");
+    return TEditCommand::tr("Usunięcie znacznika");
 }
 
 TReplaceIndicatorCommand::TReplaceIndicatorCommand(int index, TIndicator before, TIndicator after,
@@ -170,5 +170,5 @@ void TBasicDataCommand::Revert(TEditorDocument& document)
 
 QString TBasicDataCommand::Text() const
 {
-    return QStringLiteral("Zmiana danych");
+    return TEditCommand::tr("Zmiana danych");
 }

@@ -9,7 +9,7 @@
 TTimeLinePanelData TEditorEdits::NewTrack()
 {
     TTimeLinePanelData track;
-    track.Caption = QStringLiteral("Efekty");
+    track.Caption = tr("Efekty");
     track.Height = 120;
     return track;
 }
@@ -17,7 +17,7 @@ TTimeLinePanelData TEditorEdits::NewTrack()
 void TEditorEdits::AddTrack()
 {
     m_stack.Push(std::make_unique<TInsertTrackCommand>(m_document.TrackCount(), NewTrack(),
-                                                       QStringLiteral("Dodanie ścieżki efektów")));
+                                                       tr("Dodanie ścieżki efektów")));
 }
 
 void TEditorEdits::DuplicateTrack(int track)
@@ -25,7 +25,7 @@ void TEditorEdits::DuplicateTrack(int track)
     if (!validTrack(track))
         return;
     m_stack.Push(std::make_unique<TInsertTrackCommand>(
-        m_document.TrackCount(), m_document.Track(track), QStringLiteral("Duplikowanie ścieżki")));
+        m_document.TrackCount(), m_document.Track(track), tr("Duplikowanie ścieżki")));
 }
 
 void TEditorEdits::DeleteTrack(int track)
@@ -40,7 +40,7 @@ void TEditorEdits::RenameTrack(int track, const QString& caption)
         return;
     TTrackHeader header = HeaderOf(m_document.Track(track));
     header.Caption = caption.trimmed();
-    changeHeader(track, header, QStringLiteral("Zmiana tytułu ścieżki"));
+    changeHeader(track, header, tr("Zmiana tytułu ścieżki"));
 }
 
 void TEditorEdits::SetTrackMute(int track, bool mute)
@@ -49,9 +49,7 @@ void TEditorEdits::SetTrackMute(int track, bool mute)
         return;
     TTrackHeader header = HeaderOf(m_document.Track(track));
     header.Mute = mute;
-    changeHeader(track, header,
-                 mute ? QStringLiteral("Wyłączenie sterowania")
-                      : QStringLiteral("Włączenie sterowania"));
+    changeHeader(track, header, mute ? tr("Wyłączenie sterowania") : tr("Włączenie sterowania"));
 }
 
 void TEditorEdits::SetTrackLock(int track, bool lock)
@@ -60,8 +58,7 @@ void TEditorEdits::SetTrackLock(int track, bool lock)
         return;
     TTrackHeader header = HeaderOf(m_document.Track(track));
     header.Lock = lock;
-    changeHeader(track, header,
-                 lock ? QStringLiteral("Wyłączenie edycji") : QStringLiteral("Włączenie edycji"));
+    changeHeader(track, header, lock ? tr("Wyłączenie edycji") : tr("Włączenie edycji"));
 }
 
 void TEditorEdits::SetTrackCollapsed(int track, bool collapsed)
@@ -70,9 +67,7 @@ void TEditorEdits::SetTrackCollapsed(int track, bool collapsed)
         return;
     TTrackHeader header = HeaderOf(m_document.Track(track));
     header.Collapsed = collapsed;
-    changeHeader(track, header,
-                 collapsed ? QStringLiteral("Zwinięcie ścieżki")
-                           : QStringLiteral("Rozwinięcie ścieżki"));
+    changeHeader(track, header, collapsed ? tr("Zwinięcie ścieżki") : tr("Rozwinięcie ścieżki"));
 }
 
 void TEditorEdits::SetTrackHeight(int track, int32_t height)
@@ -81,12 +76,12 @@ void TEditorEdits::SetTrackHeight(int track, int32_t height)
         return;
     TTrackHeader header = HeaderOf(m_document.Track(track));
     header.Height = height;
-    changeHeader(track, header, QStringLiteral("Zmiana wysokości ścieżki"));
+    changeHeader(track, header, tr("Zmiana wysokości ścieżki"));
 }
 
 void TEditorEdits::NoticePastEnd()
 {
-    ShowNotice(QStringLiteral("Edytor"), QStringLiteral("Efekt wykracza poza koniec filmu."));
+    ShowNotice(tr("Edytor"), tr("Efekt wykracza poza koniec filmu."));
 }
 
 bool TEditorEdits::pastEnd(const TTimeLineSection& section) const
@@ -126,12 +121,11 @@ bool TEditorEdits::ReplaceSection(int track, int index, const TTimeLineSection& 
          section.EndPosition != before.EndPosition) &&
         !TTrackRules(m_document.Track(track))
              .Fits(index, section.StartPosition, section.EndPosition)) {
-        ShowNotice(QStringLiteral("Edytor"),
-                   QStringLiteral("Efekt nie mieści się w tym miejscu ścieżki."));
+        ShowNotice(tr("Edytor"), tr("Efekt nie mieści się w tym miejscu ścieżki."));
         return false;
     }
     m_stack.Push(std::make_unique<TReplaceSectionCommand>(track, index, before, section,
-                                                          QStringLiteral("Edycja sekcji")));
+                                                          tr("Edycja sekcji")));
     return true;
 }
 
@@ -151,9 +145,9 @@ bool TEditorEdits::MoveSection(int track, int index, int64_t start, int64_t end)
     after.StartPosition = start;
     after.EndPosition = end;
     const bool moved = end - start == before.EndPosition - before.StartPosition;
-    m_stack.Push(std::make_unique<TReplaceSectionCommand>(
-        track, index, before, after,
-        moved ? QStringLiteral("Przesunięcie sekcji") : QStringLiteral("Zmiana długości sekcji")));
+    m_stack.Push(std::make_unique<TReplaceSectionCommand>(track, index, before, after,
+                                                          moved ? tr("Przesunięcie sekcji")
+                                                                : tr("Zmiana długości sekcji")));
     return true;
 }
 
@@ -203,7 +197,7 @@ bool TEditorEdits::MoveIndicator(int index, int64_t time)
         return false;
     TIndicator after = m_document.Indicators()[size_t(index)];
     after.Time = time;
-    changeIndicator(index, after, QStringLiteral("Przesunięcie znacznika"));
+    changeIndicator(index, after, tr("Przesunięcie znacznika"));
     return true;
 }
 
@@ -213,7 +207,7 @@ void TEditorEdits::SetIndicatorDesc(int index, const QString& desc)
         return;
     TIndicator after = m_document.Indicators()[size_t(index)];
     after.Desc = desc.trimmed();
-    changeIndicator(index, after, QStringLiteral("Zmiana opisu znacznika"));
+    changeIndicator(index, after, tr("Zmiana opisu znacznika"));
 }
 
 void TEditorEdits::SetIndicatorColor(int index, int32_t color)
@@ -222,7 +216,7 @@ void TEditorEdits::SetIndicatorColor(int index, int32_t color)
         return;
     TIndicator after = m_document.Indicators()[size_t(index)];
     after.Color = color;
-    changeIndicator(index, after, QStringLiteral("Zmiana koloru znacznika"));
+    changeIndicator(index, after, tr("Zmiana koloru znacznika"));
 }
 
 void TEditorEdits::DeleteIndicator(int index)

@@ -10,8 +10,12 @@
 #include "editor/EditorDocument.h"
 #include "timeline/TrackRules.h"
 
+#include <QCoreApplication>
+
 class TEditorEdits
 {
+    Q_DECLARE_TR_FUNCTIONS(TEditorEdits)
+
 public:
     TEditorEdits(TEditorDocument& document, TCommandStack& stack)
         : m_document(document), m_stack(stack)

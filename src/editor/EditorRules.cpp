@@ -2,6 +2,7 @@
 
 #include "core/DateTimeText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <cmath>
@@ -11,7 +12,8 @@ QString EditorCaption(const QString& title, const QString& fileName)
     QString caption = title;
     if (!fileName.isEmpty())
         caption += QStringLiteral(" <") + fileName + QLatin1Char('>');
-    return caption.isEmpty() ? QStringLiteral("<nowy scenariusz>") : caption;
+    return caption.isEmpty() ? QCoreApplication::translate("EditorRules", "<nowy scenariusz>")
+                             : caption;
 }
 
 QString DerivePreviewFileName(const TScenario& scenario, const TFileExists& exists)

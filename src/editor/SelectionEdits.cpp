@@ -13,7 +13,7 @@ TPlacement TSelectionEdits::Shift(const TSectionRefs& refs, int64_t delta)
         TEditorEdits::NoticePastEnd();
     if (placement != TPlacement::Fits || delta == 0)
         return placement;
-    auto group = std::make_unique<TCommandGroup>(QStringLiteral("Przesunięcie sekcji"));
+    auto group = std::make_unique<TCommandGroup>(tr("Przesunięcie sekcji"));
     for (const TSectionRef& ref : refs) {
         const TTimeLineSection& before = m_document.Track(ref.Track).Sections[size_t(ref.Index)];
         TTimeLineSection after = before;
@@ -29,7 +29,7 @@ TPlacement TSelectionEdits::Shift(const TSectionRefs& refs, int64_t delta)
 
 bool TSelectionEdits::Delete(const TSectionRefs& refs)
 {
-    auto group = std::make_unique<TCommandGroup>(QStringLiteral("Usunięcie sekcji"));
+    auto group = std::make_unique<TCommandGroup>(tr("Usunięcie sekcji"));
     // From the back, so that each removal leaves the indexes of the ones still to go.
     for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
         if (it->Track < 0 || it->Track >= m_document.TrackCount() ||
@@ -61,7 +61,7 @@ std::optional<TSectionRefs> TSelectionEdits::Paste(const TPlacedSections& block,
         TEditorEdits::NoticePastEnd();
         return std::nullopt;
     }
-    auto group = std::make_unique<TCommandGroup>(QStringLiteral("Wklejenie efektów"));
+    auto group = std::make_unique<TCommandGroup>(tr("Wklejenie efektów"));
     int tracks = m_document.TrackCount();
     std::vector<int> ends;
     for (const TTimeLinePanelData& t : m_document.Tracks())

@@ -10,10 +10,13 @@
 #include "editor/EditorEdits.h"
 #include "timeline/SectionPlacement.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 class TSelectionEdits
 {
+    Q_DECLARE_TR_FUNCTIONS(TSelectionEdits)
+
 public:
     TSelectionEdits(TEditorDocument& document, TCommandStack& stack, const TEditorEdits& edits)
         : m_document(document), m_stack(stack), m_edits(edits)

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 TwndDanePodstawowe::TwndDanePodstawowe(QWidget* parent, const QStringList& codecs)
-    : TDialogFrame(parent, QStringLiteral("Dane podstawowe"))
+    : TDialogFrame(parent, tr("Dane podstawowe"))
 {
     setObjectName(QStringLiteral("wndDanePodstawowe"));
     auto* grid = new QGridLayout;
@@ -21,23 +21,21 @@ TwndDanePodstawowe::TwndDanePodstawowe(QWidget* parent, const QStringList& codec
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(10);
 
-    auto* titleLabel = new QLabel(QStringLiteral("Tytuł:"), this);
+    auto* titleLabel = new QLabel(tr("Tytuł:"), this);
     m_edTitle = new QLineEdit(this);
     m_edTitle->setObjectName(QStringLiteral("edTitle"));
-    m_edTitle->setAccessibleName(QStringLiteral("Tytuł:"));
+    m_edTitle->setAccessibleName(tr("Tytuł:"));
     titleLabel->setBuddy(m_edTitle);
     grid->addWidget(titleLabel, 0, 0);
     grid->addWidget(m_edTitle, 0, 1, 1, 2);
 
-    m_edLeftFileName =
-        addFileRow(grid, 1, QStringLiteral("Plik lewy:"), QStringLiteral("edLeftFileName"));
-    m_edRightFileName =
-        addFileRow(grid, 2, QStringLiteral("Plik prawy:"), QStringLiteral("edRightFileName"));
+    m_edLeftFileName = addFileRow(grid, 1, tr("Plik lewy:"), QStringLiteral("edLeftFileName"));
+    m_edRightFileName = addFileRow(grid, 2, tr("Plik prawy:"), QStringLiteral("edRightFileName"));
 
-    auto* codecLabel = new QLabel(QStringLiteral("Opcjonalny kodek:"), this);
+    auto* codecLabel = new QLabel(tr("Opcjonalny kodek:"), this);
     m_cbCodec = new QComboBox(this);
     m_cbCodec->setObjectName(QStringLiteral("cbCodec"));
-    m_cbCodec->setAccessibleName(QStringLiteral("Opcjonalny kodek:"));
+    m_cbCodec->setAccessibleName(tr("Opcjonalny kodek:"));
     m_cbCodec->setEditable(true);
     m_cbCodec->setInsertPolicy(QComboBox::NoInsert);
     m_cbCodec->addItems(CodecChoices(codecs));
@@ -46,8 +44,8 @@ TwndDanePodstawowe::TwndDanePodstawowe(QWidget* parent, const QStringList& codec
     grid->addWidget(m_cbCodec, 3, 1, 1, 2);
     BodyLayout()->addLayout(grid);
 
-    AddButton(QStringLiteral("Ok"), QDialog::Accepted, QStringLiteral("AdvGlowButton1"));
-    AddButton(QStringLiteral("Anuluj"), QDialog::Rejected, QStringLiteral("AdvGlowButton2"));
+    AddButton(tr("Ok"), QDialog::Accepted, QStringLiteral("AdvGlowButton1"));
+    AddButton(tr("Anuluj"), QDialog::Rejected, QStringLiteral("AdvGlowButton2"));
     SetRejectResult(QDialog::Rejected);
     // Design client size 645 x 248; the fields stretch with the width only.
     setMinimumWidth(645);
@@ -65,8 +63,8 @@ QLineEdit* TwndDanePodstawowe::addFileRow(QGridLayout* grid, int row, const QStr
     auto* button = new QToolButton(this);
     button->setObjectName(name + QStringLiteral("Button"));
     button->setText(QStringLiteral("…"));
-    button->setToolTip(QStringLiteral("Wybierz plik wideo"));
-    button->setAccessibleName(QStringLiteral("Wybierz plik wideo: ") + label);
+    button->setToolTip(tr("Wybierz plik wideo"));
+    button->setAccessibleName(tr("Wybierz plik wideo: %1").arg(label));
     connect(button, &QToolButton::clicked, this, [this, field] { browse(field); });
     grid->addWidget(caption, row, 0);
     grid->addWidget(field, row, 1);
@@ -76,7 +74,7 @@ QLineEdit* TwndDanePodstawowe::addFileRow(QGridLayout* grid, int row, const QStr
 
 void TwndDanePodstawowe::browse(QLineEdit* field)
 {
-    TFileDialog dialog(this, QStringLiteral("Plik wideo"), TFileDialogMode::Open);
+    TFileDialog dialog(this, tr("Plik wideo"), TFileDialogMode::Open);
     dialog.SetNameFilters(VideoFileFilter());
     const QString current = field->text().trimmed();
     if (!current.isEmpty())

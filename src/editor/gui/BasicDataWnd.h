@@ -12,6 +12,8 @@ class QLineEdit;
 
 class TwndDanePodstawowe final : public TDialogFrame
 {
+    Q_OBJECT
+
 public:
     TwndDanePodstawowe(QWidget* parent, const QStringList& codecs);
 

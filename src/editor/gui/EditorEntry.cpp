@@ -7,6 +7,8 @@
 #include "core/Paths.h"
 #include "editor/EditorRules.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString runEditor(TwndEditor& editor)
@@ -31,8 +33,9 @@ QString EditScenarioFile(const TEditorEnvironment& environment, const QString& f
     const QString found = ResolveScenarioFile(
         fileName, GetAppDataFolder(false), [](const QString& name) { return IsRegularFile(name); });
     if (found.isEmpty()) {
-        ShowMessageDialog(QStringLiteral("Błąd!"), QStringLiteral("Nie znaleziono pliku:") +
-                                                       QChar(13) + EscapedText(fileName));
+        ShowMessageDialog(QCoreApplication::translate("EditorEntry", "Błąd!"),
+                          QCoreApplication::translate("EditorEntry", "Nie znaleziono pliku:") +
+                              QChar(13) + EscapedText(fileName));
         return QString();
     }
     TwndEditor editor(environment);

@@ -59,7 +59,7 @@ TwndEditor::~TwndEditor()
 void TwndEditor::FormCreate()
 {
     setObjectName(QStringLiteral("wndEditor"));
-    setWindowTitle(QStringLiteral("Edytor"));
+    setWindowTitle(tr("Edytor"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setStyleSheet(QLatin1String(kEditorStyle));
@@ -99,7 +99,7 @@ void TwndEditor::FormCreate()
     TEditorDialogs dialogs;
     dialogs.AskSaveFileName = [this] {
         static QString lastFolder; // where the dialog was last left in this run
-        TFileDialog dialog(this, QStringLiteral("Zapisz scenariusz"), TFileDialogMode::Save);
+        TFileDialog dialog(this, tr("Zapisz scenariusz"), TFileDialogMode::Save);
         dialog.setObjectName(QStringLiteral("SaveDialog1"));
         dialog.SetDefaultSuffix(QStringLiteral("scr"));
         dialog.SetNameFilters(QStringLiteral("*.scr"));
@@ -112,8 +112,8 @@ void TwndEditor::FormCreate()
         return chosen ? dialog.SelectedFile() : QString();
     };
     dialogs.AskSaveChanges = [] {
-        const int answer = ShowMessageBox(QStringLiteral("Czy chcesz zapisać zmiany?"),
-                                          mbYesNoCancel | mbIconQuestion);
+        const int answer =
+            ShowMessageBox(tr("Czy chcesz zapisać zmiany?"), mbYesNoCancel | mbIconQuestion);
         return answer == drYes ? TSaveAnswer::Yes
                                : (answer == drNo ? TSaveAnswer::No : TSaveAnswer::Cancel);
     };
@@ -148,28 +148,25 @@ QWidget* TwndEditor::buildToolBar()
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar1"));
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto* save = bar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
-                                QStringLiteral("Zapisz"), this, &TwndEditor::btZapiszClick);
+    auto* save = bar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Zapisz"),
+                                this, &TwndEditor::btZapiszClick);
     bar->widgetForAction(save)->setObjectName(QStringLiteral("btZapisz"));
-    bar->widgetForAction(save)->setAccessibleName(QStringLiteral("Zapisz"));
-    auto* data =
-        bar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                       QStringLiteral("Zmiana danych"), this, &TwndEditor::ToolButton1Click);
+    bar->widgetForAction(save)->setAccessibleName(tr("Zapisz"));
+    auto* data = bar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                tr("Zmiana danych"), this, &TwndEditor::ToolButton1Click);
     bar->widgetForAction(data)->setObjectName(QStringLiteral("ToolButton1"));
-    bar->widgetForAction(data)->setAccessibleName(QStringLiteral("Zmiana danych"));
+    bar->widgetForAction(data)->setAccessibleName(tr("Zmiana danych"));
     bar->addSeparator();
-    auto* undo =
-        bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Cofnij"), this,
-                       [this] { m_session->Stack().Undo(); });
-    auto* redo =
-        bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Ponów"),
-                       this, [this] { m_session->Stack().Redo(); });
+    auto* undo = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Cofnij"), this,
+                                [this] { m_session->Stack().Undo(); });
+    auto* redo = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Ponów"), this,
+                                [this] { m_session->Stack().Redo(); });
     m_btUndo = qobject_cast<QToolButton*>(bar->widgetForAction(undo));
     m_btRedo = qobject_cast<QToolButton*>(bar->widgetForAction(redo));
     m_btUndo->setObjectName(QStringLiteral("btUndo"));
-    m_btUndo->setAccessibleName(QStringLiteral("Cofnij"));
+    m_btUndo->setAccessibleName(tr("Cofnij"));
     m_btRedo->setObjectName(QStringLiteral("btRedo"));
-    m_btRedo->setAccessibleName(QStringLiteral("Ponów"));
+    m_btRedo->setAccessibleName(tr("Ponów"));
     // The live output's state at the bar's right end, where the transport bar has no room.
     auto* spacer = new QWidget(bar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -177,7 +174,7 @@ QWidget* TwndEditor::buildToolBar()
     m_btLiveOutput = new TLiveOutputButton(bar);
     bar->addWidget(m_btLiveOutput);
     if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setAccessibleName(QStringLiteral("Więcej"));
+        more->setAccessibleName(tr("Więcej"));
     return bar;
 }
 
@@ -216,44 +213,42 @@ QWidget* TwndEditor::buildVideoPanel()
     m_lblTimer->setObjectName(QStringLiteral("lblTimer"));
     m_lblLeftTimeMax = new QLabel(panel1);
     m_lblLeftTimeMax->setObjectName(QStringLiteral("lblLeftTimeMax"));
-    m_lblLeftTimeMax->setToolTip(QStringLiteral("Długość filmu"));
+    m_lblLeftTimeMax->setToolTip(tr("Długość filmu"));
     bar->addWidget(m_lblTimer);
     bar->addWidget(m_lblLeftTimeMax);
     bar->addStretch(1);
 
-    auto* toStart = barButton(QStringLiteral("btPlayerGoToStart"), QStringLiteral("Na początek"),
+    auto* toStart = barButton(QStringLiteral("btPlayerGoToStart"), tr("Na początek"),
                               QStyle::SP_MediaSkipBackward);
-    auto* prev = barButton(QStringLiteral("btPlayerPrev"), QStringLiteral("Poprzedni znacznik"),
+    auto* prev = barButton(QStringLiteral("btPlayerPrev"), tr("Poprzedni znacznik"),
                            QStyle::SP_MediaSeekBackward);
-    m_btPlayerStart = barButton(QStringLiteral("btPlayerStart"), QStringLiteral("Odtwarzaj"),
-                                QStyle::SP_MediaPlay);
-    m_btPlayerStop =
-        barButton(QStringLiteral("btPlayerStop"), QStringLiteral("Pauza"), QStyle::SP_MediaPause);
-    auto* next = barButton(QStringLiteral("btPlayerNext"), QStringLiteral("Następny znacznik"),
+    m_btPlayerStart =
+        barButton(QStringLiteral("btPlayerStart"), tr("Odtwarzaj"), QStyle::SP_MediaPlay);
+    m_btPlayerStop = barButton(QStringLiteral("btPlayerStop"), tr("Pauza"), QStyle::SP_MediaPause);
+    auto* next = barButton(QStringLiteral("btPlayerNext"), tr("Następny znacznik"),
                            QStyle::SP_MediaSeekForward);
-    auto* toEnd = barButton(QStringLiteral("btPlayerGoToEnd"), QStringLiteral("Na koniec"),
-                            QStyle::SP_MediaSkipForward);
+    auto* toEnd =
+        barButton(QStringLiteral("btPlayerGoToEnd"), tr("Na koniec"), QStyle::SP_MediaSkipForward);
     for (QPushButton* button : {toStart, prev, m_btPlayerStart, m_btPlayerStop, next, toEnd})
         bar->addWidget(button);
     m_btPlayerStop->hide(); // in the start button's place
     bar->addSpacing(16);
 
-    auto* addTrack =
-        barButton(QStringLiteral("btAddTimeLine"), QStringLiteral("Dodaj ścieżkę efektów"), -1);
-    addTrack->setText(QStringLiteral("+ Ścieżka"));
+    auto* addTrack = barButton(QStringLiteral("btAddTimeLine"), tr("Dodaj ścieżkę efektów"), -1);
+    addTrack->setText(tr("+ Ścieżka"));
     m_popupAddTimeLine = new QMenu(this);
     m_popupAddTimeLine->setObjectName(QStringLiteral("popupAddTimeLine"));
-    QAction* add = m_popupAddTimeLine->addAction(QStringLiteral("Dodaj ścieżkę efektów"));
+    QAction* add = m_popupAddTimeLine->addAction(tr("Dodaj ścieżkę efektów"));
     add->setObjectName(QStringLiteral("Dodajciekefektw1"));
     connect(add, &QAction::triggered, this, [this] { m_session->Edits().AddTrack(); });
     connect(addTrack, &QPushButton::clicked, this, [this, addTrack] {
         m_popupAddTimeLine->popup(addTrack->mapToGlobal(QPoint(0, addTrack->height())));
     });
-    m_btOptions = barButton(QStringLiteral("btOptions"), QStringLiteral("Opcje"), -1);
-    m_btOptions->setText(QStringLiteral("Opcje"));
-    auto* zoomIn = barButton(QStringLiteral("btZoomIn2"), QStringLiteral("Powiększ"), -1);
+    m_btOptions = barButton(QStringLiteral("btOptions"), tr("Opcje"), -1);
+    m_btOptions->setText(tr("Opcje"));
+    auto* zoomIn = barButton(QStringLiteral("btZoomIn2"), tr("Powiększ"), -1);
     zoomIn->setText(QStringLiteral("+"));
-    auto* zoomOut = barButton(QStringLiteral("btZoomOut2"), QStringLiteral("Pomniejsz"), -1);
+    auto* zoomOut = barButton(QStringLiteral("btZoomOut2"), tr("Pomniejsz"), -1);
     zoomOut->setText(QStringLiteral("−"));
     for (QPushButton* zoom : {zoomIn, zoomOut}) {
         zoom->setAutoRepeat(true); // repeats while held

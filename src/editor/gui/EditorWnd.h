@@ -31,6 +31,8 @@ class TWaveformLane;
 
 class TwndEditor final : public QDialog
 {
+    Q_OBJECT
+
 public:
     // The ticker line starts below the ruler's tick labels.
     static constexpr int kTickerTop = 33;

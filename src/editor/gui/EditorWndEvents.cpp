@@ -164,10 +164,8 @@ void TwndEditor::updateUndoButtons()
     const TCommandStack& stack = m_session->Stack();
     m_btUndo->setEnabled(stack.CanUndo());
     m_btRedo->setEnabled(stack.CanRedo());
-    m_btUndo->setToolTip(stack.CanUndo() ? QStringLiteral("Cofnij: ") + stack.UndoText()
-                                         : QStringLiteral("Cofnij"));
-    m_btRedo->setToolTip(stack.CanRedo() ? QStringLiteral("Ponów: ") + stack.RedoText()
-                                         : QStringLiteral("Ponów"));
+    m_btUndo->setToolTip(stack.CanUndo() ? tr("Cofnij: %1").arg(stack.UndoText()) : tr("Cofnij"));
+    m_btRedo->setToolTip(stack.CanRedo() ? tr("Ponów: %1").arg(stack.RedoText()) : tr("Ponów"));
 }
 
 // The options pop-up is a window of its own, yet its keys are the editor's: Space there

@@ -65,7 +65,7 @@ QWidget* TwndEditor::buildPaletteColumn()
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 6);
     layout->setSpacing(4);
-    auto* caption = new QLabel(QStringLiteral("Efekty"), panel);
+    auto* caption = new QLabel(tr("Efekty"), panel);
     caption->setObjectName(QStringLiteral("AdvPanel3Caption"));
     layout->addWidget(caption);
     m_palette = new TBrevonItemsGroup(panel);
@@ -84,13 +84,13 @@ void TwndEditor::buildOptionsPopup()
     m_popup->setObjectName(QStringLiteral("AdvSmoothPopup1"));
     auto* layout = new QVBoxLayout(m_popup);
     auto* header = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Opcje"), m_popup);
+    auto* caption = new QLabel(tr("Opcje"), m_popup);
     caption->setObjectName(QStringLiteral("AdvSmoothPopup1Caption"));
     auto* close = new QToolButton(m_popup);
     close->setObjectName(QStringLiteral("AdvSmoothPopup1Button1"));
     close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    close->setToolTip(QStringLiteral("Zamknij"));
-    close->setAccessibleName(QStringLiteral("Zamknij"));
+    close->setToolTip(tr("Zamknij"));
+    close->setAccessibleName(tr("Zamknij"));
     connect(close, &QToolButton::clicked, m_popup, &QWidget::hide);
     header->addWidget(caption, 1);
     header->addWidget(close);
@@ -98,14 +98,13 @@ void TwndEditor::buildOptionsPopup()
     auto* pnlOptions = new QWidget(m_popup);
     pnlOptions->setObjectName(QStringLiteral("pnlOptions"));
     auto* options = new QVBoxLayout(pnlOptions);
-    m_cbSnapToIndicator = new QCheckBox(QStringLiteral("Dociągaj do znaczników"), pnlOptions);
+    m_cbSnapToIndicator = new QCheckBox(tr("Dociągaj do znaczników"), pnlOptions);
     m_cbSnapToIndicator->setObjectName(QStringLiteral("cbSnapToIndicator"));
     m_cbSnapToIndicator->setAccessibleName(m_cbSnapToIndicator->text());
-    m_cbEffectRun = new QCheckBox(QStringLiteral("Włącz sterowanie efektami"), pnlOptions);
+    m_cbEffectRun = new QCheckBox(tr("Włącz sterowanie efektami"), pnlOptions);
     m_cbEffectRun->setObjectName(QStringLiteral("cbEffectRun"));
     m_cbEffectRun->setAccessibleName(m_cbEffectRun->text());
-    m_cbSnapToTargets =
-        new QCheckBox(QStringLiteral("Dociągaj do efektów, siatki i klatek"), pnlOptions);
+    m_cbSnapToTargets = new QCheckBox(tr("Dociągaj do efektów, siatki i klatek"), pnlOptions);
     m_cbSnapToTargets->setObjectName(QStringLiteral("cbSnapToTargets"));
     m_cbSnapToTargets->setAccessibleName(m_cbSnapToTargets->text());
     m_cbSnapToTargets->setChecked(true);

@@ -197,9 +197,8 @@ void TwndEditor::buildViewButtons(QWidget* parent, QBoxLayout* bar)
         connect(action, &QAction::triggered, this, act);
         bar->addWidget(b);
     };
-    button("btZoomFilm", QStringLiteral("Cały film"), QStringLiteral("Pokaż cały film"),
-           &TwndEditor::zoomToFilm);
-    button("btZoomSelection", QString(), QStringLiteral("Pokaż zaznaczone efekty"),
+    button("btZoomFilm", tr("Cały film"), tr("Pokaż cały film"), &TwndEditor::zoomToFilm);
+    button("btZoomSelection", QString(), tr("Pokaż zaznaczone efekty"),
            &TwndEditor::zoomToSelection);
 }
 

@@ -4,7 +4,7 @@ TLiveOutputButton::TLiveOutputButton(QWidget* parent) : QToolButton(parent)
 {
     setObjectName(QStringLiteral("btLiveOutput"));
     setCheckable(true);
-    setAccessibleName(QStringLiteral("Sterowanie efektami"));
+    setAccessibleName(tr("Sterowanie efektami"));
     setFocusPolicy(Qt::TabFocus);
     setStyleSheet(QStringLiteral(
         "QToolButton { padding: 3px 6px; border: 1px solid #454c55; border-radius: 3px;"
@@ -17,8 +17,8 @@ TLiveOutputButton::TLiveOutputButton(QWidget* parent) : QToolButton(parent)
 
 void TLiveOutputButton::showState(bool on)
 {
-    setText(on ? QStringLiteral("Efekty: na żywo") : QStringLiteral("Efekty: wył."));
-    setToolTip(on ? QStringLiteral("Efekty idą do urządzeń, gdy film gra. Kliknij, aby wyłączyć.")
-                  : QStringLiteral("Efekty nie idą do urządzeń. Kliknij, aby włączyć."));
+    setText(on ? tr("Efekty: na żywo") : tr("Efekty: wył."));
+    setToolTip(on ? tr("Efekty idą do urządzeń, gdy film gra. Kliknij, aby wyłączyć.")
+                  : tr("Efekty nie idą do urządzeń. Kliknij, aby włączyć."));
     setAccessibleDescription(text());
 }

@@ -7,6 +7,8 @@
 
 class TLiveOutputButton final : public QToolButton
 {
+    Q_OBJECT
+
 public:
     explicit TLiveOutputButton(QWidget* parent = nullptr);
 

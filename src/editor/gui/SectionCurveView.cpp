@@ -20,9 +20,9 @@ TSectionCurveView::TSectionCurveView(TSectionEditState& state, QWidget* parent)
     : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("PaintBox1"));
-    setAccessibleName(QStringLiteral("Krzywa efektu"));
-    setAccessibleDescription(QStringLiteral(
-        "Dwuklik dodaje punkt, przeciągnięcie przesuwa go, Delete usuwa zaznaczony punkt"));
+    setAccessibleName(tr("Krzywa efektu"));
+    setAccessibleDescription(
+        tr("Dwuklik dodaje punkt, przeciągnięcie przesuwa go, Delete usuwa zaznaczony punkt"));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(200, 120);
     setAutoFillBackground(true);

@@ -15,6 +15,8 @@
 
 class TSectionCurveView : public QWidget
 {
+    Q_OBJECT
+
 public:
     TSectionCurveView(TSectionEditState& state, QWidget* parent);
 

@@ -54,7 +54,7 @@ TwndSectionEdit::TwndSectionEdit(const TTimeLineSection& section, TSectionEditMo
       m_state(section, mode), m_result(section), m_pickPicture(AskPictureFile)
 {
     setObjectName(kFormName);
-    setWindowTitle(QStringLiteral("Edycja efektu"));
+    setWindowTitle(tr("Edycja efektu"));
     setMinimumSize(444, 444);
     resize(914, 551);
     buildControls();
@@ -87,8 +87,8 @@ void TwndSectionEdit::buildControls()
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    QPushButton* ok = button(QStringLiteral("Ok"), "Button1", this);
-    QPushButton* cancel = button(QStringLiteral("Anuluj"), "Button2", this);
+    QPushButton* ok = button(tr("Ok"), "Button1", this);
+    QPushButton* cancel = button(tr("Anuluj"), "Button2", this);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     connect(ok, &QPushButton::clicked, this, &TwndSectionEdit::Button1Click);
@@ -101,68 +101,68 @@ void TwndSectionEdit::buildControls()
 
 QWidget* TwndSectionEdit::buildEffectPanel()
 {
-    auto* panel = new QGroupBox(QStringLiteral("Efekt"), this);
+    auto* panel = new QGroupBox(tr("Efekt"), this);
     panel->setObjectName(QStringLiteral("pnlEffect"));
     auto* form = new QFormLayout(panel);
 
     m_edName = new QLineEdit(panel);
-    name(m_edName, "edName", QStringLiteral("Nazwa:"));
-    form->addRow(QStringLiteral("Nazwa:"), m_edName);
+    name(m_edName, "edName", tr("Nazwa:"));
+    form->addRow(tr("Nazwa:"), m_edName);
 
     auto* picture = new QWidget(panel);
     auto* pictureRow = new QHBoxLayout(picture);
     pictureRow->setContentsMargins(0, 0, 0, 0);
     m_edImageFileName = new QLineEdit(picture);
-    name(m_edImageFileName, "edImageFileName", QStringLiteral("Grafika:"));
+    name(m_edImageFileName, "edImageFileName", tr("Grafika:"));
     auto* browse = new QToolButton(picture);
     browse->setText(QStringLiteral("…"));
-    browse->setToolTip(QStringLiteral("Wybierz plik grafiki"));
+    browse->setToolTip(tr("Wybierz plik grafiki"));
     name(browse, "btImageFileName", browse->toolTip());
     pictureRow->addWidget(m_edImageFileName, 1);
     pictureRow->addWidget(browse);
     connect(browse, &QToolButton::clicked, this, &TwndSectionEdit::edImageFileNameClick);
-    form->addRow(QStringLiteral("Grafika:"), picture);
+    form->addRow(tr("Grafika:"), picture);
 
     m_edStart = new QLineEdit(panel);
-    name(m_edStart, "edStart", QStringLiteral("Początek:"));
-    m_edStart->setToolTip(QStringLiteral("gg:mm:ss.mmm albo sekundy"));
-    form->addRow(QStringLiteral("Początek:"), m_edStart);
+    name(m_edStart, "edStart", tr("Początek:"));
+    m_edStart->setToolTip(tr("gg:mm:ss.mmm albo sekundy"));
+    form->addRow(tr("Początek:"), m_edStart);
     connect(m_edStart, &QLineEdit::editingFinished, this, &TwndSectionEdit::edStartValueValidate);
 
     m_edTime = new QLineEdit(panel);
-    name(m_edTime, "edTime", QStringLiteral("Czas trwania (sek):"));
-    m_lblTime = new QLabel(QStringLiteral("Czas trwania (sek):"), panel);
+    name(m_edTime, "edTime", tr("Czas trwania (sek):"));
+    m_lblTime = new QLabel(tr("Czas trwania (sek):"), panel);
     form->addRow(m_lblTime, m_edTime);
     connect(m_edTime, &QLineEdit::editingFinished, this, &TwndSectionEdit::edTimeValueValidate);
 
     m_cbStretch = new QComboBox(panel);
-    m_cbStretch->addItems({QStringLiteral("Rozciągaj"), QStringLiteral("Kopiuj")});
-    name(m_cbStretch, "cbStretch", QStringLiteral("Zmiana szerokości:"));
-    form->addRow(QStringLiteral("Zmiana szerokości:"), m_cbStretch);
+    m_cbStretch->addItems({tr("Rozciągaj"), tr("Kopiuj")});
+    name(m_cbStretch, "cbStretch", tr("Zmiana szerokości:"));
+    form->addRow(tr("Zmiana szerokości:"), m_cbStretch);
     return panel;
 }
 
 QWidget* TwndSectionEdit::buildOutputPanel()
 {
-    auto* panel = new QGroupBox(QStringLiteral("Sterowanie"), this);
+    auto* panel = new QGroupBox(tr("Sterowanie"), this);
     panel->setObjectName(QStringLiteral("pnlOutput"));
     auto* form = new QFormLayout(panel);
 
     m_cbType = new QComboBox(panel);
     m_cbType->addItem(QStringLiteral("DMX"));
-    name(m_cbType, "cbType", QStringLiteral("Rodzaj sterowania:"));
-    form->addRow(QStringLiteral("Rodzaj sterowania:"), m_cbType);
+    name(m_cbType, "cbType", tr("Rodzaj sterowania:"));
+    form->addRow(tr("Rodzaj sterowania:"), m_cbType);
 
     m_seChannel = new QSpinBox(panel);
     m_seChannel->setRange(1, TSectionEditState::MaxChannel(1));
-    name(m_seChannel, "seChannel", QStringLiteral("Kanał:"));
-    form->addRow(QStringLiteral("Kanał:"), m_seChannel);
+    name(m_seChannel, "seChannel", tr("Kanał:"));
+    form->addRow(tr("Kanał:"), m_seChannel);
 
     m_seChannelWidth = new QSpinBox(panel);
     m_seChannelWidth->setRange(TSectionEditState::kMinChannelWidth,
                                TSectionEditState::kMaxChannelWidth);
-    name(m_seChannelWidth, "seChannelWidth", QStringLiteral("Szerokość:"));
-    form->addRow(QStringLiteral("Szerokość:"), m_seChannelWidth);
+    name(m_seChannelWidth, "seChannelWidth", tr("Szerokość:"));
+    form->addRow(tr("Szerokość:"), m_seChannelWidth);
     connect(m_seChannelWidth, &QSpinBox::valueChanged, this,
             &TwndSectionEdit::seChannelWidthChange);
     return panel;
@@ -170,22 +170,22 @@ QWidget* TwndSectionEdit::buildOutputPanel()
 
 QWidget* TwndSectionEdit::buildPointPanel()
 {
-    auto* panel = new QGroupBox(QStringLiteral("Punkt"), this);
+    auto* panel = new QGroupBox(tr("Punkt"), this);
     panel->setObjectName(QStringLiteral("pnlPoint"));
     auto* form = new QFormLayout(panel);
 
     m_edPosition = new QLineEdit(panel);
-    name(m_edPosition, "edPosition", QStringLiteral("Czas (sek):"));
-    form->addRow(QStringLiteral("Czas (sek):"), m_edPosition);
+    name(m_edPosition, "edPosition", tr("Czas (sek):"));
+    form->addRow(tr("Czas (sek):"), m_edPosition);
     connect(m_edPosition, &QLineEdit::editingFinished, this,
             &TwndSectionEdit::edPositionValueValidate);
 
     m_edValue = new QLineEdit(panel);
-    name(m_edValue, "edValue", QStringLiteral("Wartość:"));
-    form->addRow(QStringLiteral("Wartość:"), m_edValue);
+    name(m_edValue, "edValue", tr("Wartość:"));
+    form->addRow(tr("Wartość:"), m_edValue);
     connect(m_edValue, &QLineEdit::editingFinished, this, &TwndSectionEdit::edValueValueValidate);
 
-    m_button3 = button(QStringLiteral("Usuń punkt"), "Button3", panel);
+    m_button3 = button(tr("Usuń punkt"), "Button3", panel);
     form->addRow(m_button3);
     connect(m_button3, &QPushButton::clicked, this, &TwndSectionEdit::Button3Click);
 

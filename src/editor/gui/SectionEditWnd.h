@@ -20,6 +20,8 @@ class TSectionCurveView;
 
 class TwndSectionEdit : public QDialog
 {
+    Q_OBJECT
+
 public:
     // Asks for a picture file, given the current one; nothing when the operator cancelled.
     using TPicturePicker = std::function<std::optional<QString>(QWidget*, const QString&)>;

@@ -82,7 +82,7 @@ void TwndSectionEdit::Button1Click()
     edStartValueValidate();
     m_edName->setText(m_edName->text().trimmed());
     if (!m_state.NameAccepted(m_edName->text())) {
-        ShowNotice(QStringLiteral("Informacja"), QStringLiteral("Wprowadź nazwę efektu"));
+        ShowNotice(tr("Informacja"), tr("Wprowadź nazwę efektu"));
         if (m_edName->isEnabled() && m_edName->isVisible())
             m_edName->setFocus();
         return;

@@ -20,11 +20,11 @@ QString StatusOf(TPeakLoadState state)
 {
     switch (state) {
     case TPeakLoadState::NoFile:
-        return QStringLiteral("Brak pliku filmu: nie ma czego pokazać");
+        return TWaveformLane::tr("Brak pliku filmu: nie ma czego pokazać");
     case TPeakLoadState::NoAudio:
-        return QStringLiteral("Film nie ma ścieżki dźwiękowej");
+        return TWaveformLane::tr("Film nie ma ścieżki dźwiękowej");
     case TPeakLoadState::Failed:
-        return QStringLiteral("Nie udało się odczytać dźwięku filmu");
+        return TWaveformLane::tr("Nie udało się odczytać dźwięku filmu");
     case TPeakLoadState::Working:
     case TPeakLoadState::Ready:
         break;
@@ -44,12 +44,12 @@ TWaveformLane::TWaveformLane(TTimeLineTimer* ruler, QWidget* parent)
     : QWidget(parent), m_ruler(ruler)
 {
     setObjectName(QStringLiteral("pnlWaveform"));
-    setAccessibleName(QStringLiteral("Dźwięk filmu"));
+    setAccessibleName(tr("Dźwięk filmu"));
     setFixedHeight(kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_poll.setInterval(kLanePollMs);
     connect(&m_poll, &QTimer::timeout, this, &TWaveformLane::poll);
-    setStatus(QStringLiteral("Brak filmu"));
+    setStatus(tr("Brak filmu"));
 }
 
 TWaveformLane::~TWaveformLane() = default;
@@ -64,19 +64,18 @@ void TWaveformLane::SetFilm(const QString& film, const QString& cacheFolder)
     m_progress = 0;
     if (film.isEmpty()) {
         m_poll.stop();
-        setStatus(QStringLiteral("Brak filmu"));
+        setStatus(tr("Brak filmu"));
         return;
     }
     m_loader = std::make_unique<TAudioPeakLoader>(film, cacheFolder, DecodeThreads());
-    setStatus(QStringLiteral("Wczytywanie dźwięku filmu…"));
+    setStatus(tr("Wczytywanie dźwięku filmu…"));
     m_poll.start();
 }
 
 void TWaveformLane::ShowPeaks(std::shared_ptr<const TAudioPeaks> peaks)
 {
     m_peaks = std::move(peaks);
-    setStatus(m_peaks && !m_peaks->Base().empty() ? QString()
-                                                  : QStringLiteral("Film nie ma dźwięku"));
+    setStatus(m_peaks && !m_peaks->Base().empty() ? QString() : tr("Film nie ma dźwięku"));
 }
 
 void TWaveformLane::poll()
@@ -86,8 +85,7 @@ void TWaveformLane::poll()
     const TPeakLoadState state = m_loader->State();
     if (state == TPeakLoadState::Working) {
         m_progress = m_loader->Progress();
-        setStatus(QStringLiteral("Wczytywanie dźwięku filmu… %1%")
-                      .arg(static_cast<int>(m_progress * 100)));
+        setStatus(tr("Wczytywanie dźwięku filmu… %1%").arg(static_cast<int>(m_progress * 100)));
         return;
     }
     m_poll.stop();

@@ -15,6 +15,8 @@ class TTimeLineTimer;
 
 class TWaveformLane final : public QWidget
 {
+    Q_OBJECT
+
 public:
     static constexpr int kHeight = 44;
 
