@@ -77,13 +77,13 @@ TTimeLinePanel::TTimeLinePanel(QWidget* parent) : QWidget(parent)
     QFont bold = m_title->font();
     bold.setBold(true);
     m_title->setFont(bold);
-    m_lock = headerButton(this, "btLock", QStringLiteral("Włącz/wyłącz edycję"));
+    m_lock = headerButton(this, "btLock", tr("Włącz/wyłącz edycję"));
     m_lock->move(128, 1);
-    m_mute = headerButton(this, "btMute", QStringLiteral("Włącz/wyłącz sterowanie"));
+    m_mute = headerButton(this, "btMute", tr("Włącz/wyłącz sterowanie"));
     m_mute->move(162, 1);
     m_value = headerLabel(this, "lblValue");
     m_value->setGeometry(202, 1, 130, 18);
-    m_collapse = headerButton(this, "btCollapse", QStringLiteral("Zwiń/rozwiń ścieżkę"));
+    m_collapse = headerButton(this, "btCollapse", tr("Zwiń/rozwiń ścieżkę"));
     connect(m_lock, &QToolButton::toggled, this, [this](bool on) { userToggleLock(on); });
     connect(m_mute, &QToolButton::toggled, this, [this](bool on) { userToggleMute(on); });
     connect(m_collapse, &QToolButton::toggled, this, [this](bool on) { userToggleCollapsed(on); });

@@ -60,6 +60,8 @@ enum class TTrackKey
 
 class TTimeLinePanel : public QWidget
 {
+    Q_OBJECT
+
 public:
     static constexpr int kHeaderHeight = 20;
     static constexpr int kDefaultHeight = 84;

@@ -30,8 +30,8 @@ QString TTimeLinePanel::SectionDescription(int index) const
 {
     const TTimeLineSection s = GetSection(index);
     const int64_t length = s.EndPosition - s.StartPosition;
-    return QStringLiteral("%1, DMX %2, początek %3, długość %4.%5 s")
-        .arg(s.EfectName.isEmpty() ? QStringLiteral("Efekt") : s.EfectName)
+    return tr("%1, DMX %2, początek %3, długość %4.%5 s")
+        .arg(s.EfectName.isEmpty() ? tr("Efekt") : s.EfectName)
         .arg(s.DmxChannel)
         .arg(FormatFilmTime(QStringLiteral("hh:nn:ss.zzz"), s.StartPosition))
         .arg(length / 1000)

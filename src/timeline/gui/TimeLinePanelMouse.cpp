@@ -44,20 +44,19 @@ TSelectGesture gestureOf(Qt::KeyboardModifiers modifiers)
 void TTimeLinePanel::buildMenus()
 {
     m_headerMenu = trackMenu(this, "pmHeader");
-    connect(menuAction(m_headerMenu, QStringLiteral("Tytuł"), "miTitle"), &QAction::triggered, this,
+    connect(menuAction(m_headerMenu, tr("Tytuł"), "miTitle"), &QAction::triggered, this,
             [this] { userEditCaption(); });
-    connect(menuAction(m_headerMenu, QStringLiteral("Duplikuj"), "miCopy"), &QAction::triggered,
-            this, [this] {
-                if (OnMakeCopy)
-                    OnMakeCopy(this);
-            });
+    connect(menuAction(m_headerMenu, tr("Duplikuj"), "miCopy"), &QAction::triggered, this, [this] {
+        if (OnMakeCopy)
+            OnMakeCopy(this);
+    });
     m_headerMenu->addSeparator();
-    connect(menuAction(m_headerMenu, QStringLiteral("Usuń"), "miDelete"), &QAction::triggered, this,
+    connect(menuAction(m_headerMenu, tr("Usuń"), "miDelete"), &QAction::triggered, this,
             [this] { deleteTrack(); });
 
     m_bodyMenu = trackMenu(this, "pmBody");
-    connect(menuAction(m_bodyMenu, QStringLiteral("Dodaj efekt"), "miAddEffect"),
-            &QAction::triggered, this, [this] {
+    connect(menuAction(m_bodyMenu, tr("Dodaj efekt"), "miAddEffect"), &QAction::triggered, this,
+            [this] {
                 if (OnAddNew)
                     OnAddNew(this, m_menuTime);
             });
@@ -69,27 +68,26 @@ void TTimeLinePanel::buildMenus()
         };
     };
     m_bodyMenu->addSeparator();
-    connect(menuAction(m_bodyMenu, QStringLiteral("Wklej"), "miPaste"), &QAction::triggered, this,
+    connect(menuAction(m_bodyMenu, tr("Wklej"), "miPaste"), &QAction::triggered, this,
             report(TTrackKey::Paste));
 
     m_sectionMenu = trackMenu(this, "pmSection");
-    m_sectionEdit = menuAction(m_sectionMenu, QStringLiteral("Edytuj"), "miSectionEdit");
+    m_sectionEdit = menuAction(m_sectionMenu, tr("Edytuj"), "miSectionEdit");
     connect(m_sectionEdit, &QAction::triggered, this, [this] { editSection(m_menuSection); });
-    m_sectionDuplicate =
-        menuAction(m_sectionMenu, QStringLiteral("Duplikuj"), "miSectionDuplicate");
+    m_sectionDuplicate = menuAction(m_sectionMenu, tr("Duplikuj"), "miSectionDuplicate");
     connect(m_sectionDuplicate, &QAction::triggered, this, [this] {
         if (OnSectionDuplicate)
             OnSectionDuplicate(this, m_menuSection);
     });
     m_sectionMenu->addSeparator();
-    m_sectionCut = menuAction(m_sectionMenu, QStringLiteral("Wytnij"), "miSectionCut");
+    m_sectionCut = menuAction(m_sectionMenu, tr("Wytnij"), "miSectionCut");
     connect(m_sectionCut, &QAction::triggered, this, report(TTrackKey::Cut));
-    m_sectionCopy = menuAction(m_sectionMenu, QStringLiteral("Kopiuj"), "miSectionCopy");
+    m_sectionCopy = menuAction(m_sectionMenu, tr("Kopiuj"), "miSectionCopy");
     connect(m_sectionCopy, &QAction::triggered, this, report(TTrackKey::Copy));
-    connect(menuAction(m_sectionMenu, QStringLiteral("Wklej"), "miSectionPaste"),
-            &QAction::triggered, this, report(TTrackKey::Paste));
+    connect(menuAction(m_sectionMenu, tr("Wklej"), "miSectionPaste"), &QAction::triggered, this,
+            report(TTrackKey::Paste));
     m_sectionMenu->addSeparator();
-    m_sectionDelete = menuAction(m_sectionMenu, QStringLiteral("Usuń"), "miSectionDelete");
+    m_sectionDelete = menuAction(m_sectionMenu, tr("Usuń"), "miSectionDelete");
     connect(m_sectionDelete, &QAction::triggered, this, [this] { deleteSection(m_menuSection); });
 }
 
@@ -312,24 +310,20 @@ void TTimeLinePanel::editSection(int index)
 
 void TTimeLinePanel::deleteSection(int index)
 {
-    if (AskYesNo(QStringLiteral("Sekcja"), QStringLiteral("Potwierdź usunięcie sekcji")) &&
-        OnSectionDelete)
+    if (AskYesNo(tr("Sekcja"), tr("Potwierdź usunięcie sekcji")) && OnSectionDelete)
         OnSectionDelete(this, index);
 }
 
 void TTimeLinePanel::deleteTrack()
 {
-    if (AskYesNo(QStringLiteral("Ścieżka efektów"),
-                 QStringLiteral("Potwierdź usunięcie ścieżki efektów")) &&
-        OnDelete)
+    if (AskYesNo(tr("Ścieżka efektów"), tr("Potwierdź usunięcie ścieżki efektów")) && OnDelete)
         OnDelete(this);
 }
 
 void TTimeLinePanel::userEditCaption()
 {
     const std::optional<QString> answer =
-        AskText(this, QStringLiteral("Ścieżka efektów"), QStringLiteral("Zmiana tytułu"),
-                QStringLiteral("Tytuł:"), Data().Caption);
+        AskText(this, tr("Ścieżka efektów"), tr("Zmiana tytułu"), tr("Tytuł:"), Data().Caption);
     if (answer && OnCaptionChange)
         OnCaptionChange(this, *answer);
 }

@@ -41,15 +41,13 @@ constexpr int kMarkerTop = 31;
 TTimeLineTimer::TTimeLineTimer(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TimeLineTimer"));
-    setAccessibleName(QStringLiteral("Oś czasu"));
+    setAccessibleName(tr("Oś czasu"));
     setFixedHeight(kHeight);
     setMouseTracking(true);
-    m_back =
-        makeButton(this, "btBack", QStringLiteral("Przewiń wstecz"), TTimeLineGlyph::ArrowLeft);
-    m_forward = makeButton(this, "btForward", QStringLiteral("Przewiń naprzód"),
-                           TTimeLineGlyph::ArrowRight);
-    m_addIndicator = makeButton(this, "btAddIndicator", QStringLiteral("Dodaj znacznik"),
-                                TTimeLineGlyph::ArrowUp);
+    m_back = makeButton(this, "btBack", tr("Przewiń wstecz"), TTimeLineGlyph::ArrowLeft);
+    m_forward = makeButton(this, "btForward", tr("Przewiń naprzód"), TTimeLineGlyph::ArrowRight);
+    m_addIndicator =
+        makeButton(this, "btAddIndicator", tr("Dodaj znacznik"), TTimeLineGlyph::ArrowUp);
     connect(m_back->defaultAction(), &QAction::triggered, this, [this] { m_ruler.ScrollBack(); });
     connect(m_forward->defaultAction(), &QAction::triggered, this,
             [this] { m_ruler.ScrollForward(); });
@@ -291,10 +289,10 @@ void TTimeLineTimer::buildMarkerMenu()
         connect(action, &QAction::triggered, this, act);
         return action;
     };
-    entry(QStringLiteral("Opis"), "miIndicatorDesc", &TTimeLineTimer::editMarkerDesc);
-    entry(QStringLiteral("Kolor"), "miIndicatorColor", &TTimeLineTimer::editMarkerColor);
+    entry(tr("Opis"), "miIndicatorDesc", &TTimeLineTimer::editMarkerDesc);
+    entry(tr("Kolor"), "miIndicatorColor", &TTimeLineTimer::editMarkerColor);
     m_markerMenu->addSeparator();
-    entry(QStringLiteral("Usuń"), "miIndicatorDelete", &TTimeLineTimer::deleteMarker);
+    entry(tr("Usuń"), "miIndicatorDelete", &TTimeLineTimer::deleteMarker);
 }
 
 void TTimeLineTimer::openMarkerMenu(int index, const QPoint& globalPos)
@@ -310,8 +308,7 @@ void TTimeLineTimer::editMarkerDesc()
     const int index = m_menuMarker;
     TIndicator indicator = m_ruler.GetIndicator(index);
     const std::optional<QString> text =
-        AskText(this, QStringLiteral("Znacznik"), QStringLiteral("Zmiana opisu"),
-                QStringLiteral("Opis:"), indicator.Desc);
+        AskText(this, tr("Znacznik"), tr("Zmiana opisu"), tr("Opis:"), indicator.Desc);
     if (text && index < m_ruler.IndicatorCount()) {
         indicator.Desc = text->trimmed();
         m_ruler.UserChangeIndicator(index, indicator);
@@ -324,8 +321,7 @@ void TTimeLineTimer::editMarkerColor()
         return;
     const int index = m_menuMarker;
     TIndicator indicator = m_ruler.GetIndicator(index);
-    const QColor c =
-        QColorDialog::getColor(ColorFromBgr(indicator.Color), this, QStringLiteral("Kolor"));
+    const QColor c = QColorDialog::getColor(ColorFromBgr(indicator.Color), this, tr("Kolor"));
     if (c.isValid() && index < m_ruler.IndicatorCount()) {
         indicator.Color = TimeLineColors::ToBgr(c);
         m_ruler.UserChangeIndicator(index, indicator);
@@ -336,6 +332,6 @@ void TTimeLineTimer::deleteMarker()
 {
     const int index = m_menuMarker;
     if (index >= 0 && index < m_ruler.IndicatorCount() &&
-        AskYesNo(QStringLiteral("Znacznik"), QStringLiteral("Potwierdź usunięcie znacznika")))
+        AskYesNo(tr("Znacznik"), tr("Potwierdź usunięcie znacznika")))
         m_ruler.UserDeleteIndicator(index);
 }

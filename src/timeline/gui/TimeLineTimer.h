@@ -25,6 +25,8 @@ class QToolButton;
 
 class TTimeLineTimer : public QWidget
 {
+    Q_OBJECT
+
 public:
     static constexpr int kHeight = 66;
 

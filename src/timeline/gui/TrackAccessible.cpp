@@ -3,17 +3,20 @@
 #include "timeline/gui/TimeLinePanel.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
 #include <map>
 
 namespace {
 
-const QString& actionName(TSectionAction action)
+// Looked up on every call: a test may change the language within one run.
+QString actionName(TSectionAction action)
 {
-    static const QString names[] = {QStringLiteral("Zaznacz"), QStringLiteral("Edytuj"),
-                                    QStringLiteral("Usuń")};
-    return names[int(action)];
+    static const char* const names[] = {QT_TRANSLATE_NOOP("TrackAccessible", "Zaznacz"),
+                                        QT_TRANSLATE_NOOP("TrackAccessible", "Edytuj"),
+                                        QT_TRANSLATE_NOOP("TrackAccessible", "Usuń")};
+    return QCoreApplication::translate("TrackAccessible", names[int(action)]);
 }
 
 class TSectionAccessible final : public QAccessibleInterface, public QAccessibleActionInterface
