@@ -1,5 +1,6 @@
 #include "show/ChaseStatusTexts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -18,15 +19,15 @@ QString stateText(TChaseState state)
 {
     switch (state) {
     case TChaseState::Waiting:
-        return QStringLiteral("Czeka na timecode");
+        return QCoreApplication::translate("ChaseStatusTexts", "Czeka na timecode");
     case TChaseState::Locked:
-        return QStringLiteral("Zsynchronizowany");
+        return QCoreApplication::translate("ChaseStatusTexts", "Zsynchronizowany");
     case TChaseState::Freewheel:
-        return QStringLiteral("Brak timecode: film gra dalej");
+        return QCoreApplication::translate("ChaseStatusTexts", "Brak timecode: film gra dalej");
     case TChaseState::Paused:
-        return QStringLiteral("Timecode zatrzymany: pauza");
+        return QCoreApplication::translate("ChaseStatusTexts", "Timecode zatrzymany: pauza");
     case TChaseState::OutOfSpan:
-        return QStringLiteral("Timecode poza filmem");
+        return QCoreApplication::translate("ChaseStatusTexts", "Timecode poza filmem");
     }
     return {};
 }

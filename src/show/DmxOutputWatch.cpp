@@ -7,27 +7,33 @@ namespace {
 
 // The system's words for the failures a send meets, and ours.
 const std::array<std::pair<const char*, const char*>, 10> kReasons = {{
-    {"Network is unreachable", "sieć jest nieosiągalna (brak trasy do adresu)"},
-    {"No route to host", "brak trasy do odbiorcy"},
-    {"Permission denied", "brak uprawnień (adres rozgłoszeniowy?)"},
-    {"Operation not permitted", "operacja niedozwolona (zapora sieciowa?)"},
-    {"Cannot assign requested address", "adres lokalny jest niedostępny"},
-    {"Network is down", "sieć jest wyłączona"},
-    {"No buffer space available", "brak miejsca w buforach sieci"},
-    {"Invalid argument", "nieprawidłowy adres"},
-    {"UDP port not open", "port UDP nie jest otwarty"},
-    {"Name or service not known", "nie znaleziono adresu o tej nazwie"},
+    {"Network is unreachable",
+     QT_TRANSLATE_NOOP("TDmxOutputWatch", "sieć jest nieosiągalna (brak trasy do adresu)")},
+    {"No route to host", QT_TRANSLATE_NOOP("TDmxOutputWatch", "brak trasy do odbiorcy")},
+    {"Permission denied",
+     QT_TRANSLATE_NOOP("TDmxOutputWatch", "brak uprawnień (adres rozgłoszeniowy?)")},
+    {"Operation not permitted",
+     QT_TRANSLATE_NOOP("TDmxOutputWatch", "operacja niedozwolona (zapora sieciowa?)")},
+    {"Cannot assign requested address",
+     QT_TRANSLATE_NOOP("TDmxOutputWatch", "adres lokalny jest niedostępny")},
+    {"Network is down", QT_TRANSLATE_NOOP("TDmxOutputWatch", "sieć jest wyłączona")},
+    {"No buffer space available",
+     QT_TRANSLATE_NOOP("TDmxOutputWatch", "brak miejsca w buforach sieci")},
+    {"Invalid argument", QT_TRANSLATE_NOOP("TDmxOutputWatch", "nieprawidłowy adres")},
+    {"UDP port not open", QT_TRANSLATE_NOOP("TDmxOutputWatch", "port UDP nie jest otwarty")},
+    {"Name or service not known",
+     QT_TRANSLATE_NOOP("TDmxOutputWatch", "nie znaleziono adresu o tej nazwie")},
 }};
 
 } // namespace
 
-QString PolishSendFailure(const QString& reason)
+QString SendFailureText(const QString& reason)
 {
     QString text = reason;
-    text.replace(QLatin1String("send to "), QStringLiteral("wysyłanie do "));
-    text.replace(QLatin1String("cannot resolve "), QStringLiteral("nie można odnaleźć "));
+    text.replace(QLatin1String("send to "), TDmxOutputWatch::tr("wysyłanie do "));
+    text.replace(QLatin1String("cannot resolve "), TDmxOutputWatch::tr("nie można odnaleźć "));
     for (const auto& [english, polish] : kReasons)
-        text.replace(QLatin1String(english), QString::fromUtf8(polish), Qt::CaseInsensitive);
+        text.replace(QLatin1String(english), TDmxOutputWatch::tr(polish), Qt::CaseInsensitive);
     return text;
 }
 
@@ -39,21 +45,20 @@ TDmxOutputReport TDmxOutputWatch::Update(const TDmxOutputState& state)
     }
     TDmxOutputReport report;
     if (!state.Enabled) {
-        report.Status = QStringLiteral("Wyjście DMX wyłączone w opcjach");
+        report.Status = tr("Wyjście DMX wyłączone w opcjach");
         return report;
     }
     if (!state.Failing) {
-        report.Status = QStringLiteral("DMX wysyłany");
+        report.Status = tr("DMX wysyłany");
         return report;
     }
-    const QString reason = PolishSendFailure(state.Reason);
-    report.Status = QStringLiteral("DMX nie jest wysyłany: ") + reason;
+    const QString reason = SendFailureText(state.Reason);
+    report.Status = tr("DMX nie jest wysyłany: %1").arg(reason);
     if (!m_noticed.contains(state.Reason)) {
         m_noticed << state.Reason;
-        report.NoticeText =
-            QStringLiteral("Efekty nie dostają danych DMX: %1. Pokaz trwa bez efektów, dopóki "
-                           "wysyłanie się nie powiedzie.")
-                .arg(reason);
+        report.NoticeText = tr("Efekty nie dostają danych DMX: %1. Pokaz trwa bez efektów, dopóki "
+                               "wysyłanie się nie powiedzie.")
+                                .arg(reason);
     }
     return report;
 }

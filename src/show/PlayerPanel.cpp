@@ -107,7 +107,7 @@ void TPlayerPanel::SetChase(const std::optional<TChaseStatusTexts>& chase)
 
 QString TPlayerPanel::StopCaption() const
 {
-    return m_stopMode == sbClose ? QStringLiteral("Zamknij") : QStringLiteral("Przerwij");
+    return m_stopMode == sbClose ? tr("Zamknij") : tr("Przerwij");
 }
 
 void TPlayerPanel::changed()

@@ -4,6 +4,7 @@
 
 #include "show/ChaseStatusTexts.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,8 @@ enum TStopButtonMode : int
 
 class TPlayerPanel
 {
+    Q_DECLARE_TR_FUNCTIONS(TPlayerPanel)
+
 public:
     TPlayerPanel(); // as the window is created: reset, both time displays 0
 

@@ -85,8 +85,7 @@ void TProjectionController::OpenProjection(const QString& fileName, bool startAt
             name = demo;
     }
     if (!fileExists(name)) {
-        ShowMessageDialog(QStringLiteral("Błąd!"),
-                          QStringLiteral("Nie znaleziono pliku:") + QChar(13) + EscapedText(name));
+        ShowMessageDialog(tr("Błąd!"), tr("Nie znaleziono pliku:") + QChar(13) + EscapedText(name));
         return;
     }
     TScenario scenario;
@@ -139,11 +138,11 @@ void TProjectionController::startChase(const TScenario& scenario)
         m_ltcSource = OpenLtcFileSource(setup, problem);
         source = m_ltcSource.get();
     } else if (!source) {
-        problem = QStringLiteral("Timecode z Art-Net nie jest dostępny.");
+        problem = tr("Timecode z Art-Net nie jest dostępny.");
     }
     if (!source) {
-        ShowNotice(QStringLiteral("Timecode"),
-                   problem + QStringLiteral(" Film zostanie odtworzony bez synchronizacji."));
+        ShowNotice(tr("Timecode"),
+                   tr("%1 Film zostanie odtworzony bez synchronizacji.").arg(problem));
         return;
     }
     setup.Settings.TimecodeStartMs = scenario.TimecodeStart;
@@ -179,10 +178,9 @@ bool TProjectionController::placePlayers()
     const int right = m_settings.ReadInteger(QStringLiteral("RightScreenMonitor"), 2, QString());
     const bool found = left >= 0 && left < m_monitors.MonitorCount();
     if (!found) {
-        ShowNotice(left == right ? QStringLiteral("Błąd monitora")
-                                 : QStringLiteral("Błąd monitora lewego"),
-                   QStringLiteral("Nie znaleziono monitora o numerze: ") +
-                       QString::number(static_cast<int64_t>(left) + 1));
+        ShowNotice(left == right ? tr("Błąd monitora") : tr("Błąd monitora lewego"),
+                   tr("Nie znaleziono monitora o numerze: %1")
+                       .arg(QString::number(static_cast<int64_t>(left) + 1)));
         return false;
     }
     takePlayers();
@@ -239,8 +237,7 @@ void TProjectionController::btPauseClick()
 void TProjectionController::btStopClick()
 {
     if (m_panel.StopMode() != sbClose &&
-        !AskYesNo(QStringLiteral("Potwierdź"),
-                  QStringLiteral("Czy na pewno chcesz przerwać projekcję?")))
+        !AskYesNo(tr("Potwierdź"), tr("Czy na pewno chcesz przerwać projekcję?")))
         return;
     AbortShow();
 }
@@ -299,18 +296,18 @@ void TProjectionController::VideoGrabberLPlayerStateChanged(TPlayerState newStat
     case ps_Closed:
         m_panel.SetPlayEnabled(false);
         m_panel.SetPauseEnabled(false);
-        m_panel.SetInfo(QStringLiteral("Zamknięto"));
+        m_panel.SetInfo(tr("Zamknięto"));
         break;
     case ps_Stopped:
     case ps_Paused:
         m_panel.SetPlayEnabled(true);
         m_panel.SetPauseEnabled(false);
-        m_panel.SetInfo(QStringLiteral("Naciśnij START"));
+        m_panel.SetInfo(tr("Naciśnij START"));
         break;
     case ps_Playing:
         m_panel.SetPlayEnabled(false);
         m_panel.SetPauseEnabled(true);
-        m_panel.SetInfo(QStringLiteral("Trwa projekcja"));
+        m_panel.SetInfo(tr("Trwa projekcja"));
         break;
     }
 }
@@ -335,8 +332,8 @@ void TProjectionController::VideoGrabberLPlayerError(const QString& film, const 
     if (!m_armed)
         return;
     const QString info = film.isEmpty()
-                             ? QStringLiteral("Nie można odtworzyć filmu: nie podano pliku")
-                             : QStringLiteral("Nie można odtworzyć filmu: ") + ReadableText(film);
+                             ? tr("Nie można odtworzyć filmu: nie podano pliku")
+                             : tr("Nie można odtworzyć filmu: %1").arg(ReadableText(film));
     const QString title = m_panel.Title();
     StopProjection(TShowEnding::Error, error.isEmpty() ? info : error); // the player's says more
     m_panel.SetTitle(title);
@@ -350,6 +347,6 @@ void TProjectionController::VideoGrabberLPlayerEndOfStream()
         return;
     StopProjection(TShowEnding::End);
     m_panel.SetStopMode(sbClose);
-    m_panel.SetInfo(QStringLiteral("Projekcja zakończona"));
+    m_panel.SetInfo(tr("Projekcja zakończona"));
     m_panel.SetTimeCurr(m_panel.TimeAll());
 }

@@ -22,6 +22,7 @@
 #include "show/ShowOutput.h"
 #include "show/ShowRecorder.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -38,6 +39,8 @@ struct TShowPlayers
 
 class TProjectionController
 {
+    Q_DECLARE_TR_FUNCTIONS(TProjectionController)
+
 public:
     // Called once, by the first show that needs the players; they must outlive the controller.
     using TPlayersSource = std::function<TShowPlayers()>;

@@ -4,6 +4,7 @@
 #include "core/MemRegistry.h"
 #include "timecode/LtcFileSource.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 TShowChaseSetup ReadShowChaseSetup(TMemRegistry& settings)
@@ -27,7 +28,8 @@ std::unique_ptr<ITimecodeSource> OpenLtcFileSource(const TShowChaseSetup& setup,
     std::unique_ptr<ITimecodeSource> source = TLtcFileSource::Open(setup.LtcFile, reason);
     if (!source) {
         AppLog(QStringLiteral("Timecode: ") + reason);
-        problem = QStringLiteral("Nie można odczytać pliku LTC: ") + setup.LtcFile;
+        problem = QCoreApplication::translate("ShowChaseSetup", "Nie można odczytać pliku LTC: %1")
+                      .arg(setup.LtcFile);
     }
     return source;
 }

@@ -103,8 +103,7 @@ TShowStartAnswer TShowStarter::run(const TShowRequest& request)
     const TCallerRules& rules = rulesOf(request.Caller);
     if (request.FileName.isEmpty()) {
         if (rules.fromElement)
-            ShowNotice(QStringLiteral("Przypisz plik"),
-                       QStringLiteral("Nie przypisałeś pliku do tego przycisku."));
+            ShowNotice(tr("Przypisz plik"), tr("Nie przypisałeś pliku do tego przycisku."));
         return TShowStartAnswer::NoFile;
     }
     if (request.Opening == TShowOpening::Projection)

@@ -27,6 +27,7 @@
 
 #include "show/ShowProjection.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -87,6 +88,8 @@ struct TShowBusyFacts
 
 class TShowStarter
 {
+    Q_DECLARE_TR_FUNCTIONS(TShowStarter)
+
 public:
     struct TSurroundings
     {

@@ -42,7 +42,7 @@ TEST(DmxOutputWatch, EachReasonIsToldOncePerShowAndRecoveryIsShown)
         }
         EXPECT_EQ(report.NoticeText.has_value(), s.notice) << step;
         if (report.NoticeText) {
-            EXPECT_TRUE(report.NoticeText->contains(PolishSendFailure(s.state.Reason))) << step;
+            EXPECT_TRUE(report.NoticeText->contains(SendFailureText(s.state.Reason))) << step;
         }
         ++step;
     }
@@ -62,7 +62,7 @@ TEST(DmxOutputWatch, ReasonsAreToldInPolish)
          "nie można odnaleźć \"desk\": nie znaleziono adresu o tej nazwie"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PolishSendFailure(c.reason), QString::fromUtf8(c.polish)) << c.reason;
+        EXPECT_EQ(SendFailureText(c.reason), QString::fromUtf8(c.polish)) << c.reason;
 }
 
 } // namespace

@@ -7,7 +7,7 @@ TEmergencyStopButton::TEmergencyStopButton(QWidget* parent, const QRect& geometr
 {
     setObjectName(QStringLiteral("btEmergencyStop"));
     setAccessibleName(QStringLiteral("STOP"));
-    setAccessibleDescription(QStringLiteral("Zatrzymanie awaryjne (F12)"));
+    setAccessibleDescription(tr("Zatrzymanie awaryjne (F12)"));
     setToolTip(accessibleDescription());
     setGeometry(geometry);
     const int radius = std::min(geometry.width(), geometry.height()) / 2;

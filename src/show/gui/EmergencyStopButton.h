@@ -6,6 +6,8 @@
 
 class TEmergencyStopButton final : public QPushButton
 {
+    Q_OBJECT
+
 public:
     // Placed at geometry inside parent.
     TEmergencyStopButton(QWidget* parent, const QRect& geometry);

@@ -85,13 +85,13 @@ void TwndPlayer::buildControls()
         " stop:0 #6a6a6a, stop:1 #2e2e2e); }"
         "QPushButton:pressed { background: #202020; }"
         "QPushButton:disabled { color: #7a7a7a; background: #3a3a3a; }");
-    m_btPlay = new QPushButton(QStringLiteral("Start"), this);
+    m_btPlay = new QPushButton(tr("Start"), this);
     m_btPlay->setGeometry((kWidth - 300) / 2, 56, 300, 81);
     m_btPlay->setStyleSheet(buttonStyle.arg(28));
-    m_btPause = new QPushButton(QStringLiteral("Pauza"), this);
+    m_btPause = new QPushButton(tr("Pauza"), this);
     m_btPause->setGeometry((kWidth - 249) / 2, 147, 249, 56);
     m_btPause->setStyleSheet(buttonStyle.arg(20));
-    m_btStop = new QPushButton(QStringLiteral("Przerwij"), this);
+    m_btStop = new QPushButton(tr("Przerwij"), this);
     m_btStop->setGeometry((kWidth - 249) / 2, 211, 249, 56);
     m_btStop->setStyleSheet(buttonStyle.arg(20));
 
@@ -147,15 +147,17 @@ void TwndPlayer::buildChaseLabels()
         const char* accessibleName;
         int x, y;
     } labels[] = {
-        {&m_lblChaseSource, "lblChaseSource", "Źródło timecode", 16, 147},
-        {&m_lblChaseState, "lblChaseState", "Stan synchronizacji", 16, 211},
-        {&m_lblChaseTimecode, "lblChaseTimecode", "Odebrany timecode", kWidth - 136, 147},
-        {&m_lblChaseOffset, "lblChaseOffset", "Przesunięcie film - timecode", kWidth - 136, 211},
+        {&m_lblChaseSource, "lblChaseSource", QT_TR_NOOP("Źródło timecode"), 16, 147},
+        {&m_lblChaseState, "lblChaseState", QT_TR_NOOP("Stan synchronizacji"), 16, 211},
+        {&m_lblChaseTimecode, "lblChaseTimecode", QT_TR_NOOP("Odebrany timecode"), kWidth - 136,
+         147},
+        {&m_lblChaseOffset, "lblChaseOffset", QT_TR_NOOP("Przesunięcie film - timecode"),
+         kWidth - 136, 211},
     };
     for (const auto& l : labels) {
         auto* label = new QLabel(this);
         label->setObjectName(QLatin1String(l.objectName));
-        label->setAccessibleName(QString::fromUtf8(l.accessibleName));
+        label->setAccessibleName(tr(l.accessibleName));
         label->setGeometry(l.x, l.y, 120, 56);
         label->setAlignment(Qt::AlignCenter);
         label->setTextFormat(Qt::PlainText); // names files
@@ -172,10 +174,10 @@ void TwndPlayer::refresh()
     for (QLabel* label : {m_lblChaseSource, m_lblChaseState, m_lblChaseTimecode, m_lblChaseOffset})
         label->setVisible(chase.has_value());
     if (chase) {
-        m_lblChaseSource->setText(QStringLiteral("Timecode:\n") + chase->Source);
+        m_lblChaseSource->setText(tr("Timecode:\n%1").arg(chase->Source));
         m_lblChaseState->setText(chase->State);
         m_lblChaseTimecode->setText(chase->Timecode);
-        m_lblChaseOffset->setText(QStringLiteral("Film - timecode:\n") + chase->Offset);
+        m_lblChaseOffset->setText(tr("Film - timecode:\n%1").arg(chase->Offset));
     }
     m_lblTitle->setText(m_panel.Title());
     m_lblInfo->setText(m_panel.Info());
@@ -183,8 +185,8 @@ void TwndPlayer::refresh()
     m_btPlay->setEnabled(m_panel.PlayEnabled());
     m_btPause->setEnabled(m_panel.PauseEnabled());
     m_btStop->setText(m_panel.StopCaption());
-    showTime(m_lblTimeCurr, QStringLiteral("Czas odtworzony"), FormatLedTime(m_panel.TimeCurr()));
-    showTime(m_lblTimeAll, QStringLiteral("Czas filmu"), FormatLedTime(m_panel.TimeAll()));
+    showTime(m_lblTimeCurr, tr("Czas odtworzony"), FormatLedTime(m_panel.TimeCurr()));
+    showTime(m_lblTimeAll, tr("Czas filmu"), FormatLedTime(m_panel.TimeAll()));
     // The bar counts in int; the text is ours so that it rounds as the percentage should.
     const int64_t maximum = std::max<int64_t>(m_panel.ProgressMax(), 0);
     const int64_t position = std::clamp<int64_t>(m_panel.ProgressPosition(), 0, maximum);

@@ -18,6 +18,8 @@ class TProjectionController;
 
 class TwndPlayer final : public QWidget
 {
+    Q_OBJECT
+
 public:
     TwndPlayer(TPlayerPanel& panel, TProjectionController& controller, QWidget* mainWindow);
     ~TwndPlayer() override;

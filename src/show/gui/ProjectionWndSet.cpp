@@ -92,7 +92,7 @@ void TProjectionWndSet::watchOutput()
     const TDmxOutputReport report = m_outputWatch.Update(m_engine.OutputState());
     m_panel.SetOutputState(report.Status);
     if (report.NoticeText)
-        ShowNotice(kDmxOutputNoticeTitle, *report.NoticeText);
+        ShowNotice(TDmxOutputWatch::NoticeTitle(), *report.NoticeText);
 }
 
 TProjectionWndSet::~TProjectionWndSet() = default;
