@@ -11,8 +11,9 @@ namespace {
 
 QString loadError(const char* reason)
 {
-    return QStringLiteral("Nie można załadować biblioteki odtwarzacza libmpv: ") +
-           QString::fromLocal8Bit(reason ? reason : "?");
+    return QCoreApplication::translate("MpvLibrary",
+                                       "Nie można załadować biblioteki odtwarzacza libmpv: %1")
+        .arg(QString::fromLocal8Bit(reason ? reason : "?"));
 }
 
 // Resolves one entry; false (with the loader's reason) when the library lacks it.
@@ -102,7 +103,8 @@ void ReportMpvUnavailable()
     // From the event loop: the caller is making a player in the middle of opening a show, and
     // a dialog's own loop must not run under it (a shutdown there would close the show away).
     QTimer::singleShot(0, app, [] {
-        ShowErrorDialog(nullptr, QStringLiteral("Filmów nie można odtwarzać"),
+        ShowErrorDialog(nullptr,
+                        QCoreApplication::translate("MpvLibrary", "Filmów nie można odtwarzać"),
                         EscapedText(MpvUnavailableReason()));
     });
 }
