@@ -7,6 +7,8 @@
 #include "core/XmlFile.h"
 #include "scenario/ScenarioFile.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString libraryFileName()
@@ -41,7 +43,9 @@ TSectionList LoadEffects(const QString& fileName, bool* readFailed)
         if (readFailed)
             *readFailed = true;
         AppLog(error.message);
-        ShowErrorDialog(nullptr, QStringLiteral("Błąd wczytywania efektów"), error.operatorText);
+        ShowErrorDialog(nullptr,
+                        QCoreApplication::translate("EffectsLibrary", "Błąd wczytywania efektów"),
+                        error.operatorText);
         return effects;
     }
     for (pugi::xml_node node = doc.document_element().first_child(); node;
@@ -76,11 +80,14 @@ bool SaveEffects(const QString& fileName, const TSectionList& effects)
         error.operatorText = EscapedText(error.message); // our own Polish sentence
     }
     AppLog(error.message);
-    ShowErrorDialog(nullptr, QStringLiteral("Błąd zapisu efektów"), error.operatorText);
+    ShowErrorDialog(nullptr, QCoreApplication::translate("EffectsLibrary", "Błąd zapisu efektów"),
+                    error.operatorText);
     return false;
 }
 
 QString EffectListInfo(const TTimeLineSection& effect)
 {
-    return QStringLiteral("DMX kanał: %1 (%2)").arg(effect.DmxChannel).arg(effect.DmxChannelWidth);
+    return QCoreApplication::translate("EffectsLibrary", "DMX kanał: %1 (%2)")
+        .arg(effect.DmxChannel)
+        .arg(effect.DmxChannelWidth);
 }

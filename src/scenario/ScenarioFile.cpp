@@ -10,6 +10,7 @@
 #include "scenario/ScenarioValues.h"
 #include "scenario/StoredFileNames.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <limits>
 #include <stdexcept>
@@ -52,8 +53,10 @@ template <size_t N> struct TFields
 void writeTime(TXmlTextWriter& writer, const char* name, int64_t time)
 {
     if (time < std::numeric_limits<int32_t>::min() || time > std::numeric_limits<int32_t>::max())
-        throw std::out_of_range(QStringLiteral("Wartość %1 w polu %2 nie mieści się w formacie "
-                                               "pliku (od -2147483648 do 2147483647 ms).")
+        throw std::out_of_range(QCoreApplication::translate("ScenarioFile",
+                                                            "Wartość %1 w polu %2 nie mieści się "
+                                                            "w formacie pliku (od -2147483648 do "
+                                                            "2147483647 ms).")
                                     .arg(time)
                                     .arg(QLatin1String(name))
                                     .toStdString());
@@ -184,7 +187,8 @@ bool ReadScenario(const QString& fileName, TScenario& scenario, TScenarioReadRep
         }
     }
     AppLog(error.message);
-    ShowErrorDialog(nullptr, QStringLiteral("Błąd odczytu pliku"), error.operatorText);
+    ShowErrorDialog(nullptr, QCoreApplication::translate("ScenarioFile", "Błąd odczytu pliku"),
+                    error.operatorText);
     return false;
 }
 
@@ -250,14 +254,16 @@ bool WriteScenario(const QString& fileName, const TScenario& scenario)
             error.message = QStringLiteral("Cannot write %1: the file name %2 is not UTF-8")
                                 .arg(fileName, unstorable);
             error.operatorText =
-                QStringLiteral("Nie można zapisać pliku %1: nazwa pliku %2 zawiera znaki, których "
-                               "scenariusz nie może przechować. Zmień nazwę tego pliku lub "
-                               "folderu.")
+                QCoreApplication::translate("ScenarioFile",
+                                            "Nie można zapisać pliku %1: nazwa pliku %2 zawiera "
+                                            "znaki, których scenariusz nie może przechować. "
+                                            "Zmień nazwę tego pliku lub folderu.")
                     .arg(EscapedText(fileName), EscapedText(unstorable));
         } else {
             if (SaveXmlText(ScenarioDocumentText(fileName, scenario), fileName, error)) {
-                ShowNotice(QStringLiteral("Informacja"),
-                           QStringLiteral("Scenariusz został zapisany."));
+                ShowNotice(
+                    QCoreApplication::translate("ScenarioFile", "Informacja"),
+                    QCoreApplication::translate("ScenarioFile", "Scenariusz został zapisany."));
                 return true;
             }
         }
@@ -266,7 +272,8 @@ bool WriteScenario(const QString& fileName, const TScenario& scenario)
         error.operatorText = EscapedText(error.message); // our own Polish sentence
     }
     AppLog(error.message);
-    ShowErrorDialog(nullptr, QStringLiteral("Błąd zapisu pliku"), error.operatorText);
+    ShowErrorDialog(nullptr, QCoreApplication::translate("ScenarioFile", "Błąd zapisu pliku"),
+                    error.operatorText);
     return false;
 }
 
