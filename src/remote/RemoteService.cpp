@@ -35,15 +35,15 @@ bool TRemoteService::Start(const TRemoteSettings& settings, QString* error)
         return false;
     };
     if (!settings.Enabled)
-        return fail(QStringLiteral("wyłączone"));
+        return fail(tr("wyłączone"));
     if (settings.KeyHash.isEmpty())
-        return fail(QStringLiteral("brak klucza dostępu"));
+        return fail(tr("brak klucza dostępu"));
     const QHostAddress address(settings.BindAddress);
     if (address.isNull())
-        return fail(QStringLiteral("%1 nie jest adresem").arg(settings.BindAddress));
+        return fail(tr("%1 nie jest adresem").arg(settings.BindAddress));
     const std::optional<QList<QHostAddress>> allowed = ParseOscAllowList(settings.OscAllowed);
     if (!allowed)
-        return fail(QStringLiteral("nadawcy OSC „%1” nie są adresami").arg(settings.OscAllowed));
+        return fail(tr("nadawcy OSC „%1” nie są adresami").arg(settings.OscAllowed));
 
     m_keys = std::make_unique<TRemoteKeyCheck>(settings.KeyHash);
     m_actions = std::make_unique<TRemoteActions>(m_control, m_log);
@@ -51,12 +51,12 @@ bool TRemoteService::Start(const TRemoteSettings& settings, QString* error)
     m_http = std::make_unique<TRemoteHttpServer>(*m_router, *m_keys, m_control, m_log);
     m_httpPort = m_http->Listen(address, quint16(settings.HttpPort));
     if (m_httpPort == 0)
-        return fail(QStringLiteral("port HTTP %1 jest zajęty").arg(settings.HttpPort));
+        return fail(tr("port HTTP %1 jest zajęty").arg(settings.HttpPort));
     if (settings.OscPort > 0) {
         m_osc = std::make_unique<TRemoteOscServer>(*m_actions, *allowed, m_log);
         m_oscPort = m_osc->Listen(address, quint16(settings.OscPort));
         if (m_oscPort == 0)
-            return fail(QStringLiteral("port OSC %1 jest zajęty").arg(settings.OscPort));
+            return fail(tr("port OSC %1 jest zajęty").arg(settings.OscPort));
     }
     m_log(QStringLiteral("Remote control on %1, HTTP port %2, OSC port %3")
               .arg(address.toString())

@@ -6,6 +6,7 @@
 #include "remote/RemoteControl.h"
 #include "remote/RemoteSettings.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -17,13 +18,15 @@ class TRemoteRouter;
 
 class TRemoteService
 {
+    Q_DECLARE_TR_FUNCTIONS(TRemoteService)
+
 public:
     TRemoteService(IRemoteControl& control, std::function<void(const QString&)> log);
     ~TRemoteService();
 
-    // Stops what runs and starts again with these settings. False, with the reason (Polish,
-    // for a notice) in the log and in error, when something could not start (then nothing
-    // listens).
+    // Stops what runs and starts again with these settings. False, with the reason (in the
+    // interface's language, for a notice) in the log and in error, when something could not start
+    // (then nothing listens).
     bool Start(const TRemoteSettings& settings, QString* error = nullptr);
     void Stop();
     bool Running() const { return m_http != nullptr; }
