@@ -1,7 +1,8 @@
 #pragma once
 // The remote control in the desktop program: the show it drives through the show starter
 // (the caller Remote), the work screen's run buttons as its shows, started and restarted
-// from the settings. Every remote action reaches the program's log.
+// from the settings, the emergency stop the main window's. Every remote action reaches the
+// program's log.
 
 #include "remote/RemoteService.h"
 #include "remote/ShowRemoteControl.h"
@@ -20,6 +21,7 @@ class TRemoteWiring
 {
 public:
     TRemoteWiring(TProjectionController& controller, TShowStarter& starter, TWorkScreen& screen,
+                  std::function<void(const QString& cause)> emergencyStop,
                   std::function<void(const QString&)> log);
 
     // Listens as the settings say now (nothing while they say off).

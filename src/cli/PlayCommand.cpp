@@ -241,6 +241,10 @@ private:
         show.Abort = [this] {
             finish(128 + SIGINT, TShowEnding::Abort, QStringLiteral("remote control"));
         };
+        // The service has logged who asked; the journal keeps it as the reason.
+        show.EmergencyStop = [this](const QString& cause) {
+            finish(128 + SIGINT, TShowEnding::EmergencyStop, cause);
+        };
         m_remote = std::make_unique<TPlayRemote>(std::move(show));
         QString error;
         if (m_remote->Listen(m_options, error))

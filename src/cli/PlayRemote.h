@@ -1,7 +1,8 @@
 #pragma once
 // kinetra-cli play's remote control: the running show as the one show of the same service
 // the program runs (HTTP API, WebSocket, web panel, OSC), with the same key rules. Its
-// number 1 starts a film that waits (--start-paused); abort ends the show as Ctrl+C does.
+// number 1 starts a film that waits (--start-paused); abort ends the show as Ctrl+C does, the
+// emergency stop too, with its cause in the journal.
 
 #include "remote/RemoteControl.h"
 #include "remote/RemoteService.h"
@@ -19,6 +20,7 @@ struct TPlayRemoteShow
     std::function<void()> Pause;
     std::function<void()> Resume;
     std::function<void()> Abort;
+    std::function<void(const QString& cause)> EmergencyStop;
 };
 
 // The key file's first line as the service wants it: a hash as it stands, a key hashed.
@@ -39,6 +41,7 @@ public:
     void Pause() override { m_show.Pause(); }
     void Resume() override { m_show.Resume(); }
     void Abort() override { m_show.Abort(); }
+    void EmergencyStop(const QString& cause) override { m_show.EmergencyStop(cause); }
 
 private:
     TPlayRemoteShow m_show;

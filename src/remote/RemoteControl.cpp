@@ -1,5 +1,7 @@
 #include "remote/RemoteControl.h"
 
+#include "show/EmergencyStop.h"
+
 namespace {
 
 TRemoteResult done()
@@ -22,6 +24,8 @@ QString describe(const TRemoteCommand& command)
         return QStringLiteral("pause");
     case TRemoteAction::Resume:
         return QStringLiteral("resume");
+    case TRemoteAction::EmergencyStop:
+        return QStringLiteral("emergency stop");
     case TRemoteAction::Abort:
         break;
     }
@@ -62,17 +66,21 @@ TRemoteActions::TRemoteActions(IRemoteControl& control, std::function<void(const
 
 TRemoteResult TRemoteActions::Perform(const TRemoteCommand& command, const TRemoteOrigin& origin)
 {
-    const TRemoteResult result = perform(command);
+    const TRemoteResult result = perform(command, origin);
     m_log(QStringLiteral("Remote %1 %2: %3: %4")
               .arg(origin.Interface, origin.Address, describe(command),
                    result.Ok ? QStringLiteral("done") : result.Error));
     return result;
 }
 
-TRemoteResult TRemoteActions::perform(const TRemoteCommand& command)
+TRemoteResult TRemoteActions::perform(const TRemoteCommand& command, const TRemoteOrigin& origin)
 {
     const TRemoteShowState state = m_control.State().Show;
     switch (command.Action) {
+    case TRemoteAction::EmergencyStop:
+        // Never refused: with no show open it still sends the output to rest.
+        m_control.EmergencyStop(EmergencyRemoteCause(origin.Interface, origin.Address));
+        return done();
     case TRemoteAction::Start:
         return start(command);
     case TRemoteAction::Pause:

@@ -28,6 +28,8 @@ public:
     virtual void Resume() = 0;
     // Without the question; an ended show's window closes.
     virtual void Abort() = 0;
+    // The program's emergency stop, as F12 makes it; cause names who asked.
+    virtual void EmergencyStop(const QString& cause) = 0;
 };
 
 enum class TRemoteAction
@@ -36,6 +38,7 @@ enum class TRemoteAction
     Pause,
     Resume,
     Abort,
+    EmergencyStop,
 };
 
 struct TRemoteCommand
@@ -69,7 +72,7 @@ public:
     IRemoteControl& Control() { return m_control; }
 
 private:
-    TRemoteResult perform(const TRemoteCommand& command);
+    TRemoteResult perform(const TRemoteCommand& command, const TRemoteOrigin& origin);
     TRemoteResult start(const TRemoteCommand& command);
 
     IRemoteControl& m_control;

@@ -37,10 +37,13 @@ TOscDecision decide(const QByteArray& path, const QByteArray& types, lo_arg** ar
         return dropped(QStringLiteral("wrong types for /kinetra/show/start: ,") +
                        QString::fromLatin1(types));
     }
-    static const std::pair<const char*, TRemoteAction> plain[] = {
+    // Without arguments; the state is only asked for.
+    static const std::pair<const char*, std::optional<TRemoteAction>> plain[] = {
         {"/kinetra/pause", TRemoteAction::Pause},
         {"/kinetra/resume", TRemoteAction::Resume},
         {"/kinetra/abort", TRemoteAction::Abort},
+        {"/kinetra/stop", TRemoteAction::EmergencyStop},
+        {"/kinetra/state", std::nullopt},
     };
     for (const auto& [name, action] : plain) {
         if (path != name)
@@ -48,7 +51,9 @@ TOscDecision decide(const QByteArray& path, const QByteArray& types, lo_arg** ar
         if (!types.isEmpty())
             return dropped(QStringLiteral("wrong types for %1: ,%2")
                                .arg(QString::fromLatin1(name), QString::fromLatin1(types)));
-        return {TRemoteCommand{action, 0, QString()}, QString()};
+        if (!action)
+            return {std::nullopt, QString(), true};
+        return {TRemoteCommand{*action, 0, QString()}, QString()};
     }
     return dropped(QStringLiteral("unknown address ") + QString::fromUtf8(path.left(64)));
 }

@@ -4,6 +4,8 @@
 //   /kinetra/show/start i     show number (1 for the first)
 //   /kinetra/show/start s     show by its button's caption
 //   /kinetra/pause  /kinetra/resume  /kinetra/abort    no arguments
+//   /kinetra/stop             the emergency stop, no arguments
+//   /kinetra/state            no arguments: only the answer
 //
 // Anything else (another address, other types, a bundle, bytes that are no OSC message) is
 // dropped with the cause. After every message it accepts, the sender is answered with
@@ -21,7 +23,8 @@
 struct TOscDecision
 {
     std::optional<TRemoteCommand> Command;
-    QString Cause; // why it was dropped, for the log; empty with a command
+    QString Cause;      // why it was dropped, for the log; empty when accepted
+    bool Query = false; // /kinetra/state: accepted, nothing to perform
 };
 
 // One datagram as received.

@@ -16,6 +16,9 @@ TRemoteOscServer::TRemoteOscServer(TRemoteActions& actions, QList<QHostAddress> 
     : m_actions(actions), m_allowed(std::move(allowed)), m_log(std::move(log))
 {
     QObject::connect(&m_socket, &QUdpSocket::readyRead, &m_socket, [this] { readPending(); });
+    m_clock.start();
+    m_timer.setInterval(TOscPushes::kTickMs);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_socket, [this] { push(); });
 }
 
 quint16 TRemoteOscServer::Listen(const QHostAddress& address, quint16 port)
@@ -51,14 +54,31 @@ void TRemoteOscServer::received(const QByteArray& datagram, const QHostAddress& 
         return;
     }
     const TOscDecision decision = DecideOsc(datagram);
-    if (!decision.Command) {
+    if (!decision.Command && !decision.Query) {
         logOnce(QStringLiteral("Remote OSC %1: dropped: %2").arg(address, decision.Cause));
         return;
     }
-    m_actions.Perform(*decision.Command, {QStringLiteral("OSC"), address});
+    if (decision.Command)
+        m_actions.Perform(*decision.Command, {QStringLiteral("OSC"), address});
     const TRemoteState state = m_actions.Control().State();
     m_socket.writeDatagram(OscStateMessage(state), sender, port);
     m_socket.writeDatagram(OscTimeMessage(state), sender, port);
+    m_pushes.Heard(sender, port, m_clock.elapsed());
+    if (!m_timer.isActive()) // restarted, a stream of datagrams would hold the pushes back
+        m_timer.start();
+}
+
+void TRemoteOscServer::push()
+{
+    const int64_t now = m_clock.elapsed();
+    const QList<TOscPeer>& peers = m_pushes.Peers(now);
+    if (peers.isEmpty()) {
+        m_timer.stop();
+        return;
+    }
+    for (const QByteArray& datagram : m_pushes.Tick(m_actions.Control().State(), now))
+        for (const TOscPeer& peer : peers)
+            m_socket.writeDatagram(datagram, peer.Address, peer.Port);
 }
 
 void TRemoteOscServer::logOnce(const QString& line)

@@ -36,7 +36,8 @@ const QRegularExpression& startPath()
 bool isCommandPath(const QString& path)
 {
     return path == QLatin1String("/api/pause") || path == QLatin1String("/api/resume") ||
-           path == QLatin1String("/api/abort") || path == QLatin1String("/api/shows/start") ||
+           path == QLatin1String("/api/abort") || path == QLatin1String("/api/stop") ||
+           path == QLatin1String("/api/shows/start") ||
            startPath().match(path).hasMatch();
 }
 
@@ -105,6 +106,8 @@ TRemoteHttpReply TRemoteRouter::api(const TRemoteHttpRequest& request)
         return perform({TRemoteAction::Pause, 0, QString()}, request);
     if (path == QLatin1String("/api/resume"))
         return perform({TRemoteAction::Resume, 0, QString()}, request);
+    if (path == QLatin1String("/api/stop"))
+        return perform({TRemoteAction::EmergencyStop, 0, QString()}, request);
     return perform({TRemoteAction::Abort, 0, QString()}, request);
 }
 

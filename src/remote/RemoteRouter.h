@@ -7,6 +7,7 @@
 //   POST /api/shows/N/start      opens and starts show N (1 for the first)
 //   POST /api/shows/start        the same by {"number": N} or {"caption": "..."}
 //   POST /api/pause | /api/resume | /api/abort
+//   POST /api/stop               the emergency stop (F12's), whatever the state
 //
 // Every /api/ request carries the key as "Authorization: Bearer KEY"; a wrong one is answered
 // 401, and 429 once its address has tried too many. A body, where one is sent, is a JSON

@@ -4,8 +4,10 @@
 #include "show/ShowStarter.h"
 
 TShowRemoteControl::TShowRemoteControl(TProjectionController& controller, TShowStarter& starter,
-                                       std::function<QList<TRemoteShowEntry>()> shows)
-    : m_controller(controller), m_starter(starter), m_shows(std::move(shows))
+                                       std::function<QList<TRemoteShowEntry>()> shows,
+                                       std::function<void(const QString& cause)> emergencyStop)
+    : m_controller(controller), m_starter(starter), m_shows(std::move(shows)),
+      m_emergencyStop(std::move(emergencyStop))
 {
 }
 
@@ -37,4 +39,9 @@ void TShowRemoteControl::Resume()
 void TShowRemoteControl::Abort()
 {
     m_controller.AbortShow();
+}
+
+void TShowRemoteControl::EmergencyStop(const QString& cause)
+{
+    m_emergencyStop(cause);
 }

@@ -29,6 +29,11 @@ QString EmergencyTriggerCause(int universe, int channel)
     return QStringLiteral("wyzwalacz Art-Net %1 / %2").arg(universe).arg(channel);
 }
 
+QString EmergencyRemoteCause(const QString& interfaceName, const QString& address)
+{
+    return QStringLiteral("zdalne sterowanie %1 %2").arg(interfaceName, address);
+}
+
 QString EmergencyStopLogLine(const QString& cause)
 {
     return QStringLiteral("Zatrzymanie awaryjne: ") + cause;

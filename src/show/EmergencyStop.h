@@ -31,5 +31,7 @@ TEmergencyTrigger ReadEmergencyTrigger(TMemRegistry& store);
 QString EmergencyKeyCause();                              // "klawisz F12"
 QString EmergencyButtonCause();                           // "przycisk STOP"
 QString EmergencyTriggerCause(int universe, int channel); // "wyzwalacz Art-Net 0 / 7"
+// "zdalne sterowanie OSC 10.0.0.5": the remote interface and the peer's address.
+QString EmergencyRemoteCause(const QString& interfaceName, const QString& address);
 // "Zatrzymanie awaryjne: " + the cause.
 QString EmergencyStopLogLine(const QString& cause);

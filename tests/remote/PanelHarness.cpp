@@ -1,6 +1,6 @@
 // The remote control's server over a simulated show, for the web panel's browser test: two
 // shows; a started one plays at once, its time running with the clock; pause, resume and
-// abort as the player window's buttons. Prints "PORT <http port> KEY <key>" once it listens
+// abort as the player window's buttons, the emergency stop as abort. Prints "PORT <http port> KEY <key>" once it listens
 // on 127.0.0.1 and runs until its standard input closes. With --hash KEY it only prints the
 // key's hash as the settings file stores it, for the desktop program's browser test.
 #include "core/PasswordHash.h"
@@ -57,6 +57,7 @@ public:
         m_state.Show = TRemoteShowState::Playing;
     }
     void Abort() override { m_state = {}; }
+    void EmergencyStop(const QString&) override { m_state = {}; }
 
 private:
     TRemoteState m_state;

@@ -19,6 +19,7 @@ public:
     void Pause() override { calls << QStringLiteral("pause"); }
     void Resume() override { calls << QStringLiteral("resume"); }
     void Abort() override { calls << QStringLiteral("abort"); }
+    void EmergencyStop(const QString& cause) override { calls << QStringLiteral("stop ") + cause; }
 
     TRemoteState state;
     QList<TRemoteShowEntry> shows{{QStringLiteral("Rejs"), QStringLiteral("/p/rejs.scr")},

@@ -46,6 +46,10 @@ TEST(RemoteOsc, TheListedAddressesWithTheirTypesAndNothingElse)
         {"pause", osc("/kinetra/pause", ""), true, A::Pause, 0, ""},
         {"resume", osc("/kinetra/resume", ""), true, A::Resume, 0, ""},
         {"abort", osc("/kinetra/abort", ""), true, A::Abort, 0, ""},
+        {"emergency stop", osc("/kinetra/stop", ""), true, A::EmergencyStop, 0, ""},
+        {"the state asked for", osc("/kinetra/state", ""), false, A::Abort, 0, ""},
+        {"emergency stop with an argument", osc("/kinetra/stop", "i", 1), false,
+         A::EmergencyStop, 0, "wrong types for /kinetra/stop: ,i"},
         {"start with a float", osc("/kinetra/show/start", "f"), false, A::Start, 0,
          "wrong types for /kinetra/show/start: ,f"},
         {"start with nothing", osc("/kinetra/show/start", ""), false, A::Start, 0,
@@ -66,6 +70,7 @@ TEST(RemoteOsc, TheListedAddressesWithTheirTypesAndNothingElse)
     for (const OscCase& c : cases) {
         const TOscDecision decision = DecideOsc(c.datagram);
         ASSERT_EQ(decision.Command.has_value(), c.accepted) << c.name;
+        EXPECT_EQ(decision.Query, QByteArray(c.name).startsWith("the state")) << c.name;
         if (c.accepted) {
             EXPECT_EQ(decision.Command->Action, c.action) << c.name;
             EXPECT_EQ(decision.Command->Number, c.number) << c.name;

@@ -125,6 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{
             "abort an ended show closes it", "POST", "/api/abort", {}, S::Ended, 200, "", "abort"},
         RouteCase{"abort without a show", "POST", "/api/abort", {}, S::Idle, 409, "no-show", ""},
+        RouteCase{"emergency stop while playing", "POST", "/api/stop", {}, S::Playing, 200, "",
+                  "stop zdalne sterowanie HTTP 10.0.0.7"},
+        RouteCase{"emergency stop without a show still rests the output", "POST", "/api/stop",
+                  {}, S::Idle, 200, "", "stop zdalne sterowanie HTTP 10.0.0.7"},
+        RouteCase{
+            "GET of the emergency stop", "GET", "/api/stop", {}, S::Playing, 405,
+            "method-not-allowed", ""},
         RouteCase{
             "GET of a command", "GET", "/api/abort", {}, S::Playing, 405, "method-not-allowed", ""},
         RouteCase{
@@ -158,7 +165,7 @@ TEST_F(RouterTest, WithoutTheKeyOnlyThePanelIsServed)
     EXPECT_TRUE(panel.ContentType.startsWith("text/html"));
 
     for (const char* path :
-         {"/api/state", "/api/shows", "/api/abort", "/api/nothing", "/api/pause"}) {
+         {"/api/state", "/api/shows", "/api/abort", "/api/stop", "/api/nothing"}) {
         const TRemoteHttpReply reply = router.Handle({"POST", path, {}, "WRONG", "10.0.0.8"}, 0);
         EXPECT_EQ(reply.Status, 401) << path;
     }

@@ -176,6 +176,22 @@ TEST_F(RemoteServerTest, EventsPushEveryChangeAndRefuseAWrongKey)
     }
 }
 
+// The emergency stop through both interfaces, each named as its cause.
+TEST_F(RemoteServerTest, TheEmergencyStopOverHttpAndOsc)
+{
+    control.state.Show = TRemoteShowState::Playing;
+    EXPECT_EQ(call("POST", "/api/stop").status, 200);
+    EXPECT_EQ(call("POST", "/api/stop", {}, QString()).status, 401);
+    QUdpSocket sender;
+    ASSERT_TRUE(sender.bind(QHostAddress::LocalHost, 0));
+    sender.writeDatagram(QByteArray("/kinetra/stop\0\0\0,\0\0\0", 20), QHostAddress::LocalHost,
+                         service.OscPort());
+    ASSERT_TRUE(WaitFor([&] { return control.calls.size() == 2; }, 5000));
+    EXPECT_EQ(control.calls, QStringList({"stop zdalne sterowanie HTTP 127.0.0.1",
+                                          "stop zdalne sterowanie OSC 127.0.0.1"}));
+    EXPECT_TRUE(lines.contains("Remote OSC 127.0.0.1: emergency stop: done"));
+}
+
 // liblo's tools, when installed: oscsend's messages are performed, and our replies are what
 // oscdump reads as OSC.
 TEST_F(RemoteServerTest, OscFromOscsendAndRepliesOscdumpReads)
@@ -217,7 +233,7 @@ TEST_F(RemoteServerTest, OscFromOscsendAndRepliesOscdumpReads)
         5000));
     const quint16 dumpPort = FreeUdpPort();
     QProcess dump;
-    dump.start(oscdump, {QString::number(dumpPort)});
+    dump.start(oscdump, {QStringLiteral("-L"), QString::number(dumpPort)});
     ASSERT_TRUE(dump.waitForStarted());
     QByteArray printed;
     // oscdump is ready once it receives; send until it has printed both.
@@ -231,6 +247,54 @@ TEST_F(RemoteServerTest, OscFromOscsendAndRepliesOscdumpReads)
         },
         5000))
         << printed.toStdString();
+    dump.kill();
+    dump.waitForFinished();
+}
+
+// A sender that has asked for the state keeps hearing it: oscdump, on the port the question
+// came from, reads the state's changes and the playing film's time.
+TEST_F(RemoteServerTest, OscSendersHearTheStateUnasked)
+{
+    const QString oscdump = QStandardPaths::findExecutable(QStringLiteral("oscdump"));
+    if (oscdump.isEmpty())
+        GTEST_SKIP() << "liblo-tools (oscdump) is not installed";
+    const quint16 dumpPort = FreeUdpPort();
+    {
+        QUdpSocket asker;
+        ASSERT_TRUE(asker.bind(QHostAddress::LocalHost, dumpPort));
+        asker.writeDatagram(QByteArray("/kinetra/state\0\0,\0\0\0", 20), QHostAddress::LocalHost,
+                            service.OscPort());
+        ASSERT_TRUE(WaitFor([&] { return asker.hasPendingDatagrams(); }, 5000));
+    }
+    QProcess dump;
+    dump.start(oscdump, {QStringLiteral("-L"), QString::number(dumpPort)});
+    ASSERT_TRUE(dump.waitForStarted());
+    QByteArray printed;
+    const auto heard = [&](const QByteArray& line) {
+        return WaitFor(
+            [&] {
+                printed += dump.readAllStandardOutput();
+                return printed.contains(line);
+            },
+            5000);
+    };
+    // oscdump listens once it prints: a paused film's time, moved, is pushed at once.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            control.state.FilmTime += 0.5;
+            printed += dump.readAllStandardOutput();
+            return printed.contains("/kinetra/time f");
+        },
+        5000));
+    control.state.Show = TRemoteShowState::Playing;
+    EXPECT_TRUE(heard("/kinetra/state s \"playing\"")) << printed.toStdString();
+    for (double t = 101; t <= 103; ++t) {
+        control.state.FilmTime = t;
+        EXPECT_TRUE(heard(QStringLiteral("/kinetra/time f %1.0").arg(t).toLatin1()))
+            << printed.toStdString();
+    }
+    control.state.Show = TRemoteShowState::Paused;
+    EXPECT_TRUE(heard("/kinetra/state s \"paused\"")) << printed.toStdString();
     dump.kill();
     dump.waitForFinished();
 }

@@ -132,6 +132,18 @@ try {
   took("abort on the wire", asked);
   assert.match(log(), /Remote HTTP 127\.0\.0\.1: start 1: done/);
   assert.match(log(), /Remote HTTP 127\.0\.0\.1: abort: done/);
+
+  // The panel's STOP is the program's emergency stop, as F12.
+  await page.getByRole("button", { name: "Czas" }).click();
+  await expectState("Trwa projekcja", 10000);
+  await until("the film time on the wire again", () => wire.time > 500, 10000);
+  asked = Date.now();
+  await page.getByRole("button", { name: "STOP – zatrzymanie awaryjne" }).click();
+  await expectState("Bezczynny", REACT_MS);
+  took("emergency stop in the page", asked);
+  await until("zeros on the wire after STOP", () => wire.time === 0 && wire.at > asked, REACT_MS);
+  took("emergency stop on the wire", asked);
+  assert.match(log(), /Zatrzymanie awaryjne: zdalne sterowanie HTTP 127\.0\.0\.1/);
   console.log(`reactions (goal 500 ms): ${reactions.join(", ")}`);
   console.log("panel against the desktop program: 1 passed, 0 failed");
 } catch (error) {

@@ -67,6 +67,13 @@ try {
   await expectState("Trwa projekcja");
   await page.click("#abort");
   await expectState("Bezczynny");
+
+  // The emergency stop is always there, named for a screen reader too.
+  await page.getByRole("button", { name: "Rejs" }).click();
+  await expectState("Trwa projekcja");
+  await page.getByRole("button", { name: "STOP – zatrzymanie awaryjne" }).click();
+  await expectState("Bezczynny");
+  assert.equal(await page.isDisabled("#stop"), false);
   console.log("panel: 1 passed, 0 failed");
 } catch (error) {
   failed = true;
