@@ -2,7 +2,6 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
-#include <QTcpServer>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <algorithm>
@@ -40,8 +39,10 @@ void refuse(std::unique_ptr<QWebSocket> client, QWebSocketProtocol::CloseCode co
 
 TRemoteHttpServer::TRemoteHttpServer(TRemoteRouter& router, TRemoteKeyCheck& keys,
                                      IRemoteControl& control,
-                                     std::function<void(const QString&)> log)
-    : m_router(router), m_keys(keys), m_control(control), m_log(std::move(log))
+                                     std::function<void(const QString&)> log,
+                                     const TRemoteLimits& limits)
+    : m_router(router), m_keys(keys), m_control(control), m_log(std::move(log)),
+      m_connections(new TRemoteConnections(limits, m_log, this))
 {
     m_clock.start();
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this,
@@ -58,20 +59,25 @@ TRemoteHttpServer::~TRemoteHttpServer()
 
 quint16 TRemoteHttpServer::Listen(const QHostAddress& address, quint16 port)
 {
-    const quint16 bound = listen(address, port);
-    if (bound == 0)
+    if (!m_connections->listen(address, port)) {
         m_log(QStringLiteral("Remote HTTP: cannot listen on %1:%2")
                   .arg(address.toString())
                   .arg(port));
-    return bound;
+        return 0;
+    }
+    bind(m_connections);
+    return m_connections->serverPort();
 }
 
 bool TRemoteHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
     // Taken as handled and left unanswered, an upgrade goes to the WebSocket server;
     // acceptClients checks it.
-    if (request.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+    if (request.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
+        m_connections->Upgraded(socket);
         return true;
+    }
+    m_connections->Answered(socket);
     TRemoteHttpRequest plain;
     plain.Method = methodName(request.method());
     plain.Path = request.url().path();

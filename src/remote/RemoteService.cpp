@@ -17,9 +17,15 @@ QByteArray RemotePanelPage()
     return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
 }
 
-TRemoteService::TRemoteService(IRemoteControl& control, std::function<void(const QString&)> log)
-    : m_control(control), m_log(std::move(log))
+TRemoteService::TRemoteService(IRemoteControl& control, std::function<void(const QString&)> log,
+                               const TRemoteLimits& limits)
+    : m_control(control), m_log(std::move(log)), m_limits(limits)
 {
+}
+
+size_t TRemoteService::HttpConnections() const
+{
+    return m_http ? m_http->Connections() : 0;
 }
 
 TRemoteService::~TRemoteService() = default;
@@ -48,7 +54,7 @@ bool TRemoteService::Start(const TRemoteSettings& settings, QString* error)
     m_keys = std::make_unique<TRemoteKeyCheck>(settings.KeyHash);
     m_actions = std::make_unique<TRemoteActions>(m_control, m_log);
     m_router = std::make_unique<TRemoteRouter>(*m_actions, *m_keys, RemotePanelPage(), m_log);
-    m_http = std::make_unique<TRemoteHttpServer>(*m_router, *m_keys, m_control, m_log);
+    m_http = std::make_unique<TRemoteHttpServer>(*m_router, *m_keys, m_control, m_log, m_limits);
     m_httpPort = m_http->Listen(address, quint16(settings.HttpPort));
     if (m_httpPort == 0)
         return fail(tr("port HTTP %1 jest zajęty").arg(settings.HttpPort));

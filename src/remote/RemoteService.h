@@ -3,6 +3,7 @@
 // WebSocket server and the OSC server, started from the settings. Nothing listens while
 // the settings say off, or before a key has been made. Main thread.
 
+#include "remote/RemoteConnections.h"
 #include "remote/RemoteControl.h"
 #include "remote/RemoteSettings.h"
 
@@ -21,7 +22,8 @@ class TRemoteService
     Q_DECLARE_TR_FUNCTIONS(TRemoteService)
 
 public:
-    TRemoteService(IRemoteControl& control, std::function<void(const QString&)> log);
+    TRemoteService(IRemoteControl& control, std::function<void(const QString&)> log,
+                   const TRemoteLimits& limits = {});
     ~TRemoteService();
 
     // Stops what runs and starts again with these settings. False, with the reason (in the
@@ -32,10 +34,13 @@ public:
     bool Running() const { return m_http != nullptr; }
     quint16 HttpPort() const { return m_httpPort; }
     quint16 OscPort() const { return m_oscPort; }
+    // The HTTP connections open now, WebSocket clients aside.
+    size_t HttpConnections() const;
 
 private:
     IRemoteControl& m_control;
     std::function<void(const QString&)> m_log;
+    TRemoteLimits m_limits;
     std::unique_ptr<TRemoteKeyCheck> m_keys;
     std::unique_ptr<TRemoteActions> m_actions;
     std::unique_ptr<TRemoteRouter> m_router;

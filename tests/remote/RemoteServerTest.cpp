@@ -39,6 +39,11 @@ protected:
 class RemoteServerTest : public EventLoopTest
 {
 protected:
+    explicit RemoteServerTest(const TRemoteLimits& limits = {})
+        : service(control, [this](const QString& line) { lines << line; }, limits)
+    {
+    }
+
     void SetUp() override
     {
         settings.Enabled = true;
@@ -92,7 +97,25 @@ protected:
     TFakeRemoteControl control;
     QStringList lines;
     TRemoteSettings settings;
-    TRemoteService service{control, [this](const QString& line) { lines << line; }};
+    TRemoteService service;
+};
+
+// The HTTP connection limits made small enough to watch.
+class TightLimitsTest : public RemoteServerTest
+{
+protected:
+    static constexpr TRemoteLimits kLimits{300, 20};
+    TightLimitsTest() : RemoteServerTest(kLimits) {}
+
+    std::unique_ptr<QTcpSocket> connected(const QByteArray& sent = {})
+    {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, service.HttpPort());
+        EXPECT_TRUE(
+            WaitFor([&] { return socket->state() == QAbstractSocket::ConnectedState; }, 5000));
+        socket->write(sent);
+        return socket;
+    }
 };
 
 TEST_F(RemoteServerTest, TheApiAnswersAndRefusesOnLoopback)
@@ -144,6 +167,60 @@ TEST_F(RemoteServerTest, ManyStalledConnectionsHoldNothingUp)
         socket->write("GET /api/sta");
     EXPECT_EQ(call("GET", "/api/state").status, 200) << count << " stalled connections";
     EXPECT_TRUE(control.calls.isEmpty());
+    if (count > TRemoteLimits{}.MaxConnections) {
+        EXPECT_LE(service.HttpConnections(), size_t(TRemoteLimits{}.MaxConnections));
+        EXPECT_EQ(lines.count("Remote HTTP: more than 256 connections, the one waiting longest "
+                              "for its request dropped"),
+                  1);
+    }
+}
+
+// A request that does not come whole in time loses its connection, however it stalls; the
+// cause is logged once. A WebSocket client is the WebSocket server's, never dropped so.
+TEST_F(TightLimitsTest, SlowRequestsAreDroppedWebSocketsStay)
+{
+    QWebSocket events;
+    bool eventsOpen = false;
+    QObject::connect(&events, &QWebSocket::connected, [&] { eventsOpen = true; });
+    events.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/api/events?key=%2")
+                         .arg(service.HttpPort())
+                         .arg(kServerKey)));
+    ASSERT_TRUE(WaitFor([&] { return eventsOpen; }, 5000));
+
+    const QByteArray stalls[] = {
+        {},                                           // nothing at all
+        "GET /api/state HTTP/1.1\r\nHost: 127.0.",     // headers cut short
+        "POST /api/pause HTTP/1.1\r\nContent-Length: 100\r\n\r\n{\"a\":", // body cut short
+    };
+    std::vector<std::unique_ptr<QTcpSocket>> slow;
+    for (const QByteArray& sent : stalls)
+        slow.push_back(connected(sent));
+    for (size_t i = 0; i < slow.size(); ++i)
+        EXPECT_TRUE(WaitFor(
+            [&] { return slow[i]->state() == QAbstractSocket::UnconnectedState; }, 5000))
+            << i;
+    EXPECT_EQ(lines.count("Remote HTTP: a request not complete within 300 ms, its connection "
+                          "dropped"),
+              1);
+    EXPECT_EQ(events.state(), QAbstractSocket::ConnectedState);
+    EXPECT_TRUE(control.calls.isEmpty());
+    EXPECT_EQ(call("GET", "/api/state").status, 200);
+}
+
+// Past the most connections, the one waiting longest goes: stalled clients never shut a
+// real one out, and the server holds no more than its bound.
+TEST_F(TightLimitsTest, TheOldestStalledConnectionMakesRoom)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> stalled;
+    for (int i = 0; i < 3 * kLimits.MaxConnections; ++i)
+        stalled.push_back(connected("GET /"));
+    EXPECT_EQ(call("GET", "/api/state").status, 200);
+    EXPECT_LE(service.HttpConnections(), size_t(kLimits.MaxConnections));
+    EXPECT_TRUE(WaitFor(
+        [&] { return stalled.front()->state() == QAbstractSocket::UnconnectedState; }, 5000));
+    EXPECT_EQ(lines.count("Remote HTTP: more than 20 connections, the one waiting longest for "
+                          "its request dropped"),
+              1);
 }
 
 TEST_F(RemoteServerTest, EventsPushEveryChangeAndRefuseAWrongKey)
