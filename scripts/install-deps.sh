@@ -7,14 +7,15 @@ set -euo pipefail
 
 # Building and running: compiler and build tools, the libraries (libltc reads linear
 # timecode, FFmpeg's draw the film's sound in the editor; Qt's HTTP server and WebSockets
-# and liblo serve the remote control), ffmpeg for the demo film, ImageMagick and the font
-# for the drawn icons, Qt's Linguist tools (lupdate, lrelease) and Qt's own translations.
+# and liblo serve the remote control, libqrencode draws its panel's link for a tablet),
+# ffmpeg for the demo film, ImageMagick and the font for the drawn icons, Qt's Linguist tools
+# (lupdate, lrelease) and Qt's own translations.
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins qt6-translations-l10n qt6-l10n-tools
   libmpv-dev ffmpeg libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   libpugixml-dev libsodium-dev libfontconfig-dev libltc-dev
-  qt6-httpserver-dev qt6-websockets-dev liblo-dev
+  qt6-httpserver-dev qt6-websockets-dev liblo-dev libqrencode-dev
   imagemagick fonts-dejavu-core
 )
 # Testing adds: GoogleTest and Google Benchmark, the clang tools (formatting, tidy, the
@@ -22,8 +23,8 @@ packages=(
 # tests (and xcb's headers for the start-up benchmark, which watches that server), the
 # desktop-entry checker of the package test, and tshark, which dissects the packets of the
 # Art-Net tests; liblo's oscsend and oscdump, Chromium and Node.js for the remote control's
-# tests (Playwright's driver comes from npm into the build folder, with no browser of its own);
-# stress-ng, which keeps the cores busy while the suite is run under load.
+# tests (Playwright's driver comes from npm into the build folder, with no browser of its own)
+# and zbar's reader of the QR code it paints; stress-ng, which keeps the cores busy while the suite is run under load.
 test_packages=(
   clang clang-format clang-tidy libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -31,7 +32,7 @@ test_packages=(
   xvfb xauth x11-xserver-utils openbox xdotool libxcb1-dev
   desktop-file-utils
   tshark
-  liblo-tools chromium nodejs stress-ng
+  liblo-tools chromium nodejs zbar-tools stress-ng
 )
 
 case "${1:-}" in

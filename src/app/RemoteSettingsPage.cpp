@@ -1,9 +1,12 @@
 #include "app/RemoteSettingsPage.h"
 
+#include "app/QrCodeView.h"
+
 #include "core/Messages.h"
 #include "core/PasswordHash.h"
 #include "remote/RemoteAccessKey.h"
 #include "remote/RemoteOsc.h"
+#include "remote/RemotePanelLink.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -72,6 +75,9 @@ QWidget* TRemoteSettingsPage::CreateWidget()
     auto* btNewKey = named(new QToolButton, "btRemoteNewKey", newKey->text());
     btNewKey->setDefaultAction(newKey);
     column->addWidget(btNewKey);
+    m_qrCode = named(new TQrCodeView, "qrRemotePanel", tr("Kod QR panelu z kluczem dostępu"));
+    m_qrCode->setVisible(false);
+    column->addWidget(m_qrCode);
     auto* hint = new QLabel(QStringLiteral(
         "Klucz jest pokazywany tylko raz. Panel: http://adres:port/ w przeglądarce."));
     hint->setWordWrap(true);
@@ -83,16 +89,32 @@ QWidget* TRemoteSettingsPage::CreateWidget()
         if (on && m_stored.KeyHash.isEmpty() && m_newKey.isEmpty())
             makeKey();
     });
+    // The code follows the address and port while the new key is shown.
+    QObject::connect(m_edBindAddress, &QLineEdit::textChanged, page, [this] { showLink(); });
+    QObject::connect(m_seHttpPort, &QSpinBox::valueChanged, page, [this] { showLink(); });
     return page;
 }
 
 void TRemoteSettingsPage::makeKey()
 {
     m_newKey = NewRemoteAccessKey();
-    const TRemoteSettings settings = typed();
     m_edKey->setText(m_newKey);
+    showLink();
+}
+
+void TRemoteSettingsPage::showLink()
+{
+    if (m_newKey.isEmpty())
+        return;
+    const TRemoteSettings settings = typed();
     m_edKey->setToolTip(
         QStringLiteral("http://%1:%2/").arg(settings.BindAddress).arg(settings.HttpPort));
+    const QString link = RemotePanelLink(settings.BindAddress, settings.HttpPort, m_newKey,
+                                         LocalIpv4Addresses());
+    m_qrCode->SetCode(EncodeQrCode(link.toUtf8()));
+    m_qrCode->setAccessibleDescription(link);
+    m_qrCode->setToolTip(link);
+    m_qrCode->setVisible(m_qrCode->Code().has_value());
 }
 
 TRemoteSettings TRemoteSettingsPage::typed() const

@@ -4,14 +4,20 @@
 #include "MemoryBackend.h"
 #include "screen/RecordingPresenter.h"
 
+#include "app/QrCodeView.h"
 #include "app/RemoteSettingsPage.h"
 #include "app/RemoteWiring.h"
 #include "core/MemRegistry.h"
 #include "core/PasswordHash.h"
+#include "remote/RemotePanelLink.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QProcess>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -66,6 +72,33 @@ TEST_F(RemoteSettingsPageTest, SwitchingOnMakesAKeyShownOnceAndStoredHashed)
     again.Save();
     EXPECT_TRUE(CheckPassword(again.NewKey(), ReadRemoteSettings(store).KeyHash));
     EXPECT_FALSE(CheckPassword(shown, ReadRemoteSettings(store).KeyHash));
+}
+
+// The QR code comes with the new key only, follows the port, and a reader of QR codes reads
+// the panel's link with the key from what is painted.
+TEST_F(RemoteSettingsPageTest, TheNewKeysQrCodeReadsAsThePanelsLink)
+{
+    auto* qr = child<TQrCodeView>("qrRemotePanel");
+    ASSERT_TRUE(qr);
+    EXPECT_FALSE(qr->isVisibleTo(widget.get()));
+    EXPECT_FALSE(qr->accessibleName().isEmpty());
+    child<QCheckBox>("cbRemoteEnabled")->setChecked(true);
+    child<QSpinBox>("seRemoteHttpPort")->setValue(8480);
+    const QString link = QStringLiteral("http://127.0.0.1:8480/#key=") + page.NewKey();
+    EXPECT_TRUE(qr->isVisibleTo(widget.get()));
+    EXPECT_EQ(qr->accessibleDescription(), link);
+
+    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+    if (zbarimg.isEmpty())
+        GTEST_SKIP() << "zbar-tools (zbarimg) is not installed: the painted code is not read";
+    qr->resize(qr->sizeHint());
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("qr.png"));
+    ASSERT_TRUE(qr->grab().save(picture));
+    QProcess reader;
+    reader.start(zbarimg, {QStringLiteral("--raw"), QStringLiteral("-q"), picture});
+    ASSERT_TRUE(reader.waitForFinished(30'000));
+    EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), link);
 }
 
 TEST_F(RemoteSettingsPageTest, AddressesThatAreNoneAreRefused)

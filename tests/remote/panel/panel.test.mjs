@@ -74,6 +74,14 @@ try {
   await page.getByRole("button", { name: "STOP – zatrzymanie awaryjne" }).click();
   await expectState("Bezczynny");
   assert.equal(await page.isDisabled("#stop"), false);
+
+  // The QR code's link carries the key in its fragment: straight to the panel, and the key
+  // gone from the address bar.
+  const tablet = await (await browser.newContext({ viewport: { width: 800, height: 1280 } })).newPage();
+  await tablet.goto(`${url}#key=${key}`);
+  await tablet.waitForSelector("#shows button", { timeout: 5000 });
+  assert.equal(await tablet.isVisible("#keyForm"), false);
+  assert.equal(new URL(tablet.url()).hash, "");
   console.log("panel: 1 passed, 0 failed");
 } catch (error) {
   failed = true;
