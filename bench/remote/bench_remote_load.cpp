@@ -1,8 +1,12 @@
 // The show's output cadence while the remote control is busy: the engine's send lateness p99
-// (as bench_artnet_cadence measures it, 10 ms interval, 1,000 cycles a run) with 100 WebSocket
-// clients receiving the state of a playing show and 200 HTTP requests a second on the main
-// thread's event loop, against the same run with the remote control idle. Bounded: a few runs
-// per case, every client and request on loopback.
+// (as bench_artnet_cadence measures it, 10 ms interval, 1,000 cycles a run) with the remote
+// control idle, then with 100 WebSocket clients receiving the state of a playing show and
+// 200 HTTP requests a second on the main thread's event loop, then with that and 1,000
+// connections opened at once that never finish their request. The three cases take turns,
+// kRounds rounds (the order turning with each round, so a drift of the machine falls on all
+// alike), and each case's figure is the median of its runs' p99s: one run's p99 is its 10th
+// worst cycle, which a single disturbance of the machine moves. Bounded: every client and
+// request on loopback, every wait with a time limit.
 
 #include "artnet/CadenceRun.h"
 #include "core/PasswordHash.h"
@@ -10,37 +14,49 @@
 #include "remote/RemoteService.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
 
-constexpr int kRuns = 3;
+constexpr int kRounds = 7;
 constexpr int kCycles = 1000;
 constexpr int kClients = 100;
 constexpr int kRequestsPerSecond = 200;
+constexpr int kStalledConnections = 1000;
 const QString kKey = QStringLiteral("BENCHKEYBENCHKEYBENCHKEYBE");
 
-double pooledP99(const std::vector<TCadenceResult>& results)
+enum TCase
 {
-    std::vector<double> all;
-    for (const TCadenceResult& r : results)
-        all.insert(all.end(), r.engineLateUs.begin(), r.engineLateUs.end());
-    std::sort(all.begin(), all.end());
-    return all.empty() ? 0.0 : all[std::min(all.size() - 1, all.size() * 99 / 100)];
+    Idle,
+    Loaded,
+    Connections,
+    kCases
+};
+const char* const kCaseNames[kCases] = {"idle", "loaded", "loaded + 1,000 connections"};
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return condition();
 }
 
 // The remote control with its clients, on the main thread while it lives.
 class TRemoteLoad
 {
 public:
-    TRemoteLoad()
+    explicit TRemoteLoad(bool stalled)
     {
         control.state.Show = TRemoteShowState::Playing;
         TRemoteSettings settings;
@@ -59,9 +75,6 @@ public:
             client->open(events);
             clients.push_back(std::move(client));
         }
-        const QByteArray request = "GET /api/state HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                                   "Authorization: Bearer " +
-                                   kKey.toLatin1() + "\r\n\r\n";
         for (int i = 0; i < 4; ++i) {
             auto socket = std::make_unique<QTcpSocket>();
             QObject::connect(socket.get(), &QTcpSocket::readyRead, [this, s = socket.get()] {
@@ -70,7 +83,20 @@ public:
             socket->connectToHost(QHostAddress::LocalHost, service.HttpPort());
             requesters.push_back(std::move(socket));
         }
+        // Every client in place before the run: the run measures the load, not its setting up.
+        waitFor(
+            [this] {
+                return std::all_of(clients.begin(), clients.end(),
+                                   [](const auto& c) { return c->isValid(); }) &&
+                       std::all_of(requesters.begin(), requesters.end(), [](const auto& s) {
+                           return s->state() == QAbstractSocket::ConnectedState;
+                       });
+            },
+            10'000);
         // 4 connections, one request each every 20 ms: 200 a second; the film time moves.
+        const QByteArray request = "GET /api/state HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                   "Authorization: Bearer " +
+                                   kKey.toLatin1() + "\r\n\r\n";
         ticker.setInterval(1000 * int(requesters.size()) / kRequestsPerSecond);
         QObject::connect(&ticker, &QTimer::timeout, [this, request] {
             control.state.FilmTime += 0.02;
@@ -81,62 +107,91 @@ public:
                 }
         });
         ticker.start();
+        // Opened at once as the run starts; each writes the start of a request and no more.
+        for (int i = 0; stalled && i < kStalledConnections; ++i) {
+            auto socket = std::make_unique<QTcpSocket>();
+            QObject::connect(socket.get(), &QTcpSocket::connected,
+                             [s = socket.get()] { s->write("GET /api/sta"); });
+            socket->connectToHost(QHostAddress::LocalHost, service.HttpPort());
+            this->stalled.push_back(std::move(socket));
+        }
     }
 
     TFakeRemoteControl control;
     TRemoteService service{control, [](const QString&) {}};
     std::vector<std::unique_ptr<QWebSocket>> clients;
     std::vector<std::unique_ptr<QTcpSocket>> requesters;
+    std::vector<std::unique_ptr<QTcpSocket>> stalled;
     QTimer ticker;
     long pushed = 0;
     long asked = 0;
     long answered = 0;
 };
 
-double s_idleP99 = 0;
-
-void Cadence(benchmark::State& state, bool loaded)
+double median(std::vector<double> values)
 {
-    std::vector<TCadenceResult> results;
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+QString joined(const std::vector<double>& values)
+{
+    QStringList texts;
+    for (const double v : values)
+        texts << QString::number(v, 'f', 0);
+    return texts.join(QLatin1Char(' '));
+}
+
+void RemoteLoad(benchmark::State& state)
+{
+    std::array<std::vector<double>, kCases> p99s;
     long pushed = 0, asked = 0, answered = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kRuns; ++i) {
-            std::unique_ptr<TRemoteLoad> load = loaded ? std::make_unique<TRemoteLoad>() : nullptr;
-            results.push_back(
-                RunCadence(std::chrono::milliseconds(10), kCycles, TCadenceLoad::Idle));
-            if (load) {
-                pushed += load->pushed;
-                asked += load->asked;
-                answered += load->answered;
+        for (int round = 0; round < kRounds; ++round) {
+            for (int turn = 0; turn < kCases; ++turn) {
+                const auto which = TCase((turn + round) % kCases);
+                std::unique_ptr<TRemoteLoad> load =
+                    which == Idle ? nullptr : std::make_unique<TRemoteLoad>(which == Connections);
+                const TCadenceResult run =
+                    RunCadence(std::chrono::milliseconds(10), kCycles, TCadenceLoad::Idle);
+                p99s[which].push_back(run.engine.p99Us);
+                if (load) {
+                    pushed += load->pushed;
+                    asked += load->asked;
+                    answered += load->answered;
+                }
             }
         }
     }
-    const double p99 = pooledP99(results);
-    state.counters["p99_all_us"] = p99;
-    if (!loaded) {
-        s_idleP99 = p99;
-        std::printf("remote idle: cadence p99 over %d runs %.0f us\n", kRuns, p99);
-        return;
+    const double idle = median(p99s[Idle]);
+    std::printf("remote control: cadence p99, median of %d runs each (every run's p99 in us)\n",
+                kRounds);
+    for (int c = 0; c < kCases; ++c) {
+        const double p99 = median(p99s[c]);
+        const double ratio = p99 / std::max(1.0, idle);
+        std::printf("  %-28s %6.0f us  ratio %.2f%s  [%s]\n", kCaseNames[c], p99, ratio,
+                    c == Idle ? "" : (ratio <= 1.10 ? " (within 1.10)" : " (beyond 1.10)"),
+                    qPrintable(joined(p99s[c])));
     }
-    const double ratio = p99 / std::max(1.0, s_idleP99);
-    state.counters["p99_loaded/idle"] = ratio;
-    state.counters["ws_messages"] = double(pushed);
-    state.counters["http_requests"] = double(asked);
+    std::printf("  load: %ld WebSocket messages, %ld of %ld requests answered\n", pushed, answered,
+                asked);
+    state.counters["p99_idle_us"] = idle;
+    state.counters["p99_loaded/idle"] = median(p99s[Loaded]) / std::max(1.0, idle);
+    state.counters["p99_connections/idle"] = median(p99s[Connections]) / std::max(1.0, idle);
     state.counters["http_answered"] = double(answered);
-    std::printf("remote loaded (%d WebSocket clients, %d requests/s): cadence p99 %.0f us, "
-                "idle %.0f us, ratio %.2f (%s 1.10); %ld WebSocket messages, %ld of %ld "
-                "requests answered\n",
-                kClients, kRequestsPerSecond, p99, s_idleP99, ratio,
-                ratio <= 1.10 ? "within" : "beyond", pushed, answered, asked);
 }
 
-BENCHMARK_CAPTURE(Cadence, remote_idle, false)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Cadence, remote_loaded, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RemoteLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The stalled connections and the server's side of them need the descriptors.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

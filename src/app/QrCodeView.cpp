@@ -39,6 +39,6 @@ void TQrCodeView::paintEvent(QPaintEvent*)
     for (int y = 0; y < m_code->Width; ++y)
         for (int x = 0; x < m_code->Width; ++x)
             if (m_code->IsDark(x, y))
-                painter.fillRect((x + kQuietModules) * pixels, (y + kQuietModules) * pixels,
-                                 pixels, pixels, Qt::black);
+                painter.fillRect((x + kQuietModules) * pixels, (y + kQuietModules) * pixels, pixels,
+                                 pixels, Qt::black);
 }

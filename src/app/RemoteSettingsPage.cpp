@@ -109,8 +109,8 @@ void TRemoteSettingsPage::showLink()
     const TRemoteSettings settings = typed();
     m_edKey->setToolTip(
         QStringLiteral("http://%1:%2/").arg(settings.BindAddress).arg(settings.HttpPort));
-    const QString link = RemotePanelLink(settings.BindAddress, settings.HttpPort, m_newKey,
-                                         LocalIpv4Addresses());
+    const QString link =
+        RemotePanelLink(settings.BindAddress, settings.HttpPort, m_newKey, LocalIpv4Addresses());
     m_qrCode->SetCode(EncodeQrCode(link.toUtf8()));
     m_qrCode->setAccessibleDescription(link);
     m_qrCode->setToolTip(link);

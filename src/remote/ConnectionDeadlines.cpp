@@ -11,9 +11,9 @@ std::optional<TConnectionDeadlines::TId> TConnectionDeadlines::Opened(TId id, in
 {
     std::optional<TId> dropped;
     if (m_since.size() >= m_maxOpen) {
-        const auto oldest = std::min_element(
-            m_since.begin(), m_since.end(),
-            [](const auto& a, const auto& b) { return a.second < b.second; });
+        const auto oldest =
+            std::min_element(m_since.begin(), m_since.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
         dropped = oldest->first;
         m_since.erase(oldest);
     }

@@ -6,9 +6,8 @@
 
 void TOscPushes::Heard(const QHostAddress& address, quint16 port, int64_t nowMs)
 {
-    m_peers.removeIf([&](const TOscPeer& peer) {
-        return peer.Port == port && peer.Address.isEqual(address);
-    });
+    m_peers.removeIf(
+        [&](const TOscPeer& peer) { return peer.Port == port && peer.Address.isEqual(address); });
     if (m_peers.size() >= kPeersKept)
         m_peers.removeFirst();
     m_peers.append({address, port, nowMs});
@@ -29,9 +28,8 @@ QList<QByteArray> TOscPushes::Tick(const TRemoteState& state, int64_t nowMs)
         m_sentState = state.Show;
     }
     // A playing film's time changes with every frame: the interval paces it.
-    const bool timeDue = state.FilmTime != m_sentTime &&
-                         (state.Show != TRemoteShowState::Playing ||
-                          nowMs - m_sentTimeAt >= kTimeIntervalMs);
+    const bool timeDue = state.FilmTime != m_sentTime && (state.Show != TRemoteShowState::Playing ||
+                                                          nowMs - m_sentTimeAt >= kTimeIntervalMs);
     if (stateChanged || timeDue) {
         datagrams.append(OscTimeMessage(state));
         m_sentTime = state.FilmTime;

@@ -39,10 +39,8 @@ TOscDecision decide(const QByteArray& path, const QByteArray& types, lo_arg** ar
     }
     // Without arguments; the state is only asked for.
     static const std::pair<const char*, std::optional<TRemoteAction>> plain[] = {
-        {"/kinetra/pause", TRemoteAction::Pause},
-        {"/kinetra/resume", TRemoteAction::Resume},
-        {"/kinetra/abort", TRemoteAction::Abort},
-        {"/kinetra/stop", TRemoteAction::EmergencyStop},
+        {"/kinetra/pause", TRemoteAction::Pause}, {"/kinetra/resume", TRemoteAction::Resume},
+        {"/kinetra/abort", TRemoteAction::Abort}, {"/kinetra/stop", TRemoteAction::EmergencyStop},
         {"/kinetra/state", std::nullopt},
     };
     for (const auto& [name, action] : plain) {

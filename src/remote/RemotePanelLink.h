@@ -18,8 +18,8 @@ QList<QHostAddress> LocalIpv4Addresses();
 
 struct TQrCode
 {
-    int Width = 0;                  // modules a side, without the quiet zone
-    std::vector<bool> Dark;         // Width * Width
+    int Width = 0;          // modules a side, without the quiet zone
+    std::vector<bool> Dark; // Width * Width
     bool IsDark(int x, int y) const { return Dark[size_t(y) * size_t(Width) + size_t(x)]; }
 };
 

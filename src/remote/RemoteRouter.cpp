@@ -37,8 +37,7 @@ bool isCommandPath(const QString& path)
 {
     return path == QLatin1String("/api/pause") || path == QLatin1String("/api/resume") ||
            path == QLatin1String("/api/abort") || path == QLatin1String("/api/stop") ||
-           path == QLatin1String("/api/shows/start") ||
-           startPath().match(path).hasMatch();
+           path == QLatin1String("/api/shows/start") || startPath().match(path).hasMatch();
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The remote control's server over a simulated show, for the web panel's browser test: two
 // shows; a started one plays at once, its time running with the clock; pause, resume and
-// abort as the player window's buttons, the emergency stop as abort. Prints "PORT <http port> KEY <key>" once it listens
-// on 127.0.0.1 and runs until its standard input closes. With --hash KEY it only prints the
-// key's hash as the settings file stores it, for the desktop program's browser test.
+// abort as the player window's buttons, the emergency stop as abort. Prints
+// "PORT <http port> KEY <key>" once it listens on 127.0.0.1 and runs until its standard input
+// closes. With --hash KEY it only prints the key's hash as the settings file stores it, for
+// the desktop program's browser test.
 #include "core/PasswordHash.h"
 #include "remote/RemoteAccessKey.h"
 #include "remote/RemoteService.h"

@@ -20,7 +20,9 @@ TEST(RemotePanelLink, TheAddressATabletReaches)
         {"127.0.0.1", local, "http://127.0.0.1:8470/#key=ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
         {"10.0.0.3", local, "http://10.0.0.3:8470/#key=ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
         {"0.0.0.0", local, "http://192.168.1.20:8470/#key=ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-        {"0.0.0.0", {QHostAddress("127.0.0.1")}, "http://0.0.0.0:8470/#key=ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {"0.0.0.0",
+         {QHostAddress("127.0.0.1")},
+         "http://0.0.0.0:8470/#key=ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RemotePanelLink(c.bind, 8470, kLinkKey, c.local), QString::fromLatin1(c.link))

@@ -40,7 +40,8 @@ class RemoteServerTest : public EventLoopTest
 {
 protected:
     explicit RemoteServerTest(const TRemoteLimits& limits = {})
-        : service(control, [this](const QString& line) { lines << line; }, limits)
+        : service(
+              control, [this](const QString& line) { lines << line; }, limits)
     {
     }
 
@@ -188,16 +189,16 @@ TEST_F(TightLimitsTest, SlowRequestsAreDroppedWebSocketsStay)
     ASSERT_TRUE(WaitFor([&] { return eventsOpen; }, 5000));
 
     const QByteArray stalls[] = {
-        {},                                           // nothing at all
-        "GET /api/state HTTP/1.1\r\nHost: 127.0.",     // headers cut short
+        {},                                                               // nothing at all
+        "GET /api/state HTTP/1.1\r\nHost: 127.0.",                        // headers cut short
         "POST /api/pause HTTP/1.1\r\nContent-Length: 100\r\n\r\n{\"a\":", // body cut short
     };
     std::vector<std::unique_ptr<QTcpSocket>> slow;
     for (const QByteArray& sent : stalls)
         slow.push_back(connected(sent));
     for (size_t i = 0; i < slow.size(); ++i)
-        EXPECT_TRUE(WaitFor(
-            [&] { return slow[i]->state() == QAbstractSocket::UnconnectedState; }, 5000))
+        EXPECT_TRUE(
+            WaitFor([&] { return slow[i]->state() == QAbstractSocket::UnconnectedState; }, 5000))
             << i;
     EXPECT_EQ(lines.count("Remote HTTP: a request not complete within 300 ms, its connection "
                           "dropped"),
