@@ -1,11 +1,13 @@
 // The show's output cadence while the remote control is busy: the engine's send lateness p99
-// (as bench_artnet_cadence measures it, 10 ms interval, 1,000 cycles a run) with the remote
+// (as bench_artnet_cadence measures it, 10 ms interval, 500 cycles a run) with the remote
 // control idle, then with 100 WebSocket clients receiving the state of a playing show and
 // 200 HTTP requests a second on the main thread's event loop, then with that and 1,000
 // connections opened at once that never finish their request. The three cases take turns,
 // kRounds rounds (the order turning with each round, so a drift of the machine falls on all
-// alike), and each case's figure is the median of its runs' p99s: one run's p99 is its 10th
-// worst cycle, which a single disturbance of the machine moves. Bounded: every client and
+// alike), and each case's figure is the median of its runs' p99s: one run's p99 is its 5th
+// worst cycle, which a single disturbance of the machine moves. Beside it, the median of each
+// round's ratio to the idle run of the same round, neighbours in time, which a machine whose
+// load comes and goes (one shared with other work) moves less. Bounded: every client and
 // request on loopback, every wait with a time limit.
 
 #include "artnet/CadenceRun.h"
@@ -28,8 +30,8 @@
 
 namespace {
 
-constexpr int kRounds = 7;
-constexpr int kCycles = 1000;
+constexpr int kRounds = 12;
+constexpr int kCycles = 500;
 constexpr int kClients = 100;
 constexpr int kRequestsPerSecond = 200;
 constexpr int kStalledConnections = 1000;
@@ -166,18 +168,25 @@ void RemoteLoad(benchmark::State& state)
     const double idle = median(p99s[Idle]);
     std::printf("remote control: cadence p99, median of %d runs each (every run's p99 in us)\n",
                 kRounds);
+    std::array<double, kCases> roundRatios{};
     for (int c = 0; c < kCases; ++c) {
         const double p99 = median(p99s[c]);
         const double ratio = p99 / std::max(1.0, idle);
-        std::printf("  %-28s %6.0f us  ratio %.2f%s  [%s]\n", kCaseNames[c], p99, ratio,
-                    c == Idle ? "" : (ratio <= 1.10 ? " (within 1.10)" : " (beyond 1.10)"),
-                    qPrintable(joined(p99s[c])));
+        std::vector<double> ratios;
+        for (int round = 0; round < kRounds; ++round)
+            ratios.push_back(p99s[c][round] / std::max(1.0, p99s[Idle][round]));
+        roundRatios[c] = median(ratios);
+        std::printf("  %-28s %6.0f us  ratio %.2f%s, by round %.2f  [%s]\n", kCaseNames[c], p99,
+                    ratio, c == Idle ? "" : (ratio <= 1.10 ? " (within 1.10)" : " (beyond 1.10)"),
+                    roundRatios[c], qPrintable(joined(p99s[c])));
     }
     std::printf("  load: %ld WebSocket messages, %ld of %ld requests answered\n", pushed, answered,
                 asked);
     state.counters["p99_idle_us"] = idle;
     state.counters["p99_loaded/idle"] = median(p99s[Loaded]) / std::max(1.0, idle);
     state.counters["p99_connections/idle"] = median(p99s[Connections]) / std::max(1.0, idle);
+    state.counters["round_loaded/idle"] = roundRatios[Loaded];
+    state.counters["round_connections/idle"] = roundRatios[Connections];
     state.counters["http_answered"] = double(answered);
 }
 

@@ -95,6 +95,12 @@ protected:
         return request(raw);
     }
 
+    QUrl eventsUrl(const QString& key) const
+    {
+        return QUrl(
+            QStringLiteral("ws://127.0.0.1:%1/api/events?key=%2").arg(service.HttpPort()).arg(key));
+    }
+
     TFakeRemoteControl control;
     QStringList lines;
     TRemoteSettings settings;
@@ -183,9 +189,7 @@ TEST_F(TightLimitsTest, SlowRequestsAreDroppedWebSocketsStay)
     QWebSocket events;
     bool eventsOpen = false;
     QObject::connect(&events, &QWebSocket::connected, [&] { eventsOpen = true; });
-    events.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/api/events?key=%2")
-                         .arg(service.HttpPort())
-                         .arg(kServerKey)));
+    events.open(eventsUrl(kServerKey));
     ASSERT_TRUE(WaitFor([&] { return eventsOpen; }, 5000));
 
     const QByteArray stalls[] = {
@@ -229,8 +233,7 @@ TEST_F(RemoteServerTest, EventsPushEveryChangeAndRefuseAWrongKey)
     QWebSocket wrong;
     bool closed = false;
     QObject::connect(&wrong, &QWebSocket::disconnected, [&] { closed = true; });
-    wrong.open(
-        QUrl(QStringLiteral("ws://127.0.0.1:%1/api/events?key=NOPE").arg(service.HttpPort())));
+    wrong.open(eventsUrl(QStringLiteral("NOPE")));
     ASSERT_TRUE(WaitFor([&] { return closed; }, 5000));
     EXPECT_EQ(wrong.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
 
@@ -238,9 +241,7 @@ TEST_F(RemoteServerTest, EventsPushEveryChangeAndRefuseAWrongKey)
     QStringList received;
     QObject::connect(&client, &QWebSocket::textMessageReceived,
                      [&](const QString& text) { received << text; });
-    client.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/api/events?key=%2")
-                         .arg(service.HttpPort())
-                         .arg(kServerKey)));
+    client.open(eventsUrl(kServerKey));
     ASSERT_TRUE(WaitFor([&] { return !received.isEmpty(); }, 5000));
     EXPECT_TRUE(received.first().contains("\"state\":\"idle\""));
 
