@@ -349,8 +349,9 @@ TEST_F(PlayEndToEndTest, HangUpQuitAndTerminateAbortWithZerosToo)
     }
 }
 
-// A show-control system aborts the headless show over OSC (liblo's own oscsend): it ends as
-// Ctrl+C does, zeros last; without its key file the show does not start.
+// A show-control system aborts the headless show over OSC (liblo's own oscsend), or makes
+// its emergency stop: it ends as Ctrl+C does, zeros last, the journal saying which and who;
+// without its key file the show does not start.
 TEST_F(PlayEndToEndTest, OscAbortsAShowWithItsRemoteControl)
 {
     const QString oscsend = QStandardPaths::findExecutable(QStringLiteral("oscsend"));
@@ -369,24 +370,40 @@ TEST_F(PlayEndToEndTest, OscAbortsAShowWithItsRemoteControl)
     ASSERT_TRUE(key.open(QIODevice::WriteOnly));
     key.write("KINETRAKEYKINETRAKEYKINETR\n");
     key.close();
-    TArtDmxCapture capture("127.0.0.2", port);
-    ASSERT_TRUE(capture.Bound());
-    bool sent = false;
-    play(
-        [&] {
-            capture.Poll();
-            const bool onTheWire =
-                std::any_of(capture.Frames.begin(), capture.Frames.end(),
-                            [](const TCapturedFrame& f) { return f.wide() > 0; });
-            if (onTheWire && !sent)
-                sent = QProcess::execute(oscsend, {"127.0.0.1", remotePort, "/kinetra/abort"}) == 0;
-        },
-        remote);
-    EXPECT_TRUE(sent);
-    EXPECT_EQ(exitCode, 128 + SIGINT) << stdErr.toStdString();
-    EXPECT_TRUE(stdErr.contains("Remote OSC 127.0.0.1: abort: done")) << stdErr.toStdString();
-    ASSERT_FALSE(capture.Frames.empty());
-    EXPECT_TRUE(capture.Frames.back().allZero());
+    const struct
+    {
+        const char* address;
+        const char* logged;
+        const char* ending;
+        const char* reason;
+    } cases[] = {
+        {"/kinetra/abort", "Remote OSC 127.0.0.1: abort: done", "abort", "remote control"},
+        {"/kinetra/stop", "Remote OSC 127.0.0.1: emergency stop: done", "emergencyStop",
+         "zdalne sterowanie OSC 127.0.0.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        TArtDmxCapture capture("127.0.0.2", port);
+        ASSERT_TRUE(capture.Bound());
+        bool sent = false;
+        play(
+            [&] {
+                capture.Poll();
+                const bool onTheWire =
+                    std::any_of(capture.Frames.begin(), capture.Frames.end(),
+                                [](const TCapturedFrame& f) { return f.wide() > 0; });
+                if (onTheWire && !sent)
+                    sent = QProcess::execute(oscsend, {"127.0.0.1", remotePort, c.address}) == 0;
+            },
+            remote);
+        EXPECT_TRUE(sent);
+        EXPECT_EQ(exitCode, 128 + SIGINT) << stdErr.toStdString();
+        EXPECT_TRUE(stdErr.contains(c.logged)) << stdErr.toStdString();
+        EXPECT_EQ(lastShow()["ending"].toString(), QString::fromLatin1(c.ending));
+        EXPECT_EQ(lastShow()["reason"].toString(), QString::fromLatin1(c.reason));
+        ASSERT_FALSE(capture.Frames.empty());
+        EXPECT_TRUE(capture.Frames.back().allZero());
+    }
 }
 
 // Piped into a reader that leaves after the first line, or started with standard output
