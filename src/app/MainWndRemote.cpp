@@ -11,7 +11,7 @@ void TwndMain::startRemote()
     m_remote = std::make_unique<TRemoteWiring>(
         m_projection->Controller(), *m_starter, m_screen->Screen(),
         [this](const QString& cause) { EmergencyStop(cause); },
-        [this](const QString& line) { m_log->Log(line); });
+        [this] { return m_emergencyStopped; }, [this](const QString& line) { m_log->Log(line); });
     ApplyRemoteSettings();
 }
 

@@ -15,10 +15,11 @@ QList<TRemoteShowEntry> RemoteShowsOf(const std::vector<TScreenElement>& element
 TRemoteWiring::TRemoteWiring(TProjectionController& controller, TShowStarter& starter,
                              TWorkScreen& screen,
                              std::function<void(const QString& cause)> emergencyStop,
+                             std::function<bool()> emergencyStopped,
                              std::function<void(const QString&)> log)
     : m_control(
           controller, starter, [&screen] { return RemoteShowsOf(screen.Elements()); },
-          std::move(emergencyStop)),
+          std::move(emergencyStop), std::move(emergencyStopped)),
       m_service(m_control, std::move(log))
 {
 }

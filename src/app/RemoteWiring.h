@@ -22,7 +22,7 @@ class TRemoteWiring
 public:
     TRemoteWiring(TProjectionController& controller, TShowStarter& starter, TWorkScreen& screen,
                   std::function<void(const QString& cause)> emergencyStop,
-                  std::function<void(const QString&)> log);
+                  std::function<bool()> emergencyStopped, std::function<void(const QString&)> log);
 
     // Listens as the settings say now (nothing while they say off).
     void Apply(TMemRegistry& store);

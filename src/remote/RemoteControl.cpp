@@ -96,7 +96,7 @@ TRemoteResult TRemoteActions::perform(const TRemoteCommand& command, const TRemo
     case TRemoteAction::Abort:
         break;
     }
-    if (state == TRemoteShowState::Idle)
+    if (state == TRemoteShowState::Idle || state == TRemoteShowState::EmergencyStopped)
         return refused("no-show", QStringLiteral("Żaden pokaz nie jest otwarty."));
     m_control.Abort();
     return done();

@@ -15,6 +15,8 @@ QString RemoteStateName(TRemoteShowState state)
         return QStringLiteral("paused");
     case TRemoteShowState::Ended:
         return QStringLiteral("ended");
+    case TRemoteShowState::EmergencyStopped:
+        return QStringLiteral("emergencyStop");
     case TRemoteShowState::Idle:
         break;
     }

@@ -15,6 +15,9 @@ enum class TRemoteShowState
     Playing,
     Paused,
     Ended, // the player window offers "Zamknij"
+    // No show, after an emergency stop, until the operator starts one at the screen (the
+    // Art-Net triggers are held back till then).
+    EmergencyStopped,
 };
 
 struct TRemoteState
@@ -30,7 +33,7 @@ struct TRemoteState
     friend bool operator==(const TRemoteState&, const TRemoteState&) = default;
 };
 
-// "idle", "loaded", "playing", "paused", "ended".
+// "idle", "loaded", "playing", "paused", "ended", "emergencyStop".
 QString RemoteStateName(TRemoteShowState state);
 QJsonObject RemoteStateJson(const TRemoteState& state);
 TRemoteState RemoteStateOf(const TProjectionController& controller);

@@ -5,15 +5,19 @@
 
 TShowRemoteControl::TShowRemoteControl(TProjectionController& controller, TShowStarter& starter,
                                        std::function<QList<TRemoteShowEntry>()> shows,
-                                       std::function<void(const QString& cause)> emergencyStop)
+                                       std::function<void(const QString& cause)> emergencyStop,
+                                       std::function<bool()> emergencyStopped)
     : m_controller(controller), m_starter(starter), m_shows(std::move(shows)),
-      m_emergencyStop(std::move(emergencyStop))
+      m_emergencyStop(std::move(emergencyStop)), m_emergencyStopped(std::move(emergencyStopped))
 {
 }
 
 TRemoteState TShowRemoteControl::State() const
 {
-    return RemoteStateOf(m_controller);
+    TRemoteState state = RemoteStateOf(m_controller);
+    if (state.Show == TRemoteShowState::Idle && m_emergencyStopped())
+        state.Show = TRemoteShowState::EmergencyStopped;
+    return state;
 }
 
 QList<TRemoteShowEntry> TShowRemoteControl::Shows() const

@@ -17,7 +17,8 @@ class TShowRemoteControl final : public IRemoteControl
 public:
     TShowRemoteControl(TProjectionController& controller, TShowStarter& starter,
                        std::function<QList<TRemoteShowEntry>()> shows,
-                       std::function<void(const QString& cause)> emergencyStop);
+                       std::function<void(const QString& cause)> emergencyStop,
+                       std::function<bool()> emergencyStopped);
 
     TRemoteState State() const override;
     QList<TRemoteShowEntry> Shows() const override;
@@ -32,4 +33,5 @@ private:
     TShowStarter& m_starter;
     std::function<QList<TRemoteShowEntry>()> m_shows;
     std::function<void(const QString& cause)> m_emergencyStop;
+    std::function<bool()> m_emergencyStopped;
 };

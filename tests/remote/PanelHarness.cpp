@@ -1,6 +1,6 @@
 // The remote control's server over a simulated show, for the web panel's browser test: two
 // shows; a started one plays at once, its time running with the clock; pause, resume and
-// abort as the player window's buttons, the emergency stop as abort. Prints
+// abort as the player window's buttons, the emergency stop as abort that says so. Prints
 // "PORT <http port> KEY <key>" once it listens on 127.0.0.1 and runs until its standard input
 // closes. With --hash KEY it only prints the key's hash as the settings file stores it, for
 // the desktop program's browser test.
@@ -33,7 +33,8 @@ public:
     }
     TShowStartAnswer StartShow(const QString& fileName) override
     {
-        if (m_state.Show != TRemoteShowState::Idle)
+        if (m_state.Show != TRemoteShowState::Idle &&
+            m_state.Show != TRemoteShowState::EmergencyStopped)
             return TShowStartAnswer::OutputArmed;
         m_state = {TRemoteShowState::Playing,
                    fileName.section('/', -1),
@@ -58,7 +59,11 @@ public:
         m_state.Show = TRemoteShowState::Playing;
     }
     void Abort() override { m_state = {}; }
-    void EmergencyStop(const QString&) override { m_state = {}; }
+    void EmergencyStop(const QString&) override
+    {
+        m_state = {};
+        m_state.Show = TRemoteShowState::EmergencyStopped;
+    }
 
 private:
     TRemoteState m_state;

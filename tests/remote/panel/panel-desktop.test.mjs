@@ -139,7 +139,7 @@ try {
   await until("the film time on the wire again", () => wire.time > 500, 10000);
   asked = Date.now();
   await page.getByRole("button", { name: "STOP – zatrzymanie awaryjne" }).click();
-  await expectState("Bezczynny", REACT_MS);
+  await expectState("Zatrzymanie awaryjne", REACT_MS);
   took("emergency stop in the page", asked);
   await until("zeros on the wire after STOP", () => wire.time === 0 && wire.at > asked, REACT_MS);
   took("emergency stop on the wire", asked);

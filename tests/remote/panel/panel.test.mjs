@@ -72,8 +72,9 @@ try {
   await page.getByRole("button", { name: "Rejs" }).click();
   await expectState("Trwa projekcja");
   await page.getByRole("button", { name: "STOP – zatrzymanie awaryjne" }).click();
-  await expectState("Bezczynny");
+  await expectState("Zatrzymanie awaryjne");
   assert.equal(await page.isDisabled("#stop"), false);
+  assert.equal(await page.isDisabled("#abort"), true);
 
   // The QR code's link carries the key in its fragment: straight to the panel, and the key
   // gone from the address bar.
