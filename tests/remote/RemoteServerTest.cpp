@@ -175,10 +175,13 @@ TEST_F(RemoteServerTest, ManyStalledConnectionsHoldNothingUp)
     EXPECT_EQ(call("GET", "/api/state").status, 200) << count << " stalled connections";
     EXPECT_TRUE(control.calls.isEmpty());
     if (count > TRemoteLimits{}.MaxConnections) {
+        // The server takes the connections from the kernel's queue as its loop runs, perhaps
+        // after the request above: the drop comes once it has taken more than the limit.
+        const QString dropped = QStringLiteral("Remote HTTP: more than 256 connections, the one "
+                                               "waiting longest for its request dropped");
+        EXPECT_TRUE(WaitFor([&] { return lines.count(dropped) > 0; }, 20'000));
+        EXPECT_EQ(lines.count(dropped), 1);
         EXPECT_LE(service.HttpConnections(), size_t(TRemoteLimits{}.MaxConnections));
-        EXPECT_EQ(lines.count("Remote HTTP: more than 256 connections, the one waiting longest "
-                              "for its request dropped"),
-                  1);
     }
 }
 
