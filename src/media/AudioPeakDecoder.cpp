@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,10 @@ constexpr int64_t kChunkSeconds = 10;
 // Packets before a chunk that are decoded only to settle the decoder (overlapping
 // transforms, bit reservoirs).
 constexpr size_t kLeadInPackets = 16;
+// Chunks read ahead of the decoders.
+constexpr size_t kWaitingChunks = 2;
+// The place of a frame without a time at the start of a chunk: unknown until one has a time.
+constexpr int64_t kUnplaced = INT64_MIN;
 
 struct TFormatCloser
 {
@@ -104,7 +109,7 @@ public:
     bool Decode(const TChunk& chunk, TPeakAccumulator& acc, TPeakDecodeProgress& progress)
     {
         avcodec_flush_buffers(m_decoder.get());
-        m_next = chunk.FirstSample > 0 ? -1 : 0;
+        m_next = chunk.FirstSample > 0 ? kUnplaced : 0;
         TPacket packet(av_packet_alloc());
         if (!packet)
             return false;
@@ -133,34 +138,40 @@ private:
     bool drain(const TChunk& chunk, TPeakAccumulator& acc, TPeakDecodeProgress& progress)
     {
         while (avcodec_receive_frame(m_decoder.get(), m_frame.get()) == 0) {
-            int64_t first = m_next;
-            if (m_frame->best_effort_timestamp != AV_NOPTS_VALUE)
-                first = av_rescale_q(m_frame->best_effort_timestamp - m_startPts,
-                                     m_stream->time_base, AVRational{1, m_rate});
-            const int count = m_frame->nb_samples;
-            if (first < 0 || count <= 0) { // no place for it
-                av_frame_unref(m_frame.get());
-                continue;
-            }
-            m_next = first + count;
-            if (first >= chunk.EndSample || first + count <= chunk.FirstSample) {
-                av_frame_unref(m_frame.get());
-                continue;
-            }
-            const float* const* planes = planesOf();
-            const int channels = m_frame->ch_layout.nb_channels;
+            const bool kept = take(chunk, acc, progress);
             av_frame_unref(m_frame.get());
-            if (!planes)
+            if (!kept)
                 return false;
-            const int64_t skip = std::max<int64_t>(0, chunk.FirstSample - first);
-            const int64_t keep = std::min<int64_t>(count, chunk.EndSample - first) - skip;
-            if (keep <= 0)
-                continue;
-            // Peaks merge, so every channel adds to the same ones: the outline of the loudest.
-            for (int c = 0; c < channels; ++c)
-                acc.Add(first + skip, planes[c] + skip, keep);
-            progress.DoneSamples.fetch_add(keep, std::memory_order_relaxed);
         }
+        return true;
+    }
+
+    // The part of the frame inside the chunk into the peaks; false when it cannot be read. A
+    // frame wholly before the film's start (AAC's priming samples) or of no known place is
+    // left out, one across the start keeps its part from 0.
+    bool take(const TChunk& chunk, TPeakAccumulator& acc, TPeakDecodeProgress& progress)
+    {
+        int64_t first = m_next;
+        if (m_frame->best_effort_timestamp != AV_NOPTS_VALUE)
+            first = av_rescale_q(m_frame->best_effort_timestamp - m_startPts, m_stream->time_base,
+                                 AVRational{1, m_rate});
+        const int count = m_frame->nb_samples;
+        if (first == kUnplaced || count <= 0 || first + count <= 0)
+            return true;
+        m_next = first + count;
+        if (first >= chunk.EndSample || first + count <= chunk.FirstSample)
+            return true;
+        const float* const* planes = planesOf();
+        if (!planes)
+            return false;
+        const int64_t skip = std::max<int64_t>(0, chunk.FirstSample - first);
+        const int64_t keep = std::min<int64_t>(count, chunk.EndSample - first) - skip;
+        if (keep <= 0)
+            return true;
+        // Peaks merge, so every channel adds to the same ones: the outline of the loudest.
+        for (int c = 0; c < m_frame->ch_layout.nb_channels; ++c)
+            acc.Add(first + skip, planes[c] + skip, keep);
+        progress.DoneSamples.fetch_add(keep, std::memory_order_relaxed);
         return true;
     }
 
@@ -290,7 +301,15 @@ TPeakDecoded DecodeAudioPeaks(const QString& film, TPeakDecodeProgress& progress
         return decoded;
     }
     AVFormatContext* formatRaw = nullptr;
-    if (avformat_open_input(&formatRaw, EncodeFileName(film).constData(), nullptr, nullptr) < 0)
+    // MP4's edit lists in their simple form (a start delay, AAC's priming) still place the
+    // samples: the advanced form copies the whole index of every track, which for a long film
+    // is most of the memory decoding takes.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "advanced_editlist", "0", 0);
+    const int opened =
+        avformat_open_input(&formatRaw, EncodeFileName(film).constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0)
         return decoded;
     std::unique_ptr<AVFormatContext, TFormatCloser> format(formatRaw);
     if (avformat_find_stream_info(format.get(), nullptr) < 0)
@@ -319,9 +338,13 @@ TPeakDecoded DecodeAudioPeaks(const QString& film, TPeakDecodeProgress& progress
     const int perPeak = TAudioPeaks::SamplesPerPeakFor(rate);
     const int64_t startPts = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
 
-    TSharedBase base(total / perPeak + 1);
+    // A decoder gives a little more than the container's length (the last frame whole): room
+    // for a second more keeps the table from doubling its size for a few peaks at the end.
+    TSharedBase base((total + rate) / perPeak + 1);
     const int workers = std::max(1, threads);
-    TChunkQueue queue(static_cast<size_t>(workers));
+    // The reader outruns the decoders many times over: a chunk or two waiting keeps them all
+    // busy, and every chunk more is memory.
+    TChunkQueue queue(kWaitingChunks);
     std::atomic<bool> failed{false};
     auto work = [&](TChunkDecoder& decoder, const TChunk& chunk) {
         TPeakAccumulator acc(perPeak, chunk.FirstSample);
@@ -349,7 +372,14 @@ TPeakDecoded DecodeAudioPeaks(const QString& film, TPeakDecodeProgress& progress
     };
 
     // The reader: chunks start at a packet with a time, once the chunk before is long enough.
+    // Room for a chunk's bytes at the track's bit rate, so that its block is not outgrown
+    // and left at twice the size.
+    const size_t chunkBytes =
+        stream->codecpar->bit_rate > 0
+            ? static_cast<size_t>(stream->codecpar->bit_rate / 8 * (kChunkSeconds + 1))
+            : 0;
     TChunk current;
+    current.Data.reserve(chunkBytes);
     const int64_t chunkSamples = kChunkSeconds * rate;
     TPacket packet(av_packet_alloc());
     while (!progress.Cancel.load(std::memory_order_relaxed) && !failed) {
@@ -372,6 +402,7 @@ TPeakDecoded DecodeAudioPeaks(const QString& film, TPeakDecodeProgress& progress
                 current.Packets.size() > current.LeadIn) {
                 current.EndSample = at;
                 TChunk next;
+                next.Data.reserve(chunkBytes);
                 next.FirstSample = at;
                 const size_t lead = std::min(kLeadInPackets, current.Packets.size());
                 for (size_t i = current.Packets.size() - lead; i < current.Packets.size(); ++i)
@@ -395,7 +426,11 @@ TPeakDecoded DecodeAudioPeaks(const QString& film, TPeakDecodeProgress& progress
     }
     if (failed)
         return decoded;
+    // The demuxer's index and the decoders go before the levels are built over the base.
+    std::vector<TPeak> peaks = base.Take();
+    decoders.clear();
+    format.reset();
     decoded.Result = TPeakDecodeResult::Ok;
-    decoded.Peaks = TAudioPeaks(rate, perPeak, base.Take());
+    decoded.Peaks = TAudioPeaks(rate, perPeak, std::move(peaks));
     return decoded;
 }

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -57,6 +58,32 @@ TEST(AudioPeakDecoder, DecodersSideBySideGiveTheSamePeaksAsOne)
     ASSERT_EQ(one.Base().size(), four.Base().size());
     EXPECT_TRUE(one.Base() == four.Base());
     EXPECT_GE(four.Over(120'000, 120'100).Max, 120);
+}
+
+// ffmpeg's AAC in MP4 starts with a frame of priming samples that the file's edit list cuts
+// off: the burst stays at its time, not a frame (21 ms) late. The last frame is kept whole.
+TEST(AudioPeakDecoder, AnMp4EditListKeepsTheSoundInPlace)
+{
+    QTemporaryDir dir;
+    const QString wav = dir.filePath(QStringLiteral("film.wav"));
+    const QString film = dir.filePath(QStringLiteral("film.m4a"));
+    WriteTestWav(wav, 4, 2000);
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-i", wav, "-ar", "48000",
+                                            "-c:a", "aac", "-b:a", "128k", film});
+    ASSERT_TRUE(ffmpeg.waitForFinished(60000));
+    ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+    for (int threads : {1, 3}) {
+        TPeakDecodeProgress progress;
+        const TPeakDecoded decoded = DecodeAudioPeaks(film, progress, threads);
+        ASSERT_EQ(decoded.Result, TPeakDecodeResult::Ok);
+        const TAudioPeaks& peaks = decoded.Peaks;
+        EXPECT_EQ(peaks.SampleRate(), 48000);
+        EXPECT_NEAR(double(peaks.DurationMs()), 4000, 25) << threads;
+        EXPECT_GE(peaks.Over(2000, 2010).Max, 100) << threads;
+        EXPECT_LE(peaks.Over(0, 1990).Max, 20) << threads;
+        EXPECT_LE(peaks.Over(2110, 4000).Max, 20) << threads;
+    }
 }
 
 TEST(AudioPeakDecoder, NoFileNoAudioAndNotAFilm)
