@@ -9,6 +9,7 @@
 //   bench_editor_open [sections]
 
 #include "../scenario/LargeScenario.h"
+#include "ChildOutput.h"
 #include "SelfFigures.h"
 #include "video/ScriptedPlayer.h"
 
@@ -20,11 +21,8 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
-#include <spawn.h>
+#include <cstring>
 #include <string>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
 
@@ -86,26 +84,7 @@ struct TChild
 TChild Run(const char* self, const char* mode, const std::string& file)
 {
     TChild child;
-    int pipes[2];
-    if (pipe(pipes) != 0)
-        return child;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipes[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipes[0]);
-    const char* argv[] = {self, mode, file.c_str(), nullptr};
-    pid_t pid = 0;
-    const int spawned =
-        posix_spawn(&pid, self, &actions, nullptr, const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipes[1]);
-    std::string out;
-    char buffer[512];
-    for (ssize_t n; (n = read(pipes[0], buffer, sizeof buffer)) > 0;)
-        out.append(buffer, size_t(n));
-    close(pipes[0]);
-    if (spawned == 0)
-        waitpid(pid, nullptr, 0);
+    const std::string out = RunChild(self, {mode, file});
     const size_t at = out.find(mode);
     if (at != std::string::npos)
         std::sscanf(out.c_str() + at + std::strlen(mode), "%lf %lf %lf %lf", &child.ms,

@@ -1,10 +1,14 @@
 // The waveform lane: the peaks of a two-hour AAC track (made by make-long-audio.sh) against
 // `ffmpeg -i F -vn -f null -` decoding the same file in the same run; the memory decoding
 // takes (the high-water mark over the resident size before it, with the demuxer's index of
-// the file, the decoders and the table); and painting the lane over
-// a 1600 px ruler at zooms from the whole film to a tenth of a second, with its 95th
+// the file, the decoders and the table), each time in a process of its own: cold, where
+// FFmpeg's code and tables are paged in too, and warm, after a one-minute track was decoded
+// as the editor's preview has decoded its film with the same libraries; and painting the lane
+// over a 1600 px ruler at zooms from the whole film to a tenth of a second, with its 95th
 // percentile per paint. The figures are printed beside their goals at the end.
+//   bench_waveform memory <film> <threads> <warm-up film or ->   (one measurement)
 
+#include "ChildOutput.h"
 #include "SelfFigures.h"
 #include "editor/gui/WaveformLane.h"
 #include "media/AudioPeakDecoder.h"
@@ -24,8 +28,6 @@
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -49,9 +51,6 @@ struct TFigures
 {
     double ffmpegMs = 0;
     double peaksMs = 0;
-    double memoryMb = 0;       // the last run
-    double firstMemoryMb = -1; // the first, which also pages in FFmpeg's code and tables
-    double laterMemoryMb = 0;  // the most of the others
     double tableMb = 0;
     std::map<std::string, double> paintP95;
 } g;
@@ -81,19 +80,11 @@ void BM_Peaks(benchmark::State& state)
 {
     for (auto _ : state) {
         g_peaks.reset();
-        malloc_trim(0);
-        ResetHighWaterMark();
-        const long before = StatusKb("VmRSS:");
         const double t0 = NowMs();
         TPeakDecodeProgress progress;
         TPeakDecoded decoded =
             DecodeAudioPeaks(QStringLiteral(KINETRA_LONG_AUDIO), progress, DecodeThreads());
         g.peaksMs = NowMs() - t0;
-        g.memoryMb = (StatusKb("VmHWM:") - before) / 1024.0;
-        if (g.firstMemoryMb < 0)
-            g.firstMemoryMb = g.memoryMb;
-        else
-            g.laterMemoryMb = std::max(g.laterMemoryMb, g.memoryMb);
         state.SetIterationTime(g.peaksMs / 1000);
         if (decoded.Result != TPeakDecodeResult::Ok) {
             state.SkipWithError("decoding failed");
@@ -102,8 +93,49 @@ void BM_Peaks(benchmark::State& state)
         g.tableMb = decoded.Peaks.Bytes() / 1048576.0;
         g_peaks = std::make_shared<const TAudioPeaks>(std::move(decoded.Peaks));
     }
-    state.counters["memory_mb"] = g.memoryMb;
     state.counters["table_mb"] = g.tableMb;
+}
+
+// The child's one measurement: "memory <peak MB> <of it file-backed MB>".
+int MemoryChild(const QString& film, int threads, const QString& warmUp)
+{
+    if (!warmUp.isEmpty()) {
+        TPeakDecodeProgress progress;
+        DecodeAudioPeaks(warmUp, progress, threads);
+    }
+    malloc_trim(0);
+    ResetHighWaterMark();
+    const long before = StatusKb("VmRSS:");
+    const long fileBefore = StatusKb("RssFile:");
+    TPeakDecodeProgress progress;
+    const TPeakDecoded decoded = DecodeAudioPeaks(film, progress, threads);
+    if (decoded.Result != TPeakDecodeResult::Ok)
+        return 1;
+    std::printf("memory %.2f %.2f\n", (StatusKb("VmHWM:") - before) / 1024.0,
+                (StatusKb("RssFile:") - fileBefore) / 1024.0);
+    return 0;
+}
+
+struct TMemory
+{
+    double peakMb = 0;
+    double fileMb = 0;
+};
+
+// The most of a few children.
+TMemory MeasureMemory(const char* self, const char* warmUp)
+{
+    TMemory most;
+    for (int run = 0; run < 3; ++run) {
+        const std::string out = RunChild(
+            self, {"memory", KINETRA_LONG_AUDIO, std::to_string(DecodeThreads()), warmUp});
+        TMemory one;
+        if (std::sscanf(out.c_str(), "memory %lf %lf", &one.peakMb, &one.fileMb) != 2)
+            return {};
+        if (one.peakMb > most.peakMb)
+            most = one;
+    }
+    return most;
 }
 
 // range(0): ZoomOut presses from the finest scale (10 ms labels at 60 px, 27 ms across the
@@ -158,18 +190,28 @@ BENCHMARK(BM_LanePaint)->DenseRange(0, 156, 26)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    if (argc == 5 && std::string(argv[1]) == "memory")
+        return MemoryChild(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]),
+                           std::string(argv[4]) == "-" ? QString() : QString::fromLocal8Bit(argv[4]));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    const TMemory cold = MeasureMemory(argv[0], "-");
+    const TMemory warm = MeasureMemory(argv[0], KINETRA_SHORT_AUDIO);
     std::printf("\nsummary (last run of each)\n");
     std::printf("peaks %.0f ms / ffmpeg to null %.0f ms = %.3fx (goal <= 0.25x)\n", g.peaksMs,
                 g.ffmpegMs, g.ffmpegMs > 0 ? g.peaksMs / g.ffmpegMs : 0.0);
-    std::printf("decoding memory: first run %.1f MB, later runs at most %.1f MB, of it the peak "
-                "table %.1f MB (goal <= 20 MB)\n",
-                g.firstMemoryMb, g.laterMemoryMb, g.tableMb);
+    std::printf("decoding memory, peak over the process before it (most of 3 processes), goal "
+                "<= 20 MB:\n");
+    std::printf("  warm (FFmpeg's code in use already, as in the editor): %5.1f MB (%s)\n",
+                warm.peakMb, warm.peakMb <= 20 ? "met" : "missed");
+    std::printf("  cold (a fresh process):                             %5.1f MB, of it %.1f MB "
+                "of FFmpeg's code and tables paged in\n",
+                cold.peakMb, cold.fileMb);
+    std::printf("  of either, the peak table kept: %.1f MB\n", g.tableMb);
     for (const auto& [name, p95] : g.paintP95)
         std::printf("lane paint p95 %-16s %6.3f ms (goal <= 2 ms)\n", name.c_str(), p95);
     return 0;
