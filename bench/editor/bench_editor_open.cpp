@@ -4,7 +4,8 @@
 // preview in place of the film) and paints the window once. Each child prints its time and
 // its resident size (now and at most), for the large scenario and for one of 10 sections
 // (what the program takes without the scenario), and with a display also the editor with its
-// real preview playing the demo film; the parent prints them beside the goals: the
+// real preview playing the demo film and sought through it, its resident size split into
+// anonymous memory and mapped files; the parent prints them beside the goals: the
 // editor in <= 2x the read time plus one paint, with <= 1.5x the headless resident size.
 //   bench_editor_open [sections]
 
@@ -14,6 +15,7 @@
 #include "video/ScriptedPlayer.h"
 
 #include "editor/gui/EditorWnd.h"
+#include "timeline/gui/TimeLineTimer.h"
 #include "scenario/ScenarioFile.h"
 
 #include <QApplication>
@@ -28,8 +30,9 @@ namespace {
 
 void Report(const char* what, double ms, double paintMs)
 {
-    std::printf("%s %.1f %.1f %.1f %.1f\n", what, ms, paintMs, StatusKb("VmRSS:") / 1024.0,
-                StatusKb("VmHWM:") / 1024.0);
+    std::printf("%s %.1f %.1f %.1f %.1f %.1f %.1f\n", what, ms, paintMs,
+                StatusKb("VmRSS:") / 1024.0, StatusKb("VmHWM:") / 1024.0,
+                StatusKb("RssAnon:") / 1024.0, StatusKb("RssFile:") / 1024.0);
 }
 
 int ReadChild(const QString& file)
@@ -67,9 +70,20 @@ int EditorChild(int argc, char** argv, const QString& file, bool withFilm)
     editor.render(&image);
     const double painted = NowMs();
     if (withFilm) {
-        const double settle = NowMs() + 3000; // the film opens, the sound lane reads its peaks
-        while (NowMs() < settle)
+        // The film opens (the sound lane reads its peaks meanwhile), plays a while and is
+        // sought to a few places, as an author goes through it.
+        const auto runFor = [](double ms) {
+            for (const double end = NowMs() + ms; NowMs() < end;)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+        };
+        for (const double end = NowMs() + 10000; editor.Ruler()->TimeMax() <= 0 && NowMs() < end;)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
+        editor.Session().Transport().Start();
+        runFor(2000);
+        for (const int64_t time : {10000, 30000, 50000, 20000}) {
+            editor.Session().Transport().Seek(time);
+            runFor(300);
+        }
     }
     Report(withFilm ? "film" : "editor", painted - t0, painted - loaded);
     editor.Session().Document().Load(QString()); // nothing to ask when it closes
@@ -78,7 +92,7 @@ int EditorChild(int argc, char** argv, const QString& file, bool withFilm)
 
 struct TChild
 {
-    double ms = 0, paintMs = 0, rssMb = 0, peakMb = 0;
+    double ms = 0, paintMs = 0, rssMb = 0, peakMb = 0, anonMb = 0, fileMb = 0;
 };
 
 TChild Run(const char* self, const char* mode, const std::string& file)
@@ -87,8 +101,8 @@ TChild Run(const char* self, const char* mode, const std::string& file)
     const std::string out = RunChild(self, {mode, file});
     const size_t at = out.find(mode);
     if (at != std::string::npos)
-        std::sscanf(out.c_str() + at + std::strlen(mode), "%lf %lf %lf %lf", &child.ms,
-                    &child.paintMs, &child.rssMb, &child.peakMb);
+        std::sscanf(out.c_str() + at + std::strlen(mode), "%lf %lf %lf %lf %lf %lf", &child.ms,
+                    &child.paintMs, &child.rssMb, &child.peakMb, &child.anonMb, &child.fileMb);
     return child;
 }
 
@@ -133,8 +147,9 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
         const TChild film = Run(argv[0], "film", name);
         std::printf("editor with the libmpv preview playing its film: resident %.1f MB (at most "
-                    "%.1f MB)\n",
-                    film.rssMb, film.peakMb);
+                    "%.1f MB); of it %.1f MB anonymous and %.1f MB of mapped files (libraries, "
+                    "with the software OpenGL of a display without a GPU)\n",
+                    film.rssMb, film.peakMb, film.anonMb, film.fileMb);
     }
     const double timeGoal = 2 * read.ms + editor.paintMs;
     std::printf("time:   %.1f ms against 2 x read + paint = %.1f ms (%s)\n", editor.ms, timeGoal,

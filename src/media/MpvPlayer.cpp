@@ -135,6 +135,8 @@ void TMpvPlayer::configure(const TMpvPlayerOptions& options)
     if (!options.Audio)
         set("audio", "no");
     set("hwdec", "no");
+    if (options.DecoderThreads > 0)
+        set("vd-lavc-threads", QByteArray::number(options.DecoderThreads));
     set("keep-open", "yes");
     set("idle", "yes");
     set("terminal", "no");

@@ -45,6 +45,9 @@ struct TMpvPlayerOptions
     TVideoOutput Output = TVideoOutput::None;
     int Screen = 0;     // OwnWindow only
     bool Audio = false; // sound through the default device
+    // Threads decoding the picture; 0 leaves it to libmpv (one per core and one more), what a
+    // full-screen film needs. Each thread keeps frames of its own.
+    int DecoderThreads = 0;
 };
 
 class TMpvPlayer final : public TVideoPlayer

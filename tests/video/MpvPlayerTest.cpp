@@ -31,10 +31,11 @@ class MpvPlayerTest : public ::testing::Test
 protected:
     static void SetUpTestSuite() { EnsureCoreApplication(); }
 
-    void SetUp() override
+    void SetUp() override { makePlayer({}); }
+
+    void makePlayer(const TMpvPlayerOptions& options)
     {
-        player = std::make_unique<TMpvPlayer>(TMpvPlayerOptions{},
-                                              [this](const QString& l) { logLines << l; });
+        player = std::make_unique<TMpvPlayer>(options, [this](const QString& l) { logLines << l; });
         ASSERT_TRUE(player->IsValid());
         player->OnPlayerOpened = [this](TVideoPlayer&) { ++opened; };
         player->OnPlayerStateChanged = [this](TVideoPlayer&, TPlayerState, TPlayerState s) {
@@ -154,6 +155,21 @@ TEST_F(MpvPlayerTest, ExactSeekReportsTheFrameItLandsOnOnce)
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].number, 61u);
     EXPECT_EQ(player->PlayerState(), ps_Stopped);
+}
+
+// The editor's preview decodes with a few threads: libmpv takes the option and the film
+// still lands on the frame asked for.
+TEST_F(MpvPlayerTest, AFewDecoderThreadsAreTakenAndSeekExactly)
+{
+    TMpvPlayerOptions options;
+    options.DecoderThreads = 2;
+    makePlayer(options);
+    openFilm();
+    player->SeekPlayer(38 * kFrame);
+    // The opening's first frame may still be on its way: the seek's is the one after it.
+    EXPECT_TRUE(WaitFor([&] { return !frames.empty() && frames.back().number == 38; }, 3000));
+    EXPECT_EQ(frames.back().time, 38 * kFrame);
+    EXPECT_TRUE(logLines.filter(QStringLiteral("odrzucił")).isEmpty()) << logLines.join('\n').toStdString();
 }
 
 // The library gets the name's own bytes: a film in a folder and under a name that are not
