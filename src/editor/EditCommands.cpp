@@ -84,6 +84,22 @@ QString TRemoveSectionCommand::Text() const
     return TEditCommand::tr("Usunięcie sekcji");
 }
 
+void TRemoveSectionsCommand::Apply(TEditorDocument& document)
+{
+    m_removed = document.RemoveSections(m_track, m_indexes);
+}
+
+void TRemoveSectionsCommand::Revert(TEditorDocument& document)
+{
+    document.InsertSections(m_track, m_indexes, m_removed);
+    m_removed.clear();
+}
+
+QString TRemoveSectionsCommand::Text() const
+{
+    return TEditCommand::tr("Usunięcie sekcji");
+}
+
 TReplaceSectionCommand::TReplaceSectionCommand(int track, int index, TTimeLineSection before,
                                                TTimeLineSection after, QString text)
     : m_track(track), m_index(index), m_before(std::move(before)), m_after(std::move(after)),

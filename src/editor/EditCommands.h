@@ -77,6 +77,24 @@ private:
     TTimeLineSection m_removed;
 };
 
+// The sections of one track at indexes (ascending), taken out in one pass.
+class TRemoveSectionsCommand final : public TEditCommand
+{
+public:
+    TRemoveSectionsCommand(int track, std::vector<int> indexes)
+        : m_track(track), m_indexes(std::move(indexes))
+    {
+    }
+    void Apply(TEditorDocument& document) override;
+    void Revert(TEditorDocument& document) override;
+    QString Text() const override;
+
+private:
+    int m_track;
+    std::vector<int> m_indexes;
+    std::vector<TTimeLineSection> m_removed;
+};
+
 class TReplaceSectionCommand final : public TEditCommand
 {
 public:

@@ -4,6 +4,7 @@
 #include "scenario/ScenarioFile.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 TBasicData BasicDataOf(const TScenario& scenario)
 {
@@ -115,6 +116,49 @@ TTimeLineSection TEditorDocument::RemoveSection(int trackIndex, int index)
     sections.erase(sections.begin() + index);
     changed(TDocumentChange::TrackSections, trackIndex);
     return removed;
+}
+
+std::vector<TTimeLineSection> TEditorDocument::RemoveSections(int trackIndex,
+                                                             const std::vector<int>& indexes)
+{
+    TSectionList& sections = track(trackIndex).Sections;
+    std::vector<TTimeLineSection> removed;
+    removed.reserve(indexes.size());
+    size_t kept = 0;
+    auto next = indexes.begin();
+    for (size_t i = 0; i < sections.size(); ++i) {
+        if (next != indexes.end() && size_t(*next) == i) {
+            removed.push_back(std::move(sections[i]));
+            ++next;
+        } else {
+            if (kept != i)
+                sections[kept] = std::move(sections[i]);
+            ++kept;
+        }
+    }
+    sections.erase(sections.begin() + std::ptrdiff_t(kept), sections.end());
+    changed(TDocumentChange::TrackSections, trackIndex);
+    return removed;
+}
+
+void TEditorDocument::InsertSections(int trackIndex, const std::vector<int>& indexes,
+                                     const std::vector<TTimeLineSection>& sections)
+{
+    TSectionList& list = track(trackIndex).Sections;
+    const size_t total = list.size() + std::min(indexes.size(), sections.size());
+    TSectionList merged;
+    merged.reserve(total);
+    size_t from = 0, k = 0;
+    while (merged.size() < total) {
+        // An index past the end appends.
+        if (k < indexes.size() && k < sections.size() &&
+            (size_t(indexes[k]) <= merged.size() || from == list.size()))
+            merged.push_back(sections[k++]);
+        else
+            merged.push_back(std::move(list[from++]));
+    }
+    list = std::move(merged);
+    changed(TDocumentChange::TrackSections, trackIndex);
 }
 
 void TEditorDocument::ReplaceSection(int trackIndex, int index, const TTimeLineSection& section)

@@ -93,6 +93,12 @@ public:
     void SetTrackHeader(int index, const TTrackHeader& header);
     void InsertSection(int track, int index, const TTimeLineSection& section);
     TTimeLineSection RemoveSection(int track, int index);
+    // Many sections of one track in one pass (indexes ascending, each once), as a deletion of
+    // thousands takes them: one by one, each removal would move every section after it.
+    std::vector<TTimeLineSection> RemoveSections(int track, const std::vector<int>& indexes);
+    // The reverse: the sections come to stand at indexes (ascending) of the track they make.
+    void InsertSections(int track, const std::vector<int>& indexes,
+                        const std::vector<TTimeLineSection>& sections);
     void ReplaceSection(int track, int index, const TTimeLineSection& section);
     void InsertIndicator(int index, const TIndicator& indicator);
     TIndicator RemoveIndicator(int index);

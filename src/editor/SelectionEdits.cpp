@@ -5,6 +5,7 @@
 #include "editor/SectionClipboard.h"
 
 #include <algorithm>
+#include <map>
 
 TPlacement TSelectionEdits::Shift(const TSectionRefs& refs, int64_t delta)
 {
@@ -29,17 +30,21 @@ TPlacement TSelectionEdits::Shift(const TSectionRefs& refs, int64_t delta)
 
 bool TSelectionEdits::Delete(const TSectionRefs& refs)
 {
-    auto group = std::make_unique<TCommandGroup>(tr("Usunięcie sekcji"));
-    // From the back, so that each removal leaves the indexes of the ones still to go.
-    for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
-        if (it->Track < 0 || it->Track >= m_document.TrackCount() ||
-            it->Index >= int(m_document.Track(it->Track).Sections.size()) ||
-            !TTrackRules(m_document.Track(it->Track)).Allows(TTrackEdit::DeleteSection))
-            continue;
-        group->Add(std::make_unique<TRemoveSectionCommand>(it->Track, it->Index));
-    }
-    if (group->Empty())
+    // Per track in one pass: thousands removed one by one would each move the rest.
+    std::map<int, std::vector<int>> byTrack;
+    for (const TSectionRef& ref : refs)
+        if (ref.Track >= 0 && ref.Track < m_document.TrackCount() && ref.Index >= 0 &&
+            ref.Index < int(m_document.Track(ref.Track).Sections.size()) &&
+            TTrackRules(m_document.Track(ref.Track)).Allows(TTrackEdit::DeleteSection))
+            byTrack[ref.Track].push_back(ref.Index);
+    if (byTrack.empty())
         return false;
+    auto group = std::make_unique<TCommandGroup>(tr("Usunięcie sekcji"));
+    for (auto& [track, indexes] : byTrack) {
+        std::sort(indexes.begin(), indexes.end());
+        indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+        group->Add(std::make_unique<TRemoveSectionsCommand>(track, std::move(indexes)));
+    }
     m_stack.Push(std::move(group));
     return true;
 }

@@ -101,6 +101,27 @@ TEST_F(SelectionEditsTest, PastingKeepsRelativeTimesChannelsAndTracks)
     EXPECT_EQ(document.TrackCount(), 2);
 }
 
+// Sections taken from anywhere in a track (its first, its last, neighbours) come back to their
+// places on undo and go again on redo; a reference named twice or to nothing is left alone.
+TEST_F(SelectionEditsTest, DeletingScatteredSectionsPutsEachBackInItsPlace)
+{
+    for (int i = 0; i < 10; ++i)
+        edits.AddSection(1, NewSection(30000 + i * 2000, 31000 + i * 2000, 1 + i));
+    stack.Clear();
+    before = document.Tracks();
+    const TSectionRefs refs = {{0, 1}, {1, 0}, {1, 3}, {1, 4}, {1, 4}, {1, 10}, {1, 99}, {5, 0}};
+    ASSERT_TRUE(selection.Delete(refs));
+    EXPECT_EQ(spans(0), (std::vector<std::pair<int64_t, int64_t>>{{1000, 5000}}));
+    std::vector<int32_t> channels;
+    for (const TTimeLineSection& s : document.Track(1).Sections)
+        channels.push_back(s.DmxChannel);
+    EXPECT_EQ(channels, (std::vector<int32_t>{1, 2, 5, 6, 7, 8, 9})) << "sections 0, 3, 4, 10 gone";
+    const TTimeLinePanelDataList after = document.Tracks();
+    expectOneUndoStepBack();
+    stack.Redo();
+    EXPECT_EQ(document.Tracks(), after);
+}
+
 // A step of many sections re-shows each track it touched once, in order, both ways.
 TEST_F(SelectionEditsTest, AGroupStepAnnouncesEachTrackOnce)
 {
