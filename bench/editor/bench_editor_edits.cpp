@@ -32,8 +32,8 @@ namespace {
 
 constexpr int kTracks = 20;
 constexpr int kPerTrack = 5000;
-constexpr int64_t kSlot = 1000;   // one section a second on every track
-constexpr int64_t kLength = 400;  // leaving 600 ms free after each
+constexpr int64_t kSlot = 1000;  // one section a second on every track
+constexpr int64_t kLength = 400; // leaving 600 ms free after each
 constexpr int64_t kBandFrom = 2000 * kSlot;
 constexpr int64_t kBandTo = 2500 * kSlot - 1; // 500 sections of every track
 constexpr int kSelected = kTracks * 500;
@@ -301,12 +301,11 @@ void BM_Duplicate(benchmark::State& state)
 {
     TEditorFixture& f = Fixture();
     Timed(
-        state, "duplicate", [&] { f.Band(); },
-        [&] { f.Shortcut(Qt::Key_D); },
+        state, "duplicate", [&] { f.Band(); }, [&] { f.Shortcut(Qt::Key_D); },
         [] { return Sections() == kAll + kSelected; }, [&] { f.Undo(); });
 }
 
-#define EDIT_BENCHMARK(name)                                                                      \
+#define EDIT_BENCHMARK(name)                                                                       \
     BENCHMARK(name)->UseManualTime()->Iterations(5)->Repetitions(3)->Unit(benchmark::kMillisecond)
 EDIT_BENCHMARK(BM_Repaint);
 EDIT_BENCHMARK(BM_Band);
@@ -331,9 +330,9 @@ int main(int argc, char** argv)
     std::printf("%zu sections on %d tracks, %d selected by the band\n", kAll, kTracks, kSelected);
     const std::string base = "BM_Repaint/iterations:5/manual_time";
     std::vector<TRatioReporter::TRatio> ratios;
-    for (const char* name : {"BM_Band", "BM_ClearSelection", "BM_Copy", "BM_Paste", "BM_PasteUndo",
-                             "BM_Move", "BM_MoveUndo", "BM_Nudge", "BM_Delete", "BM_DeleteUndo",
-                             "BM_Duplicate"})
+    for (const char* name :
+         {"BM_Band", "BM_ClearSelection", "BM_Copy", "BM_Paste", "BM_PasteUndo", "BM_Move",
+          "BM_MoveUndo", "BM_Nudge", "BM_Delete", "BM_DeleteUndo", "BM_Duplicate"})
         ratios.push_back({name, base, std::string(name) + "/iterations:5/manual_time"});
     const int result = RunWithRatios(argc, argv, ratios);
     g_fixture.reset();

@@ -15,8 +15,8 @@
 #include "video/ScriptedPlayer.h"
 
 #include "editor/gui/EditorWnd.h"
-#include "timeline/gui/TimeLineTimer.h"
 #include "scenario/ScenarioFile.h"
+#include "timeline/gui/TimeLineTimer.h"
 
 #include <QApplication>
 #include <QFile>

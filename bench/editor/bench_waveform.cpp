@@ -2,8 +2,9 @@
 // `ffmpeg -i F -vn -f null -` decoding the same file in the same run; the memory decoding
 // takes (the high-water mark over the resident size before it, with the demuxer's index of
 // the file, the decoders and the table), each time in a process of its own: cold, where
-// FFmpeg's code and tables are paged in too, and warm, after a one-minute track was decoded
-// as the editor's preview has decoded its film with the same libraries; and painting the lane
+// FFmpeg's code and tables are paged in too, and warm, after a one-minute track of the same
+// kind was decoded (the editor's preview maps the same libraries, but plays no sound, so its
+// sound decoder may still be on disk); and painting the lane
 // over a 1600 px ruler at zooms from the whole film to a tenth of a second, with its 95th
 // percentile per paint. The figures are printed beside their goals at the end.
 //   bench_waveform memory <film> <threads> <warm-up film or ->   (one measurement)
@@ -127,8 +128,8 @@ TMemory MeasureMemory(const char* self, const char* warmUp)
 {
     TMemory most;
     for (int run = 0; run < 3; ++run) {
-        const std::string out = RunChild(
-            self, {"memory", KINETRA_LONG_AUDIO, std::to_string(DecodeThreads()), warmUp});
+        const std::string out =
+            RunChild(self, {"memory", KINETRA_LONG_AUDIO, std::to_string(DecodeThreads()), warmUp});
         TMemory one;
         if (std::sscanf(out.c_str(), "memory %lf %lf", &one.peakMb, &one.fileMb) != 2)
             return {};
@@ -192,7 +193,8 @@ int main(int argc, char** argv)
 {
     if (argc == 5 && std::string(argv[1]) == "memory")
         return MemoryChild(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]),
-                           std::string(argv[4]) == "-" ? QString() : QString::fromLocal8Bit(argv[4]));
+                           std::string(argv[4]) == "-" ? QString()
+                                                       : QString::fromLocal8Bit(argv[4]));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -206,9 +208,9 @@ int main(int argc, char** argv)
                 g.ffmpegMs, g.ffmpegMs > 0 ? g.peaksMs / g.ffmpegMs : 0.0);
     std::printf("decoding memory, peak over the process before it (most of 3 processes), goal "
                 "<= 20 MB:\n");
-    std::printf("  warm (FFmpeg's code in use already, as in the editor): %5.1f MB (%s)\n",
+    std::printf("  warm (FFmpeg's code paged in by a one-minute track): %5.1f MB (%s)\n",
                 warm.peakMb, warm.peakMb <= 20 ? "met" : "missed");
-    std::printf("  cold (a fresh process):                             %5.1f MB, of it %.1f MB "
+    std::printf("  cold (a fresh process):                           %5.1f MB, of it %.1f MB "
                 "of FFmpeg's code and tables paged in\n",
                 cold.peakMb, cold.fileMb);
     std::printf("  of either, the peak table kept: %.1f MB\n", g.tableMb);

@@ -119,7 +119,7 @@ TTimeLineSection TEditorDocument::RemoveSection(int trackIndex, int index)
 }
 
 std::vector<TTimeLineSection> TEditorDocument::RemoveSections(int trackIndex,
-                                                             const std::vector<int>& indexes)
+                                                              const std::vector<int>& indexes)
 {
     TSectionList& sections = track(trackIndex).Sections;
     std::vector<TTimeLineSection> removed;

@@ -169,7 +169,8 @@ TEST_F(MpvPlayerTest, AFewDecoderThreadsAreTakenAndSeekExactly)
     // The opening's first frame may still be on its way: the seek's is the one after it.
     EXPECT_TRUE(WaitFor([&] { return !frames.empty() && frames.back().number == 38; }, 3000));
     EXPECT_EQ(frames.back().time, 38 * kFrame);
-    EXPECT_TRUE(logLines.filter(QStringLiteral("odrzucił")).isEmpty()) << logLines.join('\n').toStdString();
+    EXPECT_TRUE(logLines.filter(QStringLiteral("odrzucił")).isEmpty())
+        << logLines.join('\n').toStdString();
 }
 
 // The library gets the name's own bytes: a film in a folder and under a name that are not
