@@ -159,6 +159,14 @@ void Timed(benchmark::State& state, const char* name, Setup setUp, Work work, Ch
 
 void Nothing() {}
 
+// The undo of what edit does, timed.
+template <class Edit, class Check>
+void TimedUndo(benchmark::State& state, const char* name, Edit edit, Check check)
+{
+    Timed(
+        state, name, edit, [] { Fixture().Undo(); }, check, Nothing);
+}
+
 int Selected()
 {
     return Fixture().Session().Selection().Count();
@@ -230,9 +238,8 @@ void BM_PasteUndo(benchmark::State& state)
     TEditorFixture& f = Fixture();
     f.Band();
     f.Key(TTrackKey::Copy);
-    Timed(
-        state, "paste undone", [&] { f.Key(TTrackKey::Paste); }, [&] { f.Undo(); },
-        [] { return Sections() == kAll; }, Nothing);
+    TimedUndo(
+        state, "paste undone", [&] { f.Key(TTrackKey::Paste); }, [] { return Sections() == kAll; });
 }
 
 // Sections of the selection: where the first one of track 0 starts.
@@ -254,13 +261,13 @@ void BM_Move(benchmark::State& state)
 void BM_MoveUndo(benchmark::State& state)
 {
     TEditorFixture& f = Fixture();
-    Timed(
+    TimedUndo(
         state, "move undone",
         [&] {
             f.Band();
             f.Drag(300);
         },
-        [&] { f.Undo(); }, [] { return FirstSelectedStart() == kBandFrom; }, Nothing);
+        [] { return FirstSelectedStart() == kBandFrom; });
 }
 
 // One pixel's time at the ruler's scale: whole-film zoom makes that seconds, more than the
@@ -288,13 +295,13 @@ void BM_Delete(benchmark::State& state)
 void BM_DeleteUndo(benchmark::State& state)
 {
     TEditorFixture& f = Fixture();
-    Timed(
+    TimedUndo(
         state, "delete undone",
         [&] {
             f.Band();
             f.Key(TTrackKey::Delete);
         },
-        [&] { f.Undo(); }, [] { return Sections() == kAll; }, Nothing);
+        [] { return Sections() == kAll; });
 }
 
 void BM_Duplicate(benchmark::State& state)
