@@ -8,11 +8,12 @@ JOBS ?= $(shell nproc)
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
 	-DKINETRA_WERROR=$(KINETRA_WERROR) -DKINETRA_UNITY_BUILD=$(KINETRA_UNITY)
-# What `make run` starts: the program, the CLI, the factory data with the demo film.
-RUN_TARGETS = kinetra kinetra-cli kinetra_data
+# What `make run` starts: the program, the CLI, the factory data with the demo film and the
+# translations.
+RUN_TARGETS = kinetra kinetra-cli kinetra_data kinetra_translations
 
 .PHONY: deps deps-run configure configure-run build run test bench sanitize fuzz package \
-	format check-format clean
+	format check-format translations clean
 
 # Building and running need fewer packages than testing.
 deps-run:
@@ -56,6 +57,10 @@ format: configure
 
 check-format: configure
 	@cmake --build $(BUILD_DIR) --target check-format
+
+# Refreshes translations/*.ts from the sources (lupdate); new texts then need their translation.
+translations: configure
+	@cmake --build $(BUILD_DIR) --target update-translations
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -18,18 +18,17 @@
 
 #include "core/FileName.h"
 #include "core/InstanceServer.h"
+#include "core/Language.h"
 #include "core/LogLine.h"
 #include "core/MemRegistry.h"
 #include "core/Messages.h"
 #include "core/SettingsDamage.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
+#include <QCoreApplication>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
-#include <QTranslator>
 #include <clocale>
 #include <cstdio>
 #include <exception>
@@ -64,13 +63,9 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     Theme::Apply(app);
-    // Qt's own dialogs (the open dialog, context menus) speak Polish like the rest, dates
+    // Qt's own dialogs (the open dialog, context menus) speak the program's language, dates
     // and sizes in them included. Numbers in files are read without the locale.
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    const TTranslations translations(StartLanguage(store), TranslationsFolder());
     TQtMessagePresenter presenter;
     SetMessagePresenter(&presenter);
 
@@ -106,7 +101,8 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
         logFileName = setup.logFileName;
         wndMain = std::make_unique<TwndMain>(store, std::move(setup));
     } catch (const std::exception& failure) {
-        ShowErrorDialog(nullptr, QStringLiteral("Nie można uruchomić programu"),
+        ShowErrorDialog(nullptr,
+                        QCoreApplication::translate("main", "Nie można uruchomić programu"),
                         EscapedText(QString::fromLocal8Bit(failure.what())));
         SetMessagePresenter(nullptr);
         return 1;
@@ -119,7 +115,8 @@ int runApplication(int argc, char* argv[], TMemRegistry& store, QString& logFile
     wndMain->showMaximized();
     // Told once, when no question of the start-up covers the notice.
     if (const std::optional<QString> damage = LogSettingsDamage(store.Backend()))
-        ShowNoticeWhenNoDialog(kSettingsDamageTitle, *damage);
+        ShowNoticeWhenNoDialog(QCoreApplication::translate("SettingsDamage", kSettingsDamageTitle),
+                               *damage);
     // From argv's own bytes: QApplication::arguments() replaces those that are not UTF-8.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

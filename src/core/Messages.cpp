@@ -3,6 +3,7 @@
 #include "core/FileName.h"
 #include "core/MemRegistry.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cstdio>
 
@@ -41,7 +42,7 @@ public:
     int ShowErrorDialog(QObject*, const QString& instruction, const QString& content,
                         const QString& details) override
     {
-        writeLine(QStringLiteral("Błąd"), instruction);
+        writeLine(QCoreApplication::translate("Messages", "Błąd"), instruction);
         writeDetails(content, details);
         return drOk;
     }

@@ -87,19 +87,19 @@ bool TRegFileBackend::Commit()
     ensureLoaded();
     const QString folder = FolderOfFile(m_fileName);
     if (!MakeFolders(folder)) {
-        m_lastError = QStringLiteral("Nie można utworzyć folderu %1: %2")
+        m_lastError = tr("Nie można utworzyć folderu %1: %2")
                           .arg(ReadableText(folder), PolishSystemError(errno));
         return false;
     }
     TFileLock lock(m_fileName + QLatin1String(".lock"));
     if (!lock.TryLock(kLockWaitMs)) {
-        m_lastError = QStringLiteral("plik %1 jest zablokowany przez inny program")
-                          .arg(ReadableText(m_fileName));
+        m_lastError =
+            tr("plik %1 jest zablokowany przez inny program").arg(ReadableText(m_fileName));
         return false;
     }
     TRegFileModel merged;
     if (!readFile(merged)) {
-        m_lastError = QStringLiteral("Nie można odczytać pliku %1, by dopisać do niego zmiany: %2")
+        m_lastError = tr("Nie można odczytać pliku %1, by dopisać do niego zmiany: %2")
                           .arg(ReadableText(m_fileName), PolishSystemError(errno));
         return false;
     }

@@ -21,6 +21,7 @@
 #include "core/RegFileModel.h"
 #include "core/RegistryBackend.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -34,6 +35,8 @@ struct TRegFileDamage
 
 class TRegFileBackend : public IRegistryBackend
 {
+    Q_DECLARE_TR_FUNCTIONS(TRegFileBackend)
+
 public:
     explicit TRegFileBackend(const QString& fileName);
 

@@ -4,6 +4,7 @@
 #include "core/FileSystem.h"
 #include "core/SystemErrorText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cerrno>
 #include <cstring>
@@ -93,20 +94,25 @@ QString RuntimeFolderFaultText(const TRuntimeFolder& folder)
     case TRuntimeFolderFault::None:
         break;
     case TRuntimeFolderFault::CannotCreate:
-        return QStringLiteral("Nie można utworzyć folderu roboczego %1: %2")
+        return QCoreApplication::translate("RuntimeFolder",
+                                           "Nie można utworzyć folderu roboczego %1: %2")
             .arg(name, PolishSystemError(folder.Error));
     case TRuntimeFolderFault::NotAFolder:
-        return QStringLiteral("%1 nie jest folderem, tylko dowiązaniem lub plikiem; program "
-                              "go nie użyje.")
+        return QCoreApplication::translate(
+                   "RuntimeFolder", "%1 nie jest folderem, tylko dowiązaniem lub plikiem; program "
+                                    "go nie użyje.")
             .arg(name);
     case TRuntimeFolderFault::OtherOwner:
-        return QStringLiteral("Folder roboczy %1 należy do innego użytkownika (nr %2); program "
-                              "go nie użyje.")
+        return QCoreApplication::translate(
+                   "RuntimeFolder",
+                   "Folder roboczy %1 należy do innego użytkownika (nr %2); program "
+                   "go nie użyje.")
             .arg(name)
             .arg(folder.Owner);
     case TRuntimeFolderFault::OpenToOthers:
-        return QStringLiteral("Folder roboczy %1 jest dostępny dla innych użytkowników "
-                              "(uprawnienia %2, potrzebne 700); program go nie użyje.")
+        return QCoreApplication::translate(
+                   "RuntimeFolder", "Folder roboczy %1 jest dostępny dla innych użytkowników "
+                                    "(uprawnienia %2, potrzebne 700); program go nie użyje.")
             .arg(name)
             .arg(folder.Mode, 3, 8, QLatin1Char('0'));
     }

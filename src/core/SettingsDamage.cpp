@@ -4,13 +4,19 @@
 #include "core/Messages.h"
 #include "core/RegFileBackend.h"
 
+#include <QCoreApplication>
+
 QString SettingsDamageText(const TRegFileDamage& damage)
 {
-    QString text = QStringLiteral("Pominięte wiersze: %1").arg(damage.skipped.size());
+    QString text = QCoreApplication::translate("SettingsDamage", "Pominięte wiersze: %1")
+                       .arg(damage.skipped.size());
     if (damage.copyName.isEmpty())
-        return text + QStringLiteral("\nNie udało się zachować kopii pliku, więc ustawienia nie "
-                                     "zostaną zapisane.");
-    return text + QStringLiteral("\nKopia pliku: ") + EscapedText(damage.copyName);
+        return text + QCoreApplication::translate(
+                          "SettingsDamage",
+                          "\nNie udało się zachować kopii pliku, więc ustawienia nie "
+                          "zostaną zapisane.");
+    return text + QCoreApplication::translate("SettingsDamage", "\nKopia pliku: ") +
+           EscapedText(damage.copyName);
 }
 
 std::optional<QString> LogSettingsDamage(IRegistryBackend& backend)

@@ -5,6 +5,7 @@
 
 #include "core/RegistryBackend.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -13,7 +14,8 @@ struct TRegFileDamage;
 // The notice's text for the damage found; the copy's name is shown as typed.
 QString SettingsDamageText(const TRegFileDamage& damage);
 
-inline const QString kSettingsDamageTitle = QStringLiteral("Plik ustawień był uszkodzony");
+inline const char* const kSettingsDamageTitle =
+    QT_TRANSLATE_NOOP("SettingsDamage", "Plik ustawień był uszkodzony");
 
 // Logs what the first read of the backend's file found and returns the notice's text for the
 // operator; nothing for a sound file or another kind of backend.

@@ -1,34 +1,36 @@
 #include "core/SystemErrorText.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 QString PolishSystemError(int code)
 {
     switch (code) {
     case ENOENT:
-        return QStringLiteral("plik nie istnieje");
+        return QCoreApplication::translate("SystemErrorText", "plik nie istnieje");
     case EACCES:
     case EPERM:
-        return QStringLiteral("brak dostępu");
+        return QCoreApplication::translate("SystemErrorText", "brak dostępu");
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("brak miejsca na dysku");
+        return QCoreApplication::translate("SystemErrorText", "brak miejsca na dysku");
     case EROFS:
-        return QStringLiteral("dysk tylko do odczytu");
+        return QCoreApplication::translate("SystemErrorText", "dysk tylko do odczytu");
     case EISDIR:
-        return QStringLiteral("to jest folder");
+        return QCoreApplication::translate("SystemErrorText", "to jest folder");
     case ENOTDIR:
-        return QStringLiteral("to nie jest folder");
+        return QCoreApplication::translate("SystemErrorText", "to nie jest folder");
     case EFBIG:
-        return QStringLiteral("plik jest za duży");
+        return QCoreApplication::translate("SystemErrorText", "plik jest za duży");
     case EIO:
-        return QStringLiteral("błąd wejścia-wyjścia");
+        return QCoreApplication::translate("SystemErrorText", "błąd wejścia-wyjścia");
     default:
-        return QStringLiteral("błąd systemu nr %1").arg(code);
+        return QCoreApplication::translate("SystemErrorText", "błąd systemu nr %1").arg(code);
     }
 }
 
 QString CannotSaveText(const QString& shownName, int code)
 {
-    return QStringLiteral("Nie można zapisać pliku %1: %2").arg(shownName, PolishSystemError(code));
+    return QCoreApplication::translate("SystemErrorText", "Nie można zapisać pliku %1: %2")
+        .arg(shownName, PolishSystemError(code));
 }

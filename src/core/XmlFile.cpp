@@ -5,6 +5,7 @@
 #include "core/SafeFile.h"
 #include "core/SystemErrorText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <utility>
@@ -21,32 +22,32 @@ QString polishParseStatus(pugi::xml_parse_status status)
 {
     switch (status) {
     case pugi::status_out_of_memory:
-        return QStringLiteral("za mało pamięci");
+        return QCoreApplication::translate("XmlFile", "za mało pamięci");
     case pugi::status_unrecognized_tag:
-        return QStringLiteral("nierozpoznany znacznik");
+        return QCoreApplication::translate("XmlFile", "nierozpoznany znacznik");
     case pugi::status_bad_pi:
-        return QStringLiteral("błędna instrukcja przetwarzania");
+        return QCoreApplication::translate("XmlFile", "błędna instrukcja przetwarzania");
     case pugi::status_bad_comment:
-        return QStringLiteral("błędny komentarz");
+        return QCoreApplication::translate("XmlFile", "błędny komentarz");
     case pugi::status_bad_cdata:
-        return QStringLiteral("błędna sekcja CDATA");
+        return QCoreApplication::translate("XmlFile", "błędna sekcja CDATA");
     case pugi::status_bad_doctype:
-        return QStringLiteral("błędna deklaracja typu dokumentu");
+        return QCoreApplication::translate("XmlFile", "błędna deklaracja typu dokumentu");
     case pugi::status_bad_pcdata:
-        return QStringLiteral("błędny tekst");
+        return QCoreApplication::translate("XmlFile", "błędny tekst");
     case pugi::status_bad_start_element:
-        return QStringLiteral("błędny znacznik początkowy");
+        return QCoreApplication::translate("XmlFile", "błędny znacznik początkowy");
     case pugi::status_bad_attribute:
-        return QStringLiteral("błędny atrybut");
+        return QCoreApplication::translate("XmlFile", "błędny atrybut");
     case pugi::status_bad_end_element:
-        return QStringLiteral("błędny znacznik końcowy");
+        return QCoreApplication::translate("XmlFile", "błędny znacznik końcowy");
     case pugi::status_end_element_mismatch:
-        return QStringLiteral("niezgodne znaczniki");
+        return QCoreApplication::translate("XmlFile", "niezgodne znaczniki");
     case pugi::status_append_invalid_root:
     case pugi::status_no_document_element:
-        return QStringLiteral("brak elementu głównego");
+        return QCoreApplication::translate("XmlFile", "brak elementu głównego");
     default:
-        return QStringLiteral("błąd odczytu");
+        return QCoreApplication::translate("XmlFile", "błąd odczytu");
     }
 }
 
@@ -130,7 +131,8 @@ bool ReadXmlBytes(const QString& fileName, TXmlBytes& bytes, TFileError& error)
     const TFileKind kind = KindOfFile(fileName);
     if (kind == TFileKind::Folder) {
         setError(error, QStringLiteral("%1 is a folder, not a file").arg(fileName),
-                 QStringLiteral("%1 jest folderem, nie plikiem").arg(shown(fileName)));
+                 QCoreApplication::translate("XmlFile", "%1 jest folderem, nie plikiem")
+                     .arg(shown(fileName)));
         return false;
     }
     QFile file;
@@ -139,8 +141,9 @@ bool ReadXmlBytes(const QString& fileName, TXmlBytes& bytes, TFileError& error)
         const int code = errno;
         const bool special = kind == TFileKind::Other;
         setError(error, problem,
-                 special ? QStringLiteral("%1 nie jest zwykłym plikiem").arg(shown(fileName))
-                         : QStringLiteral("Nie można otworzyć pliku %1: %2")
+                 special ? QCoreApplication::translate("XmlFile", "%1 nie jest zwykłym plikiem")
+                               .arg(shown(fileName))
+                         : QCoreApplication::translate("XmlFile", "Nie można otworzyć pliku %1: %2")
                                .arg(shown(fileName), PolishSystemError(code)));
         return false;
     }
@@ -149,7 +152,8 @@ bool ReadXmlBytes(const QString& fileName, TXmlBytes& bytes, TFileError& error)
     void* buffer = pugi::get_memory_allocation_function()(static_cast<size_t>(size) + 1);
     if (!buffer) {
         setError(error, QStringLiteral("Not enough memory to read %1").arg(fileName),
-                 QStringLiteral("Za mało pamięci, by wczytać plik %1").arg(shown(fileName)));
+                 QCoreApplication::translate("XmlFile", "Za mało pamięci, by wczytać plik %1")
+                     .arg(shown(fileName)));
         return false;
     }
     const qint64 read = size > 0 ? file.read(static_cast<char*>(buffer), size) : 0;
@@ -157,7 +161,7 @@ bool ReadXmlBytes(const QString& fileName, TXmlBytes& bytes, TFileError& error)
         const int code = errno;
         pugi::get_memory_deallocation_function()(buffer);
         setError(error, QStringLiteral("Cannot read %1: %2").arg(fileName, file.errorString()),
-                 QStringLiteral("Nie można odczytać pliku %1: %2")
+                 QCoreApplication::translate("XmlFile", "Nie można odczytać pliku %1: %2")
                      .arg(shown(fileName), PolishSystemError(code)));
         return false;
     }
@@ -183,7 +187,7 @@ bool LoadXmlBytes(pugi::xml_document& doc, TXmlBytes& bytes, const QString& file
                      .arg(fileName)
                      .arg(result.offset)
                      .arg(QString::fromUtf8(result.description())),
-                 QStringLiteral("Błąd w pliku %1, bajt %2: %3")
+                 QCoreApplication::translate("XmlFile", "Błąd w pliku %1, bajt %2: %3")
                      .arg(shown(fileName))
                      .arg(result.offset)
                      .arg(polishParseStatus(result.status)));
