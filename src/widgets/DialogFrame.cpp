@@ -32,7 +32,7 @@ TDialogFrame::TDialogFrame(QWidget* parent, const QString& title)
     close->setIconSize(QSize(28, 28));
     close->setAutoRaise(true);
     close->setFocusPolicy(Qt::NoFocus);
-    close->setToolTip(QStringLiteral("Zamknij"));
+    close->setToolTip(tr("Zamknij"));
     close->setAccessibleName(close->toolTip());
     connect(close, &QToolButton::clicked, this, &TDialogFrame::reject);
     auto* captionRow = new QHBoxLayout(m_caption);

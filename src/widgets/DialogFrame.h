@@ -14,6 +14,7 @@ class QVBoxLayout;
 
 class TDialogFrame : public QDialog
 {
+    Q_OBJECT
 public:
     TDialogFrame(QWidget* parent, const QString& title);
 

@@ -43,17 +43,16 @@ TFileDialog::TFileDialog(QWidget* parent, const QString& title, TFileDialogMode 
 {
     setWindowTitle(title);
     setModal(true);
-    buildLayout(mode == TFileDialogMode::Save ? QStringLiteral("Zapisz")
-                                              : QStringLiteral("Otwórz"));
+    buildLayout(mode == TFileDialogMode::Save ? tr("Zapisz") : tr("Otwórz"));
     SetFolder(AbsoluteFileName(QStringLiteral(".")));
 }
 
 void TFileDialog::buildLayout(const QString& acceptText)
 {
-    auto* lookInLabel = new QLabel(QStringLiteral("Szukaj w:"), this);
+    auto* lookInLabel = new QLabel(tr("Szukaj w:"), this);
     m_lookIn = new QComboBox(this);
     m_lookIn->setObjectName(QStringLiteral("lookInCombo"));
-    m_lookIn->setAccessibleName(QStringLiteral("Szukaj w:"));
+    m_lookIn->setAccessibleName(tr("Szukaj w:"));
     m_lookIn->setEditable(true);
     m_lookIn->setInsertPolicy(QComboBox::NoInsert);
     // Long paths and filter texts must not widen the dialog past the screen.
@@ -68,15 +67,15 @@ void TFileDialog::buildLayout(const QString& acceptText)
     m_toParent = new QToolButton(this);
     m_toParent->setObjectName(QStringLiteral("toParentButton"));
     m_toParent->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
-    m_toParent->setToolTip(QStringLiteral("Folder nadrzędny"));
-    m_toParent->setAccessibleName(QStringLiteral("Folder nadrzędny"));
+    m_toParent->setToolTip(tr("Folder nadrzędny"));
+    m_toParent->setAccessibleName(tr("Folder nadrzędny"));
     connect(m_toParent, &QToolButton::clicked, this, &TFileDialog::goUp);
 
     m_model = new TFolderModel(style()->standardIcon(QStyle::SP_DirIcon),
                                style()->standardIcon(QStyle::SP_FileIcon), this);
     m_tree = new QTreeView(this);
     m_tree->setObjectName(QStringLiteral("treeView"));
-    m_tree->setAccessibleName(QStringLiteral("Pliki"));
+    m_tree->setAccessibleName(tr("Pliki"));
     m_tree->setModel(m_model);
     m_tree->setRootIsDecorated(false);
     m_tree->setItemsExpandable(false);
@@ -93,16 +92,16 @@ void TFileDialog::buildLayout(const QString& acceptText)
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { rowCurrent(current); });
 
-    auto* fileNameLabel = new QLabel(QStringLiteral("Nazwa pliku:"), this);
+    auto* fileNameLabel = new QLabel(tr("Nazwa pliku:"), this);
     m_fileName = new QLineEdit(this);
     m_fileName->setObjectName(QStringLiteral("fileNameEdit"));
-    m_fileName->setAccessibleName(QStringLiteral("Nazwa pliku:"));
+    m_fileName->setAccessibleName(tr("Nazwa pliku:"));
     fileNameLabel->setBuddy(m_fileName);
 
-    auto* fileTypeLabel = new QLabel(QStringLiteral("Pliki typu:"), this);
+    auto* fileTypeLabel = new QLabel(tr("Pliki typu:"), this);
     m_fileType = new QComboBox(this);
     m_fileType->setObjectName(QStringLiteral("fileTypeCombo"));
-    m_fileType->setAccessibleName(QStringLiteral("Pliki typu:"));
+    m_fileType->setAccessibleName(tr("Pliki typu:"));
     m_fileType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_fileType->setMinimumContentsLength(20);
     fileTypeLabel->setBuddy(m_fileType);
@@ -117,9 +116,8 @@ void TFileDialog::buildLayout(const QString& acceptText)
     QPushButton* accept = m_buttons->addButton(acceptText, QDialogButtonBox::AcceptRole);
     accept->setAccessibleName(acceptText);
     accept->setDefault(true);
-    QPushButton* cancel =
-        m_buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    cancel->setAccessibleName(QStringLiteral("Anuluj"));
+    QPushButton* cancel = m_buttons->addButton(tr("Anuluj"), QDialogButtonBox::RejectRole);
+    cancel->setAccessibleName(tr("Anuluj"));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &TFileDialog::acceptTyped);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -182,7 +180,7 @@ bool TFileDialog::enterFolder(const QString& folder, bool report)
     TFolderListing listing = ListFolder(folder);
     if (!listing.Error.isEmpty()) {
         if (report)
-            message(QStringLiteral("Nie można otworzyć folderu %1:\n%2")
+            message(tr("Nie można otworzyć folderu %1:\n%2")
                         .arg(shown(folder), EscapedText(listing.Error)));
         fillFolderCombo(); // the typed text goes back to where we are
         return false;
@@ -267,14 +265,13 @@ void TFileDialog::acceptTyped()
         acceptFile(resolved.Path);
         return;
     case TTypedName::MissingFile:
-        message(QStringLiteral("Nie znaleziono pliku %1.").arg(shown(resolved.Path)));
+        message(tr("Nie znaleziono pliku %1.").arg(shown(resolved.Path)));
         return;
     case TTypedName::NotAFile:
-        message(QStringLiteral("%1 nie jest zwykłym plikiem.").arg(shown(resolved.Path)));
+        message(tr("%1 nie jest zwykłym plikiem.").arg(shown(resolved.Path)));
         return;
     case TTypedName::MissingFolder:
-        message(
-            QStringLiteral("Nie znaleziono folderu %1.").arg(shown(FolderOfFile(resolved.Path))));
+        message(tr("Nie znaleziono folderu %1.").arg(shown(FolderOfFile(resolved.Path))));
         return;
     }
 }
@@ -282,12 +279,11 @@ void TFileDialog::acceptTyped()
 void TFileDialog::acceptFile(const QString& path)
 {
     if (m_mode == TFileDialogMode::Save && FileExists(path) &&
-        !AskYesNo(QStringLiteral("Potwierdź zapis"),
-                  QStringLiteral("Plik %1 już istnieje.\nCzy chcesz go zastąpić?")
-                      .arg(shown(baseName(path)))))
+        !AskYesNo(tr("Potwierdź zapis"),
+                  tr("Plik %1 już istnieje.\nCzy chcesz go zastąpić?").arg(shown(baseName(path)))))
         return;
     if (m_mode == TFileDialogMode::Open && !IsRegularFile(path)) {
-        message(QStringLiteral("Nie znaleziono pliku %1.").arg(shown(path)));
+        message(tr("Nie znaleziono pliku %1.").arg(shown(path)));
         return;
     }
     m_selected = path;
@@ -301,7 +297,7 @@ void TFileDialog::lookInTyped()
     if (!typed.isEmpty() && IsFolder(path))
         enterFolder(path, true);
     else if (!typed.isEmpty())
-        message(QStringLiteral("Nie znaleziono folderu %1.").arg(shown(typed)));
+        message(tr("Nie znaleziono folderu %1.").arg(shown(typed)));
     fillFolderCombo();
 }
 

@@ -3,6 +3,7 @@
 #include "core/FileName.h"
 #include "core/NameFilters.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 TFolderModel::TFolderModel(const QIcon& folderIcon, const QIcon& fileIcon, QObject* parent)
@@ -73,11 +74,11 @@ QVariant TFolderModel::displayText(const TFolderEntry& entry, int column) const
         return entry.IsFolder ? QString() : QLocale().formattedDataSize(entry.Size);
     case TypeColumn: {
         if (entry.IsFolder)
-            return QStringLiteral("Folder");
+            return tr("Folder");
         const qsizetype dot = entry.Name.lastIndexOf(u'.');
         if (dot <= 0 || dot + 1 == entry.Name.size())
-            return QStringLiteral("Plik");
-        return QStringLiteral("Plik ") + ReadableText(entry.Name.mid(dot + 1)).toUpper();
+            return tr("Plik");
+        return tr("Plik ") + ReadableText(entry.Name.mid(dot + 1)).toUpper();
     }
     case DateColumn:
         return QLocale().toString(entry.Modified, QLocale::ShortFormat);
@@ -90,8 +91,9 @@ QVariant TFolderModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const captions[ColumnCount] = {"Nazwa", "Rozmiar", "Typ",
-                                                      "Data modyfikacji"};
-    return section >= 0 && section < ColumnCount ? QString::fromUtf8(captions[section])
-                                                 : QVariant();
+    static const char* const captions[ColumnCount] = {
+        QT_TRANSLATE_NOOP("TFolderModel", "Nazwa"), QT_TRANSLATE_NOOP("TFolderModel", "Rozmiar"),
+        QT_TRANSLATE_NOOP("TFolderModel", "Typ"),
+        QT_TRANSLATE_NOOP("TFolderModel", "Data modyfikacji")};
+    return section >= 0 && section < ColumnCount ? tr(captions[section]) : QVariant();
 }

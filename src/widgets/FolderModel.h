@@ -10,6 +10,7 @@
 
 class TFolderModel : public QAbstractTableModel
 {
+    Q_OBJECT
 public:
     enum TColumn
     {

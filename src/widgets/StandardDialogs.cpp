@@ -2,6 +2,8 @@
 
 #include "core/Messages.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kOk = QStringLiteral("btnOk");
@@ -11,8 +13,8 @@ const QString kCancel = QStringLiteral("btnCancel");
 
 void addYesNo(TDialogFrame& dialog)
 {
-    dialog.AddButton(QStringLiteral("Tak"), drYes, kYes);
-    dialog.AddButton(QStringLiteral("Nie"), drNo, kNo);
+    dialog.AddButton(QCoreApplication::translate("StandardDialogs", "Tak"), drYes, kYes);
+    dialog.AddButton(QCoreApplication::translate("StandardDialogs", "Nie"), drNo, kNo);
 }
 
 std::optional<TGlyph> iconOfFlags(int flags)
@@ -56,7 +58,7 @@ std::unique_ptr<TTaskDialog> CreateErrorDialog(QWidget* parent, const QString& i
                                                const QString& content, const QString& details)
 {
     TTaskDialogContent text;
-    text.title = QStringLiteral("Błąd");
+    text.title = QCoreApplication::translate("StandardDialogs", "Błąd");
     text.icon = TGlyph::Error;
     text.instruction = instruction;
     text.content = content;
@@ -96,12 +98,14 @@ std::unique_ptr<TTaskDialog> CreateMessageBox(QWidget* parent, const QString& ca
         break;
     case mbYesNoCancel:
         addYesNo(*dialog);
-        dialog->AddButton(QStringLiteral("Anuluj"), drCancel, kCancel);
+        dialog->AddButton(QCoreApplication::translate("StandardDialogs", "Anuluj"), drCancel,
+                          kCancel);
         dialog->SetRejectResult(drCancel);
         break;
     case mbOkCancel:
         dialog->AddButton(QStringLiteral("OK"), drOk, kOk);
-        dialog->AddButton(QStringLiteral("Anuluj"), drCancel, kCancel);
+        dialog->AddButton(QCoreApplication::translate("StandardDialogs", "Anuluj"), drCancel,
+                          kCancel);
         dialog->SetRejectResult(drCancel);
         break;
     default:

@@ -104,7 +104,6 @@ void TTaskDialog::setExpanded(bool expanded)
 {
     m_details->setVisible(expanded);
     m_expander->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
-    m_expander->setText(expanded ? QStringLiteral("Ukryj szczegóły")
-                                 : QStringLiteral("Pokaż szczegóły"));
+    m_expander->setText(expanded ? tr("Ukryj szczegóły") : tr("Pokaż szczegóły"));
     adjustSize();
 }

@@ -24,6 +24,7 @@ struct TTaskDialogContent
 
 class TTaskDialog : public TDialogFrame
 {
+    Q_OBJECT
 public:
     TTaskDialog(QWidget* parent, const TTaskDialogContent& content);
 

@@ -40,8 +40,7 @@ TTextInputDialog::TTextInputDialog(QWidget* parent, const QString& title,
 
     AddButton(QStringLiteral("OK"), drOk, QStringLiteral("btnOk"))
         ->setAccessibleName(QStringLiteral("OK"));
-    AddButton(QStringLiteral("Anuluj"), drCancel, QStringLiteral("btnCancel"))
-        ->setAccessibleName(QStringLiteral("Anuluj"));
+    AddButton(tr("Anuluj"), drCancel, QStringLiteral("btnCancel"))->setAccessibleName(tr("Anuluj"));
     SetRejectResult(drCancel);
     m_edText->selectAll();
     m_edText->setFocus();

@@ -12,6 +12,7 @@ class QLineEdit;
 
 class TTextInputDialog : public TTaskDialog
 {
+    Q_OBJECT
 public:
     TTextInputDialog(QWidget* parent, const QString& title, const QString& instruction,
                      const QString& label, const QString& text);

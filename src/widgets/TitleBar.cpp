@@ -24,7 +24,7 @@ TAppButton::TAppButton(QWidget* parent)
     setMask(QRegion(rect(), QRegion::Ellipse)); // only the circle takes clicks
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    setToolTip(QStringLiteral("Menu programu"));
+    setToolTip(tr("Menu programu"));
     setAccessibleName(toolTip());
 }
 
@@ -52,10 +52,10 @@ TTitleBar::TTitleBar(QWidget* parent) : QWidget(parent)
     connect(m_appButton, &QAbstractButton::clicked, this, &TTitleBar::AppButtonClicked);
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("caption"));
-    m_minimize = captionButton(QStringLiteral("btnMinimize"), QStringLiteral("Minimalizuj"));
+    m_minimize = captionButton(QStringLiteral("btnMinimize"), tr("Minimalizuj"));
     m_minimize->setIcon(DrawGlyph(TGlyph::CaptionMinimize, kCaptionGlyph));
-    m_maximize = captionButton(QStringLiteral("btnMaximize"), QStringLiteral("Maksymalizuj"));
-    m_close = captionButton(QStringLiteral("btnClose"), QStringLiteral("Zamknij"));
+    m_maximize = captionButton(QStringLiteral("btnMaximize"), tr("Maksymalizuj"));
+    m_close = captionButton(QStringLiteral("btnClose"), tr("Zamknij"));
     m_close->setIcon(DrawGlyph(TGlyph::CaptionClose, kCaptionGlyph));
     connect(m_minimize, &QToolButton::clicked, this, &TTitleBar::MinimizeClicked);
     connect(m_maximize, &QToolButton::clicked, this, &TTitleBar::MaximizeClicked);
@@ -106,7 +106,7 @@ void TTitleBar::SetMaximized(bool maximized)
 {
     m_maximize->setIcon(
         DrawGlyph(maximized ? TGlyph::CaptionRestore : TGlyph::CaptionMaximize, kCaptionGlyph));
-    m_maximize->setToolTip(maximized ? QStringLiteral("Przywróć") : QStringLiteral("Maksymalizuj"));
+    m_maximize->setToolTip(maximized ? tr("Przywróć") : tr("Maksymalizuj"));
     m_maximize->setAccessibleName(m_maximize->toolTip());
 }
 

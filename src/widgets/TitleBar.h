@@ -15,6 +15,7 @@ inline constexpr int kAppButtonSize = 45;
 
 class TAppButton : public QAbstractButton
 {
+    Q_OBJECT
 public:
     explicit TAppButton(QWidget* parent);
     QSize sizeHint() const override { return QSize(kAppButtonSize, kAppButtonSize); }
