@@ -4,11 +4,12 @@
 #include "core/Messages.h"
 #include "scenario/DmxFrame.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
 
-const QString kNoticeTitle = QStringLiteral("Nieprawidłowa mapa kanałów");
+const char* const kNoticeTitle = QT_TRANSLATE_NOOP("TChannelMapEdit", "Nieprawidłowa mapa kanałów");
 
 // The typed text as a whole number within low..high.
 std::optional<int32_t> numberIn(const QString& text, int32_t low, int32_t high)
@@ -49,25 +50,33 @@ std::optional<TChannelMap> ChannelMapOfRows(const std::vector<TChannelRow>& rows
         const TChannelRow& row = rows[i];
         const std::optional<int32_t> channel = numberIn(row.Channel, 1, kDmxChannelCount);
         if (!channel) {
-            problem =
-                QStringLiteral("Wiersz %1: numer kanału musi być liczbą od 1 do 512.").arg(i + 1);
+            problem = QCoreApplication::translate(
+                          "ChannelMapEdit", "Wiersz %1: numer kanału musi być liczbą od 1 do 512.")
+                          .arg(i + 1);
             return std::nullopt;
         }
         if (std::any_of(map.begin(), map.end(),
                         [&](const TChannelSettings& s) { return s.DmxChannel == *channel; })) {
-            problem = QStringLiteral("Kanał %1 występuje więcej niż raz.").arg(*channel);
+            problem =
+                QCoreApplication::translate("ChannelMapEdit", "Kanał %1 występuje więcej niż raz.")
+                    .arg(*channel);
             return std::nullopt;
         }
         const std::optional<int32_t> rest = numberIn(row.RestValue, 0, 255);
         const std::optional<int32_t> max = numberIn(row.MaxValue, 0, 255);
         const std::optional<int32_t> lead = numberIn(row.LeadTime, 0, kMaxChannelLeadTime);
         const QString field =
-            !rest   ? QStringLiteral("wartość spoczynkowa musi być liczbą od 0 do 255")
-            : !max  ? QStringLiteral("wartość maksymalna musi być liczbą od 0 do 255")
-            : !lead ? QStringLiteral("wyprzedzenie musi być liczbą od 0 do 2000 ms")
+            !rest   ? QCoreApplication::translate("ChannelMapEdit",
+                                                  "wartość spoczynkowa musi być liczbą od 0 do 255")
+            : !max  ? QCoreApplication::translate("ChannelMapEdit",
+                                                  "wartość maksymalna musi być liczbą od 0 do 255")
+            : !lead ? QCoreApplication::translate("ChannelMapEdit",
+                                                  "wyprzedzenie musi być liczbą od 0 do 2000 ms")
                     : QString();
         if (!field.isEmpty()) {
-            problem = QStringLiteral("Kanał %1: %2.").arg(*channel).arg(field);
+            problem = QCoreApplication::translate("ChannelMapEdit", "Kanał %1: %2.")
+                          .arg(*channel)
+                          .arg(field);
             return std::nullopt;
         }
         map.push_back({*channel, row.Name.trimmed(), *rest, *max, *lead, row.OnPause});
@@ -86,8 +95,7 @@ TChannelMapEdit::TChannelMapEdit(const QString& fileName) : m_fileName(fileName)
         return;
     m_readOnly = true;
     AppLog(report.Error.message);
-    ShowErrorDialog(nullptr, QStringLiteral("Błąd wczytywania mapy kanałów"),
-                    report.Error.operatorText);
+    ShowErrorDialog(nullptr, tr("Błąd wczytywania mapy kanałów"), report.Error.operatorText);
 }
 
 std::vector<TChannelRow> TChannelMapEdit::Rows() const
@@ -105,7 +113,7 @@ bool TChannelMapEdit::Check(const std::vector<TChannelRow>& rows) const
     QString problem;
     if (ChannelMapOfRows(rows, problem))
         return true;
-    ShowNotice(kNoticeTitle, problem);
+    ShowNotice(QCoreApplication::translate("TChannelMapEdit", kNoticeTitle), problem);
     return false;
 }
 
@@ -118,7 +126,7 @@ bool TChannelMapEdit::Save(const std::vector<TChannelRow>& rows)
     TFileError error;
     if (!WriteChannelMap(m_fileName, *map, error)) {
         AppLog(error.message);
-        ShowErrorDialog(nullptr, QStringLiteral("Błąd zapisu mapy kanałów"), error.operatorText);
+        ShowErrorDialog(nullptr, tr("Błąd zapisu mapy kanałów"), error.operatorText);
         return false;
     }
     m_loaded = *map;

@@ -6,6 +6,7 @@
 
 #include "scenario/ChannelMap.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -32,6 +33,8 @@ std::optional<TChannelMap> ChannelMapOfRows(const std::vector<TChannelRow>& rows
 
 class TChannelMapEdit
 {
+    Q_DECLARE_TR_FUNCTIONS(TChannelMapEdit)
+
 public:
     // Reads the map; a file that cannot be read shows "Błąd wczytywania mapy kanałów".
     explicit TChannelMapEdit(const QString& fileName);

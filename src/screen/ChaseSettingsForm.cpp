@@ -3,6 +3,7 @@
 #include "core/MemRegistry.h"
 #include "core/Messages.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -31,8 +32,10 @@ bool CheckChaseSettingsForm(const TChaseSettingsForm& form)
 {
     if (kChaseSources.value(form.Source) == QLatin1String("ltc-file") &&
         form.LtcFile.trimmed().isEmpty()) {
-        ShowNotice(QStringLiteral("Timecode"),
-                   QStringLiteral("Podaj plik WAV z timecode LTC albo wybierz inne źródło."));
+        ShowNotice(
+            QStringLiteral("Timecode"),
+            QCoreApplication::translate("ChaseSettingsForm",
+                                        "Podaj plik WAV z timecode LTC albo wybierz inne źródło."));
         return false;
     }
     return true;

@@ -2,6 +2,8 @@
 
 #include "scenario/EffectsLibrary.h"
 
+#include <QCoreApplication>
+
 TEffectsListEdit::TEffectsListEdit(const QString& fileName) : m_fileName(fileName)
 {
     bool readFailed = false;
@@ -70,5 +72,6 @@ TTimeLineSection LibraryEditResult(const TTimeLineSection& before, const TTimeLi
 
 QString DeleteEffectQuestion(const TTimeLineSection& effect)
 {
-    return QStringLiteral("Czy na pewno usunąć efekt: ") + effect.EfectName + QLatin1Char('?');
+    return QCoreApplication::translate("EffectsListEdit", "Czy na pewno usunąć efekt: ") +
+           effect.EfectName + QLatin1Char('?');
 }

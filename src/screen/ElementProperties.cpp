@@ -1,90 +1,127 @@
 #include "screen/ElementProperties.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
 
-const QString kPress = QStringLiteral("Naciśnięcie przycisku");
-const QString kLook = QStringLiteral("Wygląd");
-const QString kPicture = QStringLiteral("Obrazek");
-const QString kPlace = QStringLiteral("Pozycja, wymiary");
-const QString kAnchor = QStringLiteral("Zaczepienie");
-const QString kArtNet = QStringLiteral("Uruchamianie przez Art-Net");
+const char* const kPress = QT_TRANSLATE_NOOP("ElementProperties", "Naciśnięcie przycisku");
+const char* const kLook = QT_TRANSLATE_NOOP("ElementProperties", "Wygląd");
+const char* const kPicture = QT_TRANSLATE_NOOP("ElementProperties", "Obrazek");
+const char* const kPlace = QT_TRANSLATE_NOOP("ElementProperties", "Pozycja, wymiary");
+const char* const kAnchor = QT_TRANSLATE_NOOP("ElementProperties", "Zaczepienie");
+const char* const kArtNet = QT_TRANSLATE_NOOP("ElementProperties", "Uruchamianie przez Art-Net");
 
-const QString kEvent = QStringLiteral("Zdarzenie");
-const QString kFile = QStringLiteral("Plik");
-const QString kFont = QStringLiteral("Czcionka");
-const QString kLeft = QStringLiteral("Lewa");
-const QString kTop = QStringLiteral("Góra");
-const QString kRight = QStringLiteral("Prawa");
-const QString kBottom = QStringLiteral("Dół");
-const QString kWidth = QStringLiteral("Szerokość");
-const QString kHeight = QStringLiteral("Wysokość");
-const QString kUniverse = QStringLiteral("Univers");
-const QString kChannel = QStringLiteral("Kanał");
+const char* const kEvent = QT_TRANSLATE_NOOP("ElementProperties", "Zdarzenie");
+const char* const kFile = QT_TRANSLATE_NOOP("ElementProperties", "Plik");
+const char* const kFont = QT_TRANSLATE_NOOP("ElementProperties", "Czcionka");
+const char* const kLeft = QT_TRANSLATE_NOOP("ElementProperties", "Lewa");
+const char* const kTop = QT_TRANSLATE_NOOP("ElementProperties", "Góra");
+const char* const kRight = QT_TRANSLATE_NOOP("ElementProperties", "Prawa");
+const char* const kBottom = QT_TRANSLATE_NOOP("ElementProperties", "Dół");
+const char* const kWidth = QT_TRANSLATE_NOOP("ElementProperties", "Szerokość");
+const char* const kHeight = QT_TRANSLATE_NOOP("ElementProperties", "Wysokość");
+const char* const kUniverse = QT_TRANSLATE_NOOP("ElementProperties", "Univers");
+const char* const kChannel = QT_TRANSLATE_NOOP("ElementProperties", "Kanał");
 
 const QString kScenarioFilter = QStringLiteral("*.scr|*.scr");
-const QString kIconFilter = QStringLiteral("Pliki graficzne|*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff");
-const QString kPictureFilter =
-    QStringLiteral("Pliki graficzne|*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.ico");
+const char* const kIconFilter =
+    QT_TRANSLATE_NOOP("ElementProperties", "Pliki graficzne|*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff");
+const char* const kPictureFilter =
+    QT_TRANSLATE_NOOP("ElementProperties", "Pliki graficzne|*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.ico");
 
 void addPosition(TPropertySheet& sheet, const TScreenElement& e)
 {
-    sheet.AddIntegerItem(kPlace, kLeft, e.Left);
-    sheet.AddIntegerItem(kPlace, kTop, e.Top);
-    sheet.AddIntegerItem(kPlace, kWidth, e.Width);
-    sheet.AddIntegerItem(kPlace, kHeight, e.Height);
+    sheet.AddIntegerItem(QCoreApplication::translate("ElementProperties", kPlace),
+                         QCoreApplication::translate("ElementProperties", kLeft), e.Left);
+    sheet.AddIntegerItem(QCoreApplication::translate("ElementProperties", kPlace),
+                         QCoreApplication::translate("ElementProperties", kTop), e.Top);
+    sheet.AddIntegerItem(QCoreApplication::translate("ElementProperties", kPlace),
+                         QCoreApplication::translate("ElementProperties", kWidth), e.Width);
+    sheet.AddIntegerItem(QCoreApplication::translate("ElementProperties", kPlace),
+                         QCoreApplication::translate("ElementProperties", kHeight), e.Height);
 }
 
 void addAnchors(TPropertySheet& sheet, const TScreenElement& e)
 {
-    sheet.AddBooleanItem(kAnchor, kLeft, e.Anchors.Left);
-    sheet.AddBooleanItem(kAnchor, kTop, e.Anchors.Top);
-    sheet.AddBooleanItem(kAnchor, kRight, e.Anchors.Right);
-    sheet.AddBooleanItem(kAnchor, kBottom, e.Anchors.Bottom);
+    sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kAnchor),
+                         QCoreApplication::translate("ElementProperties", kLeft), e.Anchors.Left);
+    sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kAnchor),
+                         QCoreApplication::translate("ElementProperties", kTop), e.Anchors.Top);
+    sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kAnchor),
+                         QCoreApplication::translate("ElementProperties", kRight), e.Anchors.Right);
+    sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kAnchor),
+                         QCoreApplication::translate("ElementProperties", kBottom),
+                         e.Anchors.Bottom);
 }
 
 void addPress(TPropertySheet& sheet, const TScreenElement& e)
 {
-    sheet.AddListItem(kPress, kEvent, ActionTexts()[e.Action == 1 ? 1 : 0], ActionTexts());
-    sheet.AddFileItem(kPress, kFile, e.FileName, kScenarioFilter);
+    sheet.AddListItem(QCoreApplication::translate("ElementProperties", kPress),
+                      QCoreApplication::translate("ElementProperties", kEvent),
+                      ActionTexts()[e.Action == 1 ? 1 : 0], ActionTexts());
+    sheet.AddFileItem(QCoreApplication::translate("ElementProperties", kPress),
+                      QCoreApplication::translate("ElementProperties", kFile), e.FileName,
+                      kScenarioFilter);
 }
 
 void addTrigger(TPropertySheet& sheet, const TScreenElement& e)
 {
-    sheet.AddIntegerItem(kArtNet, kUniverse, e.ArtnetUniverse);
-    sheet.AddIntegerItem(kArtNet, kChannel, e.ArtnetChannel);
+    sheet.AddIntegerItem(QCoreApplication::translate("ElementProperties", kArtNet),
+                         QCoreApplication::translate("ElementProperties", kUniverse),
+                         e.ArtnetUniverse);
+    sheet.AddIntegerItem(QCoreApplication::translate("ElementProperties", kArtNet),
+                         QCoreApplication::translate("ElementProperties", kChannel),
+                         e.ArtnetChannel);
 }
 
 void applyPosition(const TPropertySheet& sheet, TScreenElement& e)
 {
-    e.Left = sheet.GetIntegerItem(kPlace, kLeft);
-    e.Top = sheet.GetIntegerItem(kPlace, kTop);
-    e.Width = std::max(1, sheet.GetIntegerItem(kPlace, kWidth));
-    e.Height = std::max(1, sheet.GetIntegerItem(kPlace, kHeight));
+    e.Left = sheet.GetIntegerItem(QCoreApplication::translate("ElementProperties", kPlace),
+                                  QCoreApplication::translate("ElementProperties", kLeft));
+    e.Top = sheet.GetIntegerItem(QCoreApplication::translate("ElementProperties", kPlace),
+                                 QCoreApplication::translate("ElementProperties", kTop));
+    e.Width =
+        std::max(1, sheet.GetIntegerItem(QCoreApplication::translate("ElementProperties", kPlace),
+                                         QCoreApplication::translate("ElementProperties", kWidth)));
+    e.Height = std::max(
+        1, sheet.GetIntegerItem(QCoreApplication::translate("ElementProperties", kPlace),
+                                QCoreApplication::translate("ElementProperties", kHeight)));
 }
 
 void applyAnchors(const TPropertySheet& sheet, TScreenElement& e)
 {
     e.Anchors = TScreenAnchors{false, false, false, false};
-    e.Anchors.Left = sheet.GetBooleanItem(kAnchor, kLeft);
-    e.Anchors.Top = sheet.GetBooleanItem(kAnchor, kTop);
-    e.Anchors.Right = sheet.GetBooleanItem(kAnchor, kRight);
-    e.Anchors.Bottom = sheet.GetBooleanItem(kAnchor, kBottom);
+    e.Anchors.Left = sheet.GetBooleanItem(QCoreApplication::translate("ElementProperties", kAnchor),
+                                          QCoreApplication::translate("ElementProperties", kLeft));
+    e.Anchors.Top = sheet.GetBooleanItem(QCoreApplication::translate("ElementProperties", kAnchor),
+                                         QCoreApplication::translate("ElementProperties", kTop));
+    e.Anchors.Right =
+        sheet.GetBooleanItem(QCoreApplication::translate("ElementProperties", kAnchor),
+                             QCoreApplication::translate("ElementProperties", kRight));
+    e.Anchors.Bottom =
+        sheet.GetBooleanItem(QCoreApplication::translate("ElementProperties", kAnchor),
+                             QCoreApplication::translate("ElementProperties", kBottom));
 }
 
 void applyPress(const TPropertySheet& sheet, TScreenElement& e)
 {
-    const int action = sheet.GetListIndex(kPress, kEvent);
+    const int action = sheet.GetListIndex(QCoreApplication::translate("ElementProperties", kPress),
+                                          QCoreApplication::translate("ElementProperties", kEvent));
     if (action >= 0)
         e.Action = action;
-    e.FileName = sheet.GetFileItem(kPress, kFile);
+    e.FileName = sheet.GetFileItem(QCoreApplication::translate("ElementProperties", kPress),
+                                   QCoreApplication::translate("ElementProperties", kFile));
 }
 
 void applyTrigger(const TPropertySheet& sheet, TScreenElement& e)
 {
-    e.ArtnetUniverse = sheet.GetIntegerItem(kArtNet, kUniverse);
-    e.ArtnetChannel = sheet.GetIntegerItem(kArtNet, kChannel);
+    e.ArtnetUniverse =
+        sheet.GetIntegerItem(QCoreApplication::translate("ElementProperties", kArtNet),
+                             QCoreApplication::translate("ElementProperties", kUniverse));
+    e.ArtnetChannel =
+        sheet.GetIntegerItem(QCoreApplication::translate("ElementProperties", kArtNet),
+                             QCoreApplication::translate("ElementProperties", kChannel));
 }
 
 void pictureStored(const TPictureStep& step, const TScreenElement& e)
@@ -99,13 +136,13 @@ QString ElementPropertiesCaption(TScreenElementKind kind)
 {
     switch (kind) {
     case TScreenElementKind::Button:
-        return QStringLiteral("Przycisk");
+        return QCoreApplication::translate("ElementProperties", "Przycisk");
     case TScreenElementKind::Image:
-        return QStringLiteral("Grafika");
+        return QCoreApplication::translate("ElementProperties", "Grafika");
     case TScreenElementKind::Text:
-        return QStringLiteral("Tekst");
+        return QCoreApplication::translate("ElementProperties", "Tekst");
     case TScreenElementKind::Clock:
-        return QStringLiteral("Data i godzina");
+        return QCoreApplication::translate("ElementProperties", "Data i godzina");
     }
     return {};
 }
@@ -113,22 +150,23 @@ QString ElementPropertiesCaption(TScreenElementKind kind)
 const QStringList& IconLayoutTexts()
 {
     static const QStringList texts = {
-        QStringLiteral("Ikona z lewej"),
-        QStringLiteral("Ikona na górze"),
-        QStringLiteral("Ikona z prawej"),
-        QStringLiteral("Ikona na dole"),
-        QStringLiteral("Ikona z lewej dociągnięte"),
-        QStringLiteral("Ikona z prawej dociągnięte"),
-        QStringLiteral("Ikona na górze dociągnięte"),
-        QStringLiteral("Ikona na dole dociągnięte"),
+        QCoreApplication::translate("ElementProperties", "Ikona z lewej"),
+        QCoreApplication::translate("ElementProperties", "Ikona na górze"),
+        QCoreApplication::translate("ElementProperties", "Ikona z prawej"),
+        QCoreApplication::translate("ElementProperties", "Ikona na dole"),
+        QCoreApplication::translate("ElementProperties", "Ikona z lewej dociągnięte"),
+        QCoreApplication::translate("ElementProperties", "Ikona z prawej dociągnięte"),
+        QCoreApplication::translate("ElementProperties", "Ikona na górze dociągnięte"),
+        QCoreApplication::translate("ElementProperties", "Ikona na dole dociągnięte"),
     };
     return texts;
 }
 
 const QStringList& ActionTexts()
 {
-    static const QStringList texts = {QStringLiteral("Uruchomienie scenariusza"),
-                                      QStringLiteral("Edycja scenariusza")};
+    static const QStringList texts = {
+        QCoreApplication::translate("ElementProperties", "Uruchomienie scenariusza"),
+        QCoreApplication::translate("ElementProperties", "Edycja scenariusza")};
     return texts;
 }
 
@@ -146,31 +184,53 @@ void FillElementProperties(TPropertySheet& sheet, const TScreenElement& e)
     switch (e.Kind) {
     case TScreenElementKind::Button: {
         addPress(sheet, e);
-        sheet.AddTextItem(kLook, QStringLiteral("Napis"), e.Caption);
-        sheet.AddBooleanItem(kLook, QStringLiteral("Pokaż napis"), e.ShowCaption);
-        sheet.AddFontItem(kLook, kFont, e.Font);
-        sheet.AddFileItem(kLook, QStringLiteral("Ikonka"), e.PictureFileName, kIconFilter);
+        sheet.AddTextItem(QCoreApplication::translate("ElementProperties", kLook),
+                          QCoreApplication::translate("ElementProperties", "Napis"), e.Caption);
+        sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kLook),
+                             QCoreApplication::translate("ElementProperties", "Pokaż napis"),
+                             e.ShowCaption);
+        sheet.AddFontItem(QCoreApplication::translate("ElementProperties", kLook),
+                          QCoreApplication::translate("ElementProperties", kFont), e.Font);
+        sheet.AddFileItem(QCoreApplication::translate("ElementProperties", kLook),
+                          QCoreApplication::translate("ElementProperties", "Ikonka"),
+                          e.PictureFileName,
+                          QCoreApplication::translate("ElementProperties", kIconFilter));
         const int layout = e.IconLayout >= 0 && e.IconLayout < ilCount ? e.IconLayout : ilLeft;
-        sheet.AddListItem(kLook, QStringLiteral("Układ"), IconLayoutTexts()[layout],
-                          IconLayoutTexts());
+        sheet.AddListItem(QCoreApplication::translate("ElementProperties", kLook),
+                          QCoreApplication::translate("ElementProperties", "Układ"),
+                          IconLayoutTexts()[layout], IconLayoutTexts());
         break;
     }
     case TScreenElementKind::Image:
         addPress(sheet, e);
-        sheet.AddFileItem(kPicture, kFile, e.PictureFileName, kPictureFilter);
-        sheet.AddBooleanItem(kPicture, QStringLiteral("Dopasuj"), e.Stretch);
-        sheet.AddBooleanItem(kPicture, QStringLiteral("Proporcjonalnie"), e.Proportional);
-        sheet.AddBooleanItem(kPicture, QStringLiteral("Centruj"), e.Center);
-        sheet.AddBooleanItem(kPicture, QStringLiteral("Przeźroczysty"), e.Transparent);
+        sheet.AddFileItem(QCoreApplication::translate("ElementProperties", kPicture),
+                          QCoreApplication::translate("ElementProperties", kFile),
+                          e.PictureFileName,
+                          QCoreApplication::translate("ElementProperties", kPictureFilter));
+        sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kPicture),
+                             QCoreApplication::translate("ElementProperties", "Dopasuj"),
+                             e.Stretch);
+        sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kPicture),
+                             QCoreApplication::translate("ElementProperties", "Proporcjonalnie"),
+                             e.Proportional);
+        sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kPicture),
+                             QCoreApplication::translate("ElementProperties", "Centruj"), e.Center);
+        sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kPicture),
+                             QCoreApplication::translate("ElementProperties", "Przeźroczysty"),
+                             e.Transparent);
         break;
     case TScreenElementKind::Text:
-        sheet.AddTextItem(kLook, QStringLiteral("Tekst"), e.Caption);
-        sheet.AddFontItem(kLook, kFont, e.Font);
+        sheet.AddTextItem(QCoreApplication::translate("ElementProperties", kLook),
+                          QCoreApplication::translate("ElementProperties", "Tekst"), e.Caption);
+        sheet.AddFontItem(QCoreApplication::translate("ElementProperties", kLook),
+                          QCoreApplication::translate("ElementProperties", kFont), e.Font);
         break;
     case TScreenElementKind::Clock:
-        sheet.AddValuesItem(kLook, QStringLiteral("Format"), e.DateTimeFormat,
-                            ClockFormatSuggestions());
-        sheet.AddFontItem(kLook, kFont, e.Font);
+        sheet.AddValuesItem(QCoreApplication::translate("ElementProperties", kLook),
+                            QCoreApplication::translate("ElementProperties", "Format"),
+                            e.DateTimeFormat, ClockFormatSuggestions());
+        sheet.AddFontItem(QCoreApplication::translate("ElementProperties", kLook),
+                          QCoreApplication::translate("ElementProperties", kFont), e.Font);
         break;
     }
     addPosition(sheet, e);
@@ -186,32 +246,55 @@ void ApplyElementProperties(const TPropertySheet& sheet, TScreenElement& e,
     switch (e.Kind) {
     case TScreenElementKind::Button: {
         applyPress(sheet, e);
-        e.Caption = sheet.GetTextItem(kLook, QStringLiteral("Napis"));
-        e.ShowCaption = sheet.GetBooleanItem(kLook, QStringLiteral("Pokaż napis"));
-        e.Font = sheet.GetFontItem(kLook, kFont);
-        e.PictureFileName = sheet.GetFileItem(kLook, QStringLiteral("Ikonka"));
+        e.Caption = sheet.GetTextItem(QCoreApplication::translate("ElementProperties", kLook),
+                                      QCoreApplication::translate("ElementProperties", "Napis"));
+        e.ShowCaption =
+            sheet.GetBooleanItem(QCoreApplication::translate("ElementProperties", kLook),
+                                 QCoreApplication::translate("ElementProperties", "Pokaż napis"));
+        e.Font = sheet.GetFontItem(QCoreApplication::translate("ElementProperties", kLook),
+                                   QCoreApplication::translate("ElementProperties", kFont));
+        e.PictureFileName =
+            sheet.GetFileItem(QCoreApplication::translate("ElementProperties", kLook),
+                              QCoreApplication::translate("ElementProperties", "Ikonka"));
         pictureStored(pictureStep, e);
-        const int layout = sheet.GetListIndex(kLook, QStringLiteral("Układ"));
+        const int layout =
+            sheet.GetListIndex(QCoreApplication::translate("ElementProperties", kLook),
+                               QCoreApplication::translate("ElementProperties", "Układ"));
         if (layout >= 0)
             e.IconLayout = layout;
         break;
     }
     case TScreenElementKind::Image:
         applyPress(sheet, e);
-        e.PictureFileName = sheet.GetFileItem(kPicture, kFile);
+        e.PictureFileName =
+            sheet.GetFileItem(QCoreApplication::translate("ElementProperties", kPicture),
+                              QCoreApplication::translate("ElementProperties", kFile));
         pictureStored(pictureStep, e);
-        e.Stretch = sheet.GetBooleanItem(kPicture, QStringLiteral("Dopasuj"));
-        e.Proportional = sheet.GetBooleanItem(kPicture, QStringLiteral("Proporcjonalnie"));
-        e.Center = sheet.GetBooleanItem(kPicture, QStringLiteral("Centruj"));
-        e.Transparent = sheet.GetBooleanItem(kPicture, QStringLiteral("Przeźroczysty"));
+        e.Stretch =
+            sheet.GetBooleanItem(QCoreApplication::translate("ElementProperties", kPicture),
+                                 QCoreApplication::translate("ElementProperties", "Dopasuj"));
+        e.Proportional = sheet.GetBooleanItem(
+            QCoreApplication::translate("ElementProperties", kPicture),
+            QCoreApplication::translate("ElementProperties", "Proporcjonalnie"));
+        e.Center =
+            sheet.GetBooleanItem(QCoreApplication::translate("ElementProperties", kPicture),
+                                 QCoreApplication::translate("ElementProperties", "Centruj"));
+        e.Transparent =
+            sheet.GetBooleanItem(QCoreApplication::translate("ElementProperties", kPicture),
+                                 QCoreApplication::translate("ElementProperties", "Przeźroczysty"));
         break;
     case TScreenElementKind::Text:
-        e.Caption = sheet.GetTextItem(kLook, QStringLiteral("Tekst"));
-        e.Font = sheet.GetFontItem(kLook, kFont);
+        e.Caption = sheet.GetTextItem(QCoreApplication::translate("ElementProperties", kLook),
+                                      QCoreApplication::translate("ElementProperties", "Tekst"));
+        e.Font = sheet.GetFontItem(QCoreApplication::translate("ElementProperties", kLook),
+                                   QCoreApplication::translate("ElementProperties", kFont));
         break;
     case TScreenElementKind::Clock:
-        e.DateTimeFormat = sheet.GetValuesItem(kLook, QStringLiteral("Format"));
-        e.Font = sheet.GetFontItem(kLook, kFont);
+        e.DateTimeFormat =
+            sheet.GetValuesItem(QCoreApplication::translate("ElementProperties", kLook),
+                                QCoreApplication::translate("ElementProperties", "Format"));
+        e.Font = sheet.GetFontItem(QCoreApplication::translate("ElementProperties", kLook),
+                                   QCoreApplication::translate("ElementProperties", kFont));
         break;
     }
     applyAnchors(sheet, e);

@@ -3,11 +3,14 @@
 #include "core/FileSystem.h"
 #include "core/Messages.h"
 #include "core/XmlFile.h"
+#include <QCoreApplication>
 
 namespace {
 
-const QString kReadFailed = QStringLiteral("Błąd odczytu elementów ekranu");
-const QString kWriteFailed = QStringLiteral("Błąd zapisu elementów ekranu");
+const char* const kReadFailed =
+    QT_TRANSLATE_NOOP("TScreenLayoutFile", "Błąd odczytu elementów ekranu");
+const char* const kWriteFailed =
+    QT_TRANSLATE_NOOP("TScreenLayoutFile", "Błąd zapisu elementów ekranu");
 
 } // namespace
 
@@ -36,16 +39,15 @@ TScreenLayoutRead TScreenLayoutFile::Load(QSize panel, QObject* owner)
         const QString aside = path + QLatin1String(".bad");
         RemoveFile(aside);
         if (RenameFile(path, aside)) {
-            error +=
-                QStringLiteral("\n\nUszkodzony plik odłożono jako: %1").arg(EscapedText(aside));
+            error += tr("\n\nUszkodzony plik odłożono jako: %1").arg(EscapedText(aside));
         } else {
             m_keepDamagedFile = true;
-            error += QStringLiteral("\n\nNie udało się odłożyć uszkodzonego pliku. Układ ekranu "
-                                    "nie zostanie zapisany przy zamknięciu, aby go nie "
-                                    "nadpisać.");
+            error += tr("\n\nNie udało się odłożyć uszkodzonego pliku. Układ ekranu "
+                        "nie zostanie zapisany przy zamknięciu, aby go nie "
+                        "nadpisać.");
         }
     }
-    ShowErrorDialog(owner, kReadFailed, error);
+    ShowErrorDialog(owner, QCoreApplication::translate("TScreenLayoutFile", kReadFailed), error);
     return {};
 }
 
@@ -53,9 +55,9 @@ bool TScreenLayoutFile::Save(const std::vector<TScreenElement>& elements, QSize 
                              QObject* owner)
 {
     if (m_keepDamagedFile) {
-        ShowErrorDialog(owner, kWriteFailed,
-                        QStringLiteral("Plik %1 nie dał się odczytać ani odłożyć, więc nie "
-                                       "został nadpisany.")
+        ShowErrorDialog(owner, QCoreApplication::translate("TScreenLayoutFile", kWriteFailed),
+                        tr("Plik %1 nie dał się odczytać ani odłożyć, więc nie "
+                           "został nadpisany.")
                             .arg(EscapedText(FileName())));
         return false;
     }
@@ -64,6 +66,7 @@ bool TScreenLayoutFile::Save(const std::vector<TScreenElement>& elements, QSize 
     TFileError error;
     if (SaveXmlDocument(doc, FileName(), error))
         return true;
-    ShowErrorDialog(owner, kWriteFailed, error.operatorText);
+    ShowErrorDialog(owner, QCoreApplication::translate("TScreenLayoutFile", kWriteFailed),
+                    error.operatorText);
     return false;
 }

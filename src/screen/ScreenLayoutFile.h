@@ -11,6 +11,7 @@
 
 #include "screen/ScreenLayoutXml.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <vector>
 
@@ -18,6 +19,8 @@ class QObject;
 
 class TScreenLayoutFile
 {
+    Q_DECLARE_TR_FUNCTIONS(TScreenLayoutFile)
+
 public:
     TScreenLayoutFile(QString dataFolder, QString programFolder);
 

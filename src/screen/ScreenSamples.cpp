@@ -1,5 +1,7 @@
 #include "screen/ScreenSamples.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Font heights of the samples are given in pixels; elements keep points (at 96 pixels per
@@ -16,7 +18,7 @@ TScreenElement SampleElement(TScreenElementKind kind)
     TScreenElement sample = NewScreenElement(kind);
     switch (kind) {
     case TScreenElementKind::Button:
-        sample.Caption = QStringLiteral("Przycisk");
+        sample.Caption = QCoreApplication::translate("ScreenSamples", "Przycisk");
         sample.Width = 129;
         sample.Height = 33;
         break;
@@ -25,7 +27,7 @@ TScreenElement SampleElement(TScreenElementKind kind)
         sample.Height = 104;
         break;
     case TScreenElementKind::Text:
-        sample.Caption = QStringLiteral("Tekst");
+        sample.Caption = QCoreApplication::translate("ScreenSamples", "Tekst");
         sample.Width = 111;
         sample.Height = 55;
         sample.Font = {QStringLiteral("Times New Roman"), pointsOfPixels(48), clWindowText,

@@ -97,6 +97,8 @@ TSettingsEdit::TSettingsEdit(TMemRegistry& store, TPasswordHasher hasher)
     const int channel = m_store.ReadInteger(QStringLiteral("EmergencyChannel"), 0, kArtNet);
     m_shown.EmergencyTrigger = channel >= 1 && channel <= 512;
     m_shown.EmergencyChannel = m_shown.EmergencyTrigger ? channel : 1;
+    m_shown.Language =
+        LanguageOfCode(m_store.ReadString(kLanguageKey, QString(), kRoot), RunningLanguage());
     m_shown.EmergencyUniverse =
         qBound(0, m_store.ReadInteger(QStringLiteral("EmergencyUniverse"), 0, kArtNet),
                kMaxTriggerUniverse);
@@ -106,22 +108,22 @@ bool TSettingsEdit::Confirm(const TSettingsForm& form)
 {
     const QString mask = form.Mask.trimmed();
     if (!IsDottedIpv4(mask)) {
-        ShowNotice(QStringLiteral("Nieprawidłowa maska broadcast"),
-                   QStringLiteral("Wprowadź adres IPv4: cztery liczby od 0 do 255 rozdzielone "
-                                  "kropkami, na przykład 255.255.255.255."));
+        ShowNotice(tr("Nieprawidłowa maska broadcast"),
+                   tr("Wprowadź adres IPv4: cztery liczby od 0 do 255 rozdzielone "
+                      "kropkami, na przykład 255.255.255.255."));
         return false;
     }
     const QString bindAddress = form.BindAddress.trimmed();
     if (!bindAddress.isEmpty() && !IsDottedIpv4(bindAddress)) {
-        ShowNotice(QStringLiteral("Nieprawidłowy adres lokalny"),
-                   QStringLiteral("Wprowadź adres IPv4 tego komputera albo zostaw pole puste "
-                                  "(wszystkie adresy)."));
+        ShowNotice(tr("Nieprawidłowy adres lokalny"),
+                   tr("Wprowadź adres IPv4 tego komputera albo zostaw pole puste "
+                      "(wszystkie adresy)."));
         return false;
     }
     if (!IsDottedIpv4List(form.Destinations)) {
-        ShowNotice(QStringLiteral("Nieprawidłowa lista węzłów"),
-                   QStringLiteral("Wprowadź adresy IPv4 rozdzielone przecinkami, na przykład "
-                                  "10.0.0.21, 10.0.0.22, albo zostaw pole puste."));
+        ShowNotice(tr("Nieprawidłowa lista węzłów"),
+                   tr("Wprowadź adresy IPv4 rozdzielone przecinkami, na przykład "
+                      "10.0.0.21, 10.0.0.22, albo zostaw pole puste."));
         return false;
     }
     const std::optional<int> sacnUniverse =
@@ -129,15 +131,15 @@ bool TSettingsEdit::Confirm(const TSettingsForm& form)
             ? std::optional<int>(0)
             : ParseNumberIn(form.SacnUniverse, 1, kSacnUniverseLast);
     if (!sacnUniverse) {
-        ShowNotice(QStringLiteral("Nieprawidłowe uniwersum sACN"),
-                   QStringLiteral("Wprowadź liczbę od 1 do 63999 albo zostaw pole puste "
-                                  "(uniwersum Art-Net + 1)."));
+        ShowNotice(tr("Nieprawidłowe uniwersum sACN"),
+                   tr("Wprowadź liczbę od 1 do 63999 albo zostaw pole puste "
+                      "(uniwersum Art-Net + 1)."));
         return false;
     }
     const std::optional<int> priority = ParseNumberIn(form.SacnPriority, 0, kSacnPriorityLast);
     if (!priority) {
-        ShowNotice(QStringLiteral("Nieprawidłowy priorytet sACN"),
-                   QStringLiteral("Wprowadź liczbę od 0 do 200 (zwykle 100)."));
+        ShowNotice(tr("Nieprawidłowy priorytet sACN"),
+                   tr("Wprowadź liczbę od 0 do 200 (zwykle 100)."));
         return false;
     }
     m_store.WriteString(QStringLiteral("Password"), passwordToStore(form.Password), kRoot);
@@ -173,6 +175,11 @@ bool TSettingsEdit::Confirm(const TSettingsForm& form)
     m_store.WriteInteger(QStringLiteral("SacnUniverse"), *sacnUniverse, kArtNet);
     m_store.WriteInteger(QStringLiteral("SacnPriority"), *priority, kArtNet);
     m_store.WriteBool(QStringLiteral("HideCloseButton"), form.HideCloseButton, kRoot);
+    if (form.Language != m_shown.Language) {
+        m_store.WriteString(kLanguageKey, LanguageCode(form.Language), kRoot);
+        ShowNotice(tr("Język"),
+                   tr("Wybrany język obowiązuje od następnego uruchomienia programu."));
+    }
     return true;
 }
 
@@ -194,8 +201,8 @@ QString TSettingsEdit::passwordToStore(const QString& typed)
     if (!hash.isEmpty())
         return hash;
     // An empty value would remove the lock the operator meant to set.
-    ShowErrorDialog(nullptr, QStringLiteral("Błąd zapisu hasła"),
-                    QStringLiteral("Nie udało się zabezpieczyć hasła. Pozostaje dotychczasowe "
-                                   "hasło."));
+    ShowErrorDialog(nullptr, tr("Błąd zapisu hasła"),
+                    tr("Nie udało się zabezpieczyć hasła. Pozostaje dotychczasowe "
+                       "hasło."));
     return m_storedPassword;
 }

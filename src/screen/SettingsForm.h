@@ -3,8 +3,10 @@
 // TSettingsForm read from the store at opening and hands the edited one to Confirm, which
 // checks it and writes the store.
 
+#include "core/Language.h"
 #include "screen/MonitorChoice.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -46,6 +48,8 @@ struct TSettingsForm
     bool EmergencyTrigger = false;
     int EmergencyUniverse = 0; // 0..32767
     int EmergencyChannel = 1;  // 1..512
+    // The interface's language from the next start: the stored choice, else the running one.
+    TLanguage Language = TLanguage::Polish;
     friend bool operator==(const TSettingsForm&, const TSettingsForm&) = default;
 };
 
@@ -67,6 +71,8 @@ using TPasswordHasher = std::function<QString(const QString&)>;
 
 class TSettingsEdit
 {
+    Q_DECLARE_TR_FUNCTIONS(TSettingsEdit)
+
 public:
     explicit TSettingsEdit(TMemRegistry& store, TPasswordHasher hasher = {});
 
@@ -77,7 +83,8 @@ public:
     // neither empty nor one, a node list with anything else, an sACN universe neither empty
     // nor 1..63999 or an sACN priority not 0..200 shows a notice, writes nothing and returns
     // false: the window stays open. Otherwise writes every value and
-    // returns true. A password whose hash fails is reported and the old one kept.
+    // returns true. A password whose hash fails is reported and the old one kept. A language
+    // other than the shown one is stored with a notice that it holds from the next start.
     bool Confirm(const TSettingsForm& form);
 
 private:

@@ -1,5 +1,7 @@
 #include "screen/SizeHandles.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The handle's centre on rect, as the middle of its pixel span.
@@ -62,23 +64,23 @@ const char* HandleAccessibleName(TSizeHandle handle)
 {
     switch (handle) {
     case TSizeHandle::TopLeft:
-        return "Uchwyt: lewy górny róg";
+        return QT_TRANSLATE_NOOP("SizeHandles", "Uchwyt: lewy górny róg");
     case TSizeHandle::Top:
-        return "Uchwyt: górna krawędź";
+        return QT_TRANSLATE_NOOP("SizeHandles", "Uchwyt: górna krawędź");
     case TSizeHandle::TopRight:
-        return "Uchwyt: prawy górny róg";
+        return QT_TRANSLATE_NOOP("SizeHandles", "Uchwyt: prawy górny róg");
     case TSizeHandle::Right:
-        return "Uchwyt: prawa krawędź";
+        return QT_TRANSLATE_NOOP("SizeHandles", "Uchwyt: prawa krawędź");
     case TSizeHandle::BottomRight:
-        return "Uchwyt: prawy dolny róg";
+        return QT_TRANSLATE_NOOP("SizeHandles", "Uchwyt: prawy dolny róg");
     case TSizeHandle::Bottom:
-        return "Uchwyt: dolna krawędź";
+        return QT_TRANSLATE_NOOP("SizeHandles", "Uchwyt: dolna krawędź");
     case TSizeHandle::BottomLeft:
-        return "Uchwyt: lewy dolny róg";
+        return QT_TRANSLATE_NOOP("SizeHandles", "Uchwyt: lewy dolny róg");
     case TSizeHandle::Left:
-        return "Uchwyt: lewa krawędź";
+        return QT_TRANSLATE_NOOP("SizeHandles", "Uchwyt: lewa krawędź");
     case TSizeHandle::Body:
-        return "Zaznaczony element";
+        return QT_TRANSLATE_NOOP("SizeHandles", "Zaznaczony element");
     case TSizeHandle::None:
         break;
     }

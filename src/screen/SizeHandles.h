@@ -32,4 +32,4 @@ QRect HandleRect(const QRect& rect, TSizeHandle handle, int size = kHandleSize);
 TSizeHandle HandleAt(const QRect& rect, QPoint p, int size = kHandleSize);
 
 // The name an operator's screen reader gives a handle ("Uchwyt: lewy górny róg" …).
-const char* HandleAccessibleName(TSizeHandle handle);
+const char* HandleAccessibleName(TSizeHandle handle); // untranslated, context "SizeHandles"

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -21,9 +22,15 @@ enum TColumn
     ColumnCount
 };
 
-const char* const kHeaders[] = {"Kanał",      "Nazwa", "Spoczynek", "Maks.", "Wyprzedzenie [ms]",
-                                "Przy pauzie"};
-const char* const kPauseTexts[] = {"trzymaj", "spoczynek"}; // TPauseRule order
+const char* const kHeaders[] = {QT_TRANSLATE_NOOP("TChannelMapPage", "Kanał"),
+                                QT_TRANSLATE_NOOP("TChannelMapPage", "Nazwa"),
+                                QT_TRANSLATE_NOOP("TChannelMapPage", "Spoczynek"),
+                                QT_TRANSLATE_NOOP("TChannelMapPage", "Maks."),
+                                QT_TRANSLATE_NOOP("TChannelMapPage", "Wyprzedzenie [ms]"),
+                                QT_TRANSLATE_NOOP("TChannelMapPage", "Przy pauzie")};
+const char* const kPauseTexts[] = {
+    QT_TRANSLATE_NOOP("TChannelMapPage", "trzymaj"),
+    QT_TRANSLATE_NOOP("TChannelMapPage", "spoczynek")}; // TPauseRule order
 
 QToolButton* toolButton(QAction* action, const QString& name, QWidget* parent)
 {
@@ -42,9 +49,9 @@ TChannelMapPage::TChannelMapPage(const QString& fileName, QWidget* parent)
 {
     setObjectName(QStringLiteral("pgKanaly"));
     auto* layout = new QVBoxLayout(this);
-    auto* add = new QAction(QStringLiteral("Dodaj"), this);
+    auto* add = new QAction(tr("Dodaj"), this);
     add->setObjectName(QStringLiteral("actDodajKanal"));
-    m_actUsun = new QAction(QStringLiteral("Usuń"), this);
+    m_actUsun = new QAction(tr("Usuń"), this);
     m_actUsun->setObjectName(QStringLiteral("actUsunKanal"));
     connect(add, &QAction::triggered, this, &TChannelMapPage::actDodajTriggered);
     connect(m_actUsun, &QAction::triggered, this, &TChannelMapPage::actUsunTriggered);
@@ -56,10 +63,10 @@ TChannelMapPage::TChannelMapPage(const QString& fileName, QWidget* parent)
 
     m_table = new QTableWidget(0, ColumnCount, this);
     m_table->setObjectName(QStringLiteral("tbKanaly"));
-    m_table->setAccessibleName(QStringLiteral("Kanały"));
+    m_table->setAccessibleName(tr("Kanały"));
     QStringList headers;
     for (const char* header : kHeaders)
-        headers << QString::fromUtf8(header);
+        headers << tr(header);
     m_table->setHorizontalHeaderLabels(headers);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
@@ -86,9 +93,9 @@ void TChannelMapPage::addRow(const TChannelRow& row)
     for (int c = ColChannel; c < ColPause; ++c)
         m_table->setItem(r, c, new QTableWidgetItem(texts[c]));
     auto* pause = new QComboBox(m_table);
-    pause->setAccessibleName(QString::fromUtf8(kHeaders[ColPause]));
+    pause->setAccessibleName(tr(kHeaders[ColPause]));
     for (const char* text : kPauseTexts)
-        pause->addItem(QString::fromUtf8(text));
+        pause->addItem(tr(text));
     pause->setCurrentIndex(row.OnPause == TPauseRule::Rest ? 1 : 0);
     pause->setEnabled(!m_edit.ReadOnly());
     connect(pause, &QComboBox::currentIndexChanged, this, &TChannelMapPage::Changed);

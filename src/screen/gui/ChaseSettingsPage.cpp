@@ -1,6 +1,7 @@
 #include "screen/gui/ChaseSettingsPage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,9 +12,9 @@
 namespace {
 
 // In the order of kChaseSources.
-const QStringList kSourceTexts = {QStringLiteral("Wyłączone (własny zegar filmu)"),
-                                  QStringLiteral("Art-Net (ArtTimeCode)"),
-                                  QStringLiteral("LTC z pliku WAV")};
+const char* const kSourceTexts[] = {
+    QT_TRANSLATE_NOOP("TChaseSettingsPage", "Wyłączone (własny zegar filmu)"),
+    "Art-Net (ArtTimeCode)", QT_TRANSLATE_NOOP("TChaseSettingsPage", "LTC z pliku WAV")};
 
 template <class Field> Field* named(Field* field, const QString& objectName, const QString& name)
 {
@@ -37,20 +38,19 @@ TChaseSettingsPage::TChaseSettingsPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pgTimecode"));
     auto* layout = new QVBoxLayout(this);
-    auto* group = named(new QGroupBox(QStringLiteral("Podążanie za timecode kina"), this),
-                        QStringLiteral("gbChase"), QStringLiteral("Podążanie za timecode kina"));
-    m_cbSource = named(new QComboBox(group), QStringLiteral("cbChaseSource"),
-                       QStringLiteral("Źródło timecode:"));
-    m_cbSource->addItems(kSourceTexts);
-    m_edLtcFile =
-        named(new QLineEdit(group), QStringLiteral("edLtcFile"), QStringLiteral("Plik LTC (WAV):"));
-    m_edLtcFile->setPlaceholderText(QStringLiteral("ścieżka pliku WAV z timecode LTC"));
-    m_seFreewheel = msField(group, QStringLiteral("seFreewheel"),
-                            QStringLiteral("Czas podtrzymania po zaniku [msec]:"), kMinFreewheel,
-                            kMaxFreewheel);
-    m_seJumpThreshold =
-        msField(group, QStringLiteral("seJumpThreshold"), QStringLiteral("Próg skoku [msec]:"),
-                kMinJumpThreshold, kMaxJumpThreshold);
+    auto* group = named(new QGroupBox(tr("Podążanie za timecode kina"), this),
+                        QStringLiteral("gbChase"), tr("Podążanie za timecode kina"));
+    m_cbSource =
+        named(new QComboBox(group), QStringLiteral("cbChaseSource"), tr("Źródło timecode:"));
+    for (const char* text : kSourceTexts)
+        m_cbSource->addItem(tr(text));
+    m_edLtcFile = named(new QLineEdit(group), QStringLiteral("edLtcFile"), tr("Plik LTC (WAV):"));
+    m_edLtcFile->setPlaceholderText(tr("ścieżka pliku WAV z timecode LTC"));
+    m_seFreewheel =
+        msField(group, QStringLiteral("seFreewheel"), tr("Czas podtrzymania po zaniku [msec]:"),
+                kMinFreewheel, kMaxFreewheel);
+    m_seJumpThreshold = msField(group, QStringLiteral("seJumpThreshold"), tr("Próg skoku [msec]:"),
+                                kMinJumpThreshold, kMaxJumpThreshold);
 
     auto* fields = new QFormLayout(group);
     for (QWidget* field : std::initializer_list<QWidget*>{m_cbSource, m_edLtcFile, m_seFreewheel,
@@ -59,9 +59,9 @@ TChaseSettingsPage::TChaseSettingsPage(QWidget* parent) : QWidget(parent)
         label->setBuddy(field);
         fields->addRow(label, field);
     }
-    auto* note = new QLabel(QStringLiteral("Film czeka z urządzeniami w spoczynku, aż timecode "
-                                           "wejdzie w czas filmu (TimecodeStart scenariusza to "
-                                           "czas filmu 0)."),
+    auto* note = new QLabel(tr("Film czeka z urządzeniami w spoczynku, aż timecode "
+                               "wejdzie w czas filmu (TimecodeStart scenariusza to "
+                               "czas filmu 0)."),
                             this);
     note->setWordWrap(true);
     layout->addWidget(group);

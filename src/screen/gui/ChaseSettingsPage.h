@@ -12,6 +12,7 @@ class QSpinBox;
 
 class TChaseSettingsPage : public QWidget
 {
+    Q_OBJECT
 public:
     explicit TChaseSettingsPage(QWidget* parent = nullptr);
 

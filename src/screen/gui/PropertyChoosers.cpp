@@ -5,6 +5,7 @@
 #include "widgets/FileDialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QFontInfo>
 
@@ -37,15 +38,17 @@ TPropertyChoosers TPropertyChoosers::Standard()
     choosers.ChooseFont = [](QWidget* parent,
                              const TScreenFont& current) -> std::optional<TScreenFont> {
         bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, withStyleName(ScreenFont(current)), parent,
-                                                  QStringLiteral("Czcionka"));
+        const QFont chosen =
+            QFontDialog::getFont(&ok, withStyleName(ScreenFont(current)), parent,
+                                 QCoreApplication::translate("PropertyChoosers", "Czcionka"));
         if (!ok)
             return std::nullopt;
         return ScreenFontFrom(chosen, current.Color);
     };
     choosers.ChooseColor = [](QWidget* parent, int32_t current) -> std::optional<int32_t> {
-        const QColor chosen =
-            QColorDialog::getColor(ScreenColor(current), parent, QStringLiteral("Kolor czcionki"));
+        const QColor chosen = QColorDialog::getColor(
+            ScreenColor(current), parent,
+            QCoreApplication::translate("PropertyChoosers", "Kolor czcionki"));
         if (!chosen.isValid())
             return std::nullopt;
         return ScreenColorNumber(chosen);

@@ -33,7 +33,7 @@ TwndPropertyEditor::TwndPropertyEditor(TMemRegistry* store, QWidget* parent)
       m_grid(new TPropertyGrid(m_choosers))
 {
     setObjectName(kFormName);
-    setWindowTitle(QStringLiteral("Właściwości"));
+    setWindowTitle(tr("Właściwości"));
     setMinimumSize(320, 240);
 
     m_scroll = new QScrollArea(this);
@@ -44,7 +44,7 @@ TwndPropertyEditor::TwndPropertyEditor(TMemRegistry* store, QWidget* parent)
 
     QPushButton* ok = button(QStringLiteral("Ok"), "btOk", this);
     ok->setDefault(true);
-    QPushButton* cancel = button(QStringLiteral("Anuluj"), "btCancel", this);
+    QPushButton* cancel = button(tr("Anuluj"), "btCancel", this);
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -17,6 +17,7 @@ class QScrollArea;
 
 class TwndPropertyEditor : public QDialog
 {
+    Q_OBJECT
 public:
     // store may be null (no placement is kept).
     explicit TwndPropertyEditor(TMemRegistry* store, QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -94,9 +95,9 @@ QWidget* fileEditor(TPropertyItem& item, const QString& accessible, const QStrin
     auto* edit = static_cast<QLineEdit*>(lineEditor(item, accessible, object, changed, holder));
     auto* browse = new QToolButton(holder);
     browse->setText(QStringLiteral("…"));
-    browse->setToolTip(QStringLiteral("Wybierz plik"));
+    browse->setToolTip(QCoreApplication::translate("PropertyEditors", "Wybierz plik"));
     name(browse, object + QStringLiteral("Button"),
-         QStringLiteral("Wybierz plik: ") + item.Caption);
+         QCoreApplication::translate("PropertyEditors", "Wybierz plik: ") + item.Caption);
     QObject::connect(browse, &QToolButton::clicked, edit, [&item, &choosers, edit] {
         if (!choosers.ChooseFile)
             return;
@@ -133,10 +134,12 @@ QWidget* booleanEditor(TPropertyItem& item, const QString& accessible, const QSt
     auto* box = new TCellCheckBox(parent);
     name(box, object, accessible);
     box->setChecked(item.Value.Boolean);
-    box->setText(item.Value.Boolean ? QStringLiteral("Tak") : QStringLiteral("Nie"));
+    box->setText(item.Value.Boolean ? QCoreApplication::translate("PropertyEditors", "Tak")
+                                    : QCoreApplication::translate("PropertyEditors", "Nie"));
     QObject::connect(box, &QCheckBox::toggled, box, [&item, changed, box](bool on) {
         item.Value.Boolean = on;
-        box->setText(on ? QStringLiteral("Tak") : QStringLiteral("Nie"));
+        box->setText(on ? QCoreApplication::translate("PropertyEditors", "Tak")
+                        : QCoreApplication::translate("PropertyEditors", "Nie"));
         changed();
     });
     return box;
@@ -152,8 +155,9 @@ QWidget* fontEditor(TPropertyItem& item, const QString& accessible, const QStrin
     name(font, object, accessible);
     font->setAutoDefault(false);
     auto* color = new QToolButton(holder);
-    name(color, object + QStringLiteral("Color"), accessible + QStringLiteral(": kolor"));
-    color->setToolTip(QStringLiteral("Kolor czcionki"));
+    name(color, object + QStringLiteral("Color"),
+         accessible + QCoreApplication::translate("PropertyEditors", ": kolor"));
+    color->setToolTip(QCoreApplication::translate("PropertyEditors", "Kolor czcionki"));
     auto show = [font, color, &item] {
         font->setText(fontText(item.Value.Font));
         QFont face = ScreenFont(item.Value.Font);

@@ -102,9 +102,7 @@ void TScreenDesigner::DeleteClick()
     if (!widget || m_screen.IndexOf(widget) < 0)
         return;
     const QPointer<QWidget> guard(widget);
-    if (!AskYesNo(QStringLiteral("Pytanie"),
-                  QStringLiteral("Czy na pewno usunąć zaznaczony element ekranu?")) ||
-        !guard)
+    if (!AskYesNo(tr("Pytanie"), tr("Czy na pewno usunąć zaznaczony element ekranu?")) || !guard)
         return;
     m_sizeCtrl->UnregisterControl(widget);
     m_screen.RemoveElement(widget);

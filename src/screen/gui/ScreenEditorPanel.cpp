@@ -10,6 +10,7 @@
 #include "screen/ScreenSamples.h"
 #include "widgets/Glyphs.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,17 +72,18 @@ QLabel* inkLabel(const QString& text, const char* name)
     return label;
 }
 
-const char* const kHelp =
+const char* const kHelp = QT_TRANSLATE_NOOP(
+    "TScreenEditorPanel",
     "<b>POMOC</b><br>Klik zaznacza element, Shift lub Ctrl dodaje go do zaznaczonych. "
     "Przeciągnij element, aby go przesunąć, a uchwyt, aby zmienić rozmiar (siatka 10 px, "
-    "strzałki: krok siatki). Prawy przycisk myszy: „Właściwości” i „Usuń”.";
+    "strzałki: krok siatki). Prawy przycisk myszy: „Właściwości” i „Usuń”.");
 
 } // namespace
 
 TScreenEditorPanel::TScreenEditorPanel(QWidget* screenPanel) : QFrame(screenPanel)
 {
     setObjectName(QStringLiteral("pnlEditor"));
-    setAccessibleName(QStringLiteral("Edytor ekranu"));
+    setAccessibleName(tr("Edytor ekranu"));
     SetControlTag(this, 1);
     // A sub-window, so the corner grip sizes this panel and not the main window.
     setWindowFlags(Qt::SubWindow);
@@ -111,25 +113,22 @@ QWidget* TScreenEditorPanel::buildCaption()
     row->setContentsMargins(8, 4, 4, 4);
     auto* lines = new QVBoxLayout;
     lines->setSpacing(0);
-    QLabel* title = inkLabel(QStringLiteral("Edytor ekranu"), "lblEditorTitle");
+    QLabel* title = inkLabel(tr("Edytor ekranu"), "lblEditorTitle");
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     lines->addWidget(title);
-    QLabel* hint =
-        inkLabel(QStringLiteral("Przeciągnij i upuść potrzebne elementy"), "lblEditorHint");
+    QLabel* hint = inkLabel(tr("Przeciągnij i upuść potrzebne elementy"), "lblEditorHint");
     QFont small = hint->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     hint->setFont(small);
     hint->setWordWrap(true);
     lines->addWidget(hint);
     row->addLayout(lines, 1);
-    m_minimise =
-        captionButton(TGlyph::CaptionMinimize, QStringLiteral("Minimalizuj"), "btMinimize");
+    m_minimise = captionButton(TGlyph::CaptionMinimize, tr("Minimalizuj"), "btMinimize");
     connect(m_minimise, &QToolButton::clicked, this, [this] { SetMinimised(!m_minimised); });
     row->addWidget(m_minimise, 0, Qt::AlignTop);
-    QToolButton* close =
-        captionButton(TGlyph::CaptionClose, QStringLiteral("Zamknij"), "btCloseEditor");
+    QToolButton* close = captionButton(TGlyph::CaptionClose, tr("Zamknij"), "btCloseEditor");
     connect(close, &QToolButton::clicked, this, &TScreenEditorPanel::CloseRequested);
     row->addWidget(close, 0, Qt::AlignTop);
     return m_caption;
@@ -164,7 +163,7 @@ QWidget* TScreenEditorPanel::buildBody()
     image->SetPicture(ImagePlaceholder());
     column->addWidget(addSample(TScreenElementKind::Image, image, "newImage"), 0, Qt::AlignHCenter);
 
-    QLabel* help = inkLabel(QString::fromUtf8(kHelp), "lblHelp");
+    QLabel* help = inkLabel(tr(kHelp), "lblHelp");
     help->setWordWrap(true);
     help->setTextFormat(Qt::RichText);
     QFont small = help->font();
@@ -173,13 +172,13 @@ QWidget* TScreenEditorPanel::buildBody()
     column->addWidget(help, 1);
 
     auto* bottom = new QHBoxLayout;
-    auto* close = new QPushButton(QStringLiteral("Zamknij"));
+    auto* close = new QPushButton(tr("Zamknij"));
     close->setObjectName(QStringLiteral("AdvGlassButton1"));
     close->setAccessibleName(close->text());
     connect(close, &QPushButton::clicked, this, &TScreenEditorPanel::CloseRequested);
     bottom->addWidget(close, 1);
     auto* grip = new QSizeGrip(this);
-    grip->setAccessibleName(QStringLiteral("Zmień rozmiar"));
+    grip->setAccessibleName(tr("Zmień rozmiar"));
     bottom->addWidget(grip, 0, Qt::AlignBottom | Qt::AlignRight);
     column->addLayout(bottom);
     return m_body;
@@ -190,7 +189,7 @@ QWidget* TScreenEditorPanel::addSample(TScreenElementKind kind, QWidget* sample,
     const TScreenElement look = SampleElement(kind);
     sample->setObjectName(QLatin1String(name));
     sample->setFixedSize(look.Width, look.Height);
-    sample->setToolTip(QStringLiteral("Przeciągnij na ekran"));
+    sample->setToolTip(tr("Przeciągnij na ekran"));
     sample->setFocusPolicy(Qt::NoFocus);
     m_samples[int(kind)] = sample;
     m_drags[int(kind)] = new TSampleDrag(sample, kind);
@@ -216,7 +215,7 @@ void TScreenEditorPanel::SetMinimised(bool minimised)
         m_restoredHeight = height();
     m_body->setVisible(!minimised);
     setMinimumHeight(minimised ? 0 : kEditorPanelHeight);
-    const QString name = minimised ? QStringLiteral("Przywróć") : QStringLiteral("Minimalizuj");
+    const QString name = minimised ? tr("Przywróć") : tr("Minimalizuj");
     m_minimise->setAccessibleName(name);
     m_minimise->setToolTip(name);
     resize(width(), minimised ? m_caption->sizeHint().height() + 2 : m_restoredHeight);

@@ -9,6 +9,7 @@
 #include "widgets/PictureFile.h"
 #include "widgets/Theme.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -35,13 +36,14 @@ TLoad loadPicture(const QString& fileName, QPixmap& picture)
 
 void reportIcon(const QString& caption)
 {
-    ShowNotice(QStringLiteral("Przycisk ") + caption,
-               QStringLiteral("Błąd wczytywania pliku ikonki"));
+    ShowNotice(QCoreApplication::translate("ScreenPictures", "Przycisk ") + caption,
+               QCoreApplication::translate("ScreenPictures", "Błąd wczytywania pliku ikonki"));
 }
 
 void reportPicture()
 {
-    ShowNotice(QStringLiteral("Grafika"), QStringLiteral("Błąd wczytywania pliku obrazka"));
+    ShowNotice(QCoreApplication::translate("ScreenPictures", "Grafika"),
+               QCoreApplication::translate("ScreenPictures", "Błąd wczytywania pliku obrazka"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,8 +31,12 @@ constexpr int kClientWidth = 773;
 constexpr int kClientHeight = 411;
 constexpr int kTabWidth = 130;
 
-const char* const kPageCaptions[] = {
-    "Wyświetlanie", "Biblioteka efektów", "Art-Net", "Zabezpieczenia", "Kanały", "Timecode"};
+const char* const kPageCaptions[] = {QT_TRANSLATE_NOOP("TwndSettings", "Wyświetlanie"),
+                                     QT_TRANSLATE_NOOP("TwndSettings", "Biblioteka efektów"),
+                                     "Art-Net",
+                                     QT_TRANSLATE_NOOP("TwndSettings", "Zabezpieczenia"),
+                                     QT_TRANSLATE_NOOP("TwndSettings", "Kanały"),
+                                     "Timecode"};
 const char* const kPageNames[] = {"tabWyswietlanie", "tabBibliotekaEfektow",
                                   "tabArtNet",       "tabZabezpieczenia",
                                   "tabKanaly",       "tabTimecode"};
@@ -72,8 +77,8 @@ TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& 
                            TEffectEditor editEffect, TPasswordHasher hasher,
                            const QString& channelMapFileName,
                            std::vector<ISettingsPage*> extraPages)
-    : TDialogFrame(parent, QStringLiteral("Opcje")), m_editEffect(std::move(editEffect)),
-      m_store(store), m_edit(store, std::move(hasher)), m_effects(effectsFileName),
+    : TDialogFrame(parent, tr("Opcje")), m_editEffect(std::move(editEffect)), m_store(store),
+      m_edit(store, std::move(hasher)), m_effects(effectsFileName),
       m_extraPages(std::move(extraPages))
 {
     setObjectName(QStringLiteral("wndSettings"));
@@ -104,7 +109,7 @@ TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& 
     // its page.
     auto* tabGroup = new QButtonGroup(pager);
     for (size_t i = 0; i < std::size(kPageCaptions); ++i)
-        addTab(pager, tabGroup, QString::fromUtf8(kPageCaptions[i]), QLatin1String(kPageNames[i]));
+        addTab(pager, tabGroup, tr(kPageCaptions[i]), QLatin1String(kPageNames[i]));
     for (ISettingsPage* page : m_extraPages) {
         m_pages->addWidget(page->CreateWidget());
         addTab(pager, tabGroup, page->Caption(), page->ObjectName());
@@ -122,7 +127,7 @@ TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& 
     row->addWidget(m_pages, 1);
     BodyLayout()->addWidget(pager, 1);
 
-    m_okHint = new QLabel(QStringLiteral("Zapisz zmiany"), this);
+    m_okHint = new QLabel(tr("Zapisz zmiany"), this);
     m_okHint->setObjectName(QStringLiteral("lblOkHint"));
     ButtonLayout()->addWidget(m_okHint);
     // OK checks the form before it closes, so it is not one of the frame's plain buttons.
@@ -131,7 +136,7 @@ TwndSettings::TwndSettings(QWidget* parent, TMemRegistry& store, const QString& 
     m_btOk->setDefault(true);
     connect(m_btOk, &QPushButton::clicked, this, &TwndSettings::btOkClick);
     ButtonLayout()->addWidget(m_btOk);
-    QPushButton* cancel = AddButton(QStringLiteral("Anuluj"), drCancel, QStringLiteral("btAnuluj"));
+    QPushButton* cancel = AddButton(tr("Anuluj"), drCancel, QStringLiteral("btAnuluj"));
     for (QPushButton* button : {m_btOk, cancel})
         button->setAccessibleName(button->text());
 
@@ -195,13 +200,21 @@ QWidget* TwndSettings::buildDisplayPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pgWyswietlanie"));
     auto* layout = new QVBoxLayout(page);
-    m_monitorGroups[0] =
-        addMonitorGroup(page, QStringLiteral("Ekran główny"), QStringLiteral("rgEkranGlowny"),
-                        TMonitorGroup::MainScreen);
-    m_monitorGroups[1] = addMonitorGroup(page, QStringLiteral("Obraz lewy"),
-                                         QStringLiteral("rgObrazLewy"), TMonitorGroup::LeftImage);
-    m_monitorGroups[2] = addMonitorGroup(page, QStringLiteral("Obraz prawy"),
-                                         QStringLiteral("rgObrazPrawy"), TMonitorGroup::RightImage);
+    m_monitorGroups[0] = addMonitorGroup(page, tr("Ekran główny"), QStringLiteral("rgEkranGlowny"),
+                                         TMonitorGroup::MainScreen);
+    m_monitorGroups[1] = addMonitorGroup(page, tr("Obraz lewy"), QStringLiteral("rgObrazLewy"),
+                                         TMonitorGroup::LeftImage);
+    m_monitorGroups[2] = addMonitorGroup(page, tr("Obraz prawy"), QStringLiteral("rgObrazPrawy"),
+                                         TMonitorGroup::RightImage);
+    // Each language named in itself, so an operator finds the one he reads.
+    m_cbLanguage = new QComboBox(page);
+    m_cbLanguage->setObjectName(QStringLiteral("cbLanguage"));
+    m_cbLanguage->setAccessibleName(tr("Język"));
+    m_cbLanguage->addItem(QStringLiteral("Polski"), int(TLanguage::Polish));
+    m_cbLanguage->addItem(QStringLiteral("English"), int(TLanguage::English));
+    auto* language = new QFormLayout;
+    language->addRow(fieldLabel(tr("Język:"), m_cbLanguage), m_cbLanguage);
+    layout->addLayout(language);
     layout->addStretch(1);
     return page;
 }
@@ -212,12 +225,14 @@ QWidget* TwndSettings::buildEffectsPage()
     page->setObjectName(QStringLiteral("pgBibliotekaEfektow"));
     auto* layout = new QVBoxLayout(page);
     auto* toolbar = new QHBoxLayout;
-    const char* const captions[] = {"Dodaj", "Edytuj", "Usuń"};
+    const char* const captions[] = {QT_TRANSLATE_NOOP("TwndSettings", "Dodaj"),
+                                    QT_TRANSLATE_NOOP("TwndSettings", "Edytuj"),
+                                    QT_TRANSLATE_NOOP("TwndSettings", "Usuń")};
     const char* const names[] = {"btDodaj", "btEdytuj", "btUsun"};
     void (TwndSettings::*handlers[])() = {&TwndSettings::btDodajClick, &TwndSettings::btEdytujClick,
                                           &TwndSettings::btUsunClick};
     for (size_t i = 0; i < m_effectButtons.size(); ++i) {
-        auto* button = new QPushButton(QString::fromUtf8(captions[i]), page);
+        auto* button = new QPushButton(tr(captions[i]), page);
         button->setObjectName(QLatin1String(names[i]));
         button->setAccessibleName(button->text());
         button->setAutoDefault(false);
@@ -232,8 +247,8 @@ QWidget* TwndSettings::buildEffectsPage()
 
     m_lvEfekty = new QTreeWidget(page);
     m_lvEfekty->setObjectName(QStringLiteral("lvEfekty"));
-    m_lvEfekty->setAccessibleName(QStringLiteral("Biblioteka efektów"));
-    m_lvEfekty->setHeaderLabels({QStringLiteral("Efekt"), QStringLiteral("Informacje")});
+    m_lvEfekty->setAccessibleName(tr("Biblioteka efektów"));
+    m_lvEfekty->setHeaderLabels({tr("Efekt"), tr("Informacje")});
     m_lvEfekty->setColumnWidth(0, 200);
     m_lvEfekty->setColumnWidth(1, 200);
     m_lvEfekty->setRootIsDecorated(false);
@@ -250,28 +265,27 @@ QWidget* TwndSettings::buildArtNetPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pgArtNet"));
     auto* layout = new QVBoxLayout(page);
-    m_gbArtNetEnabled = new TCheckedFrame(QStringLiteral("Włącz sterowanie przez Art-Net"), page);
+    m_gbArtNetEnabled = new TCheckedFrame(tr("Włącz sterowanie przez Art-Net"), page);
     m_gbArtNetEnabled->setObjectName(QStringLiteral("gbArtNetEnabled"));
     m_gbArtNetEnabled->setAccessibleName(m_gbArtNetEnabled->title());
     m_gbArtNetEnabled->setCheckable(true);
 
     m_cbArtNetUniverse = new QComboBox(m_gbArtNetEnabled);
     m_cbArtNetUniverse->setObjectName(QStringLiteral("cbArtNetUniverse"));
-    m_cbArtNetUniverse->setAccessibleName(QStringLiteral("Universe:"));
+    m_cbArtNetUniverse->setAccessibleName(tr("Universe:"));
     m_cbArtNetUniverse->addItems(UniverseTexts());
     m_seFrequency = new QSpinBox(m_gbArtNetEnabled);
     m_seFrequency->setObjectName(QStringLiteral("seFrequency"));
-    m_seFrequency->setAccessibleName(QStringLiteral("Częstotliwość [msec]: "));
+    m_seFrequency->setAccessibleName(tr("Częstotliwość [msec]: "));
     m_seFrequency->setRange(kMinFrequency, kMaxFrequency);
     m_edArtnetMask = new QLineEdit(m_gbArtNetEnabled);
     m_edArtnetMask->setObjectName(QStringLiteral("edArtnetMask"));
-    m_edArtnetMask->setAccessibleName(QStringLiteral("Maska broadcast:"));
+    m_edArtnetMask->setAccessibleName(tr("Maska broadcast:"));
 
     auto* fields = new QFormLayout(m_gbArtNetEnabled);
-    fields->addRow(fieldLabel(QStringLiteral("Universe:"), m_cbArtNetUniverse), m_cbArtNetUniverse);
-    fields->addRow(fieldLabel(QStringLiteral("Częstotliwość [msec]: "), m_seFrequency),
-                   m_seFrequency);
-    fields->addRow(fieldLabel(QStringLiteral("Maska broadcast:"), m_edArtnetMask), m_edArtnetMask);
+    fields->addRow(fieldLabel(tr("Universe:"), m_cbArtNetUniverse), m_cbArtNetUniverse);
+    fields->addRow(fieldLabel(tr("Częstotliwość [msec]: "), m_seFrequency), m_seFrequency);
+    fields->addRow(fieldLabel(tr("Maska broadcast:"), m_edArtnetMask), m_edArtnetMask);
     // Ticking enables or disables the children as well: undone at once.
     connect(m_gbArtNetEnabled, &QGroupBox::toggled, this, [this] {
         for (QWidget* child : m_gbArtNetEnabled->findChildren<QWidget*>())
@@ -288,23 +302,22 @@ QWidget* TwndSettings::buildArtNetPage()
 // trigger, so it holds at once.
 QGroupBox* TwndSettings::buildEmergencyGroup(QWidget* page)
 {
-    m_gbEmergencyTrigger =
-        new QGroupBox(QStringLiteral("Zatrzymanie awaryjne kanałem Art-Net"), page);
+    m_gbEmergencyTrigger = new QGroupBox(tr("Zatrzymanie awaryjne kanałem Art-Net"), page);
     m_gbEmergencyTrigger->setObjectName(QStringLiteral("gbEmergencyTrigger"));
     m_gbEmergencyTrigger->setAccessibleName(m_gbEmergencyTrigger->title());
     m_gbEmergencyTrigger->setCheckable(true);
     m_seEmergencyUniverse = new QSpinBox(m_gbEmergencyTrigger);
     m_seEmergencyUniverse->setObjectName(QStringLiteral("seEmergencyUniverse"));
-    m_seEmergencyUniverse->setAccessibleName(QStringLiteral("Universe zatrzymania:"));
+    m_seEmergencyUniverse->setAccessibleName(tr("Universe zatrzymania:"));
     m_seEmergencyUniverse->setRange(0, kMaxTriggerUniverse);
     m_seEmergencyChannel = new QSpinBox(m_gbEmergencyTrigger);
     m_seEmergencyChannel->setObjectName(QStringLiteral("seEmergencyChannel"));
-    m_seEmergencyChannel->setAccessibleName(QStringLiteral("Kanał zatrzymania:"));
+    m_seEmergencyChannel->setAccessibleName(tr("Kanał zatrzymania:"));
     m_seEmergencyChannel->setRange(1, 512);
     auto* fields = new QFormLayout(m_gbEmergencyTrigger);
-    fields->addRow(fieldLabel(QStringLiteral("Universe zatrzymania:"), m_seEmergencyUniverse),
+    fields->addRow(fieldLabel(tr("Universe zatrzymania:"), m_seEmergencyUniverse),
                    m_seEmergencyUniverse);
-    fields->addRow(fieldLabel(QStringLiteral("Kanał zatrzymania:"), m_seEmergencyChannel),
+    fields->addRow(fieldLabel(tr("Kanał zatrzymania:"), m_seEmergencyChannel),
                    m_seEmergencyChannel);
     return m_gbEmergencyTrigger;
 }
@@ -312,27 +325,26 @@ QGroupBox* TwndSettings::buildEmergencyGroup(QWidget* page)
 // What an installation sets once: read when the program starts, so the group says so.
 QGroupBox* TwndSettings::buildInstallationGroup(QWidget* page)
 {
-    auto* group = new QGroupBox(QStringLiteral("Sieć (po ponownym uruchomieniu programu)"), page);
+    auto* group = new QGroupBox(tr("Sieć (po ponownym uruchomieniu programu)"), page);
     group->setObjectName(QStringLiteral("gbArtNetNetwork"));
     group->setAccessibleName(group->title());
     m_cbProtocol = new QComboBox(group);
     m_cbProtocol->setObjectName(QStringLiteral("cbProtocol"));
-    m_cbProtocol->setAccessibleName(QStringLiteral("Protokół:"));
+    m_cbProtocol->setAccessibleName(tr("Protokół:"));
     m_cbProtocol->addItems(kProtocolTexts);
-    m_edBindAddress = networkField(group, "edBindAddress", QStringLiteral("Adres lokalny:"),
-                                   QStringLiteral("wszystkie adresy"));
-    m_edDestinations = networkField(group, "edDestinations", QStringLiteral("Węzły:"),
-                                    QStringLiteral("adresy rozdzielone przecinkami"));
-    m_edSacnUniverse = networkField(group, "edSacnUniverse", QStringLiteral("Uniwersum sACN:"),
-                                    QStringLiteral("uniwersum Art-Net + 1"));
-    m_edSacnPriority =
-        networkField(group, "edSacnPriority", QStringLiteral("Priorytet sACN:"), QString());
-    m_cbDiscovery = new QCheckBox(QStringLiteral("Wyszukuj węzły (ArtPoll)"), group);
+    m_edBindAddress =
+        networkField(group, "edBindAddress", tr("Adres lokalny:"), tr("wszystkie adresy"));
+    m_edDestinations =
+        networkField(group, "edDestinations", tr("Węzły:"), tr("adresy rozdzielone przecinkami"));
+    m_edSacnUniverse =
+        networkField(group, "edSacnUniverse", tr("Uniwersum sACN:"), tr("uniwersum Art-Net + 1"));
+    m_edSacnPriority = networkField(group, "edSacnPriority", tr("Priorytet sACN:"), QString());
+    m_cbDiscovery = new QCheckBox(tr("Wyszukuj węzły (ArtPoll)"), group);
     m_cbDiscovery->setObjectName(QStringLiteral("cbDiscovery"));
     m_cbDiscovery->setAccessibleName(m_cbDiscovery->text());
 
     auto* fields = new QFormLayout(group);
-    fields->addRow(fieldLabel(QStringLiteral("Protokół:"), m_cbProtocol), m_cbProtocol);
+    fields->addRow(fieldLabel(tr("Protokół:"), m_cbProtocol), m_cbProtocol);
     for (QLineEdit* field : {m_edBindAddress, m_edDestinations, m_edSacnUniverse, m_edSacnPriority})
         fields->addRow(fieldLabel(field->accessibleName(), field), field);
     fields->addRow(QString(), m_cbDiscovery);
@@ -346,11 +358,11 @@ QWidget* TwndSettings::buildSecurityPage()
     auto* layout = new QVBoxLayout(page);
     m_edPassword = new QLineEdit(page);
     m_edPassword->setObjectName(QStringLiteral("edPassword"));
-    m_edPassword->setAccessibleName(QStringLiteral("Wymagaj hasła do zmiany ustawień:"));
+    m_edPassword->setAccessibleName(tr("Wymagaj hasła do zmiany ustawień:"));
     m_edPassword->setEchoMode(QLineEdit::Password);
     m_edPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
     m_cbHideCloseButton = new QCheckBox(
-        QStringLiteral("Ukryj przyciski zamykania i ustawień (CTRL+Z - aktywuj ustawienia)"), page);
+        tr("Ukryj przyciski zamykania i ustawień (CTRL+Z - aktywuj ustawienia)"), page);
     m_cbHideCloseButton->setObjectName(QStringLiteral("cbHideCloseButton"));
     m_cbHideCloseButton->setAccessibleName(m_cbHideCloseButton->text());
     layout->addWidget(fieldLabel(m_edPassword->accessibleName(), m_edPassword));

@@ -1,10 +1,10 @@
 #pragma once
 // The settings window "Opcje" (TwndSettings, form "wndSettings"): the monitors of the work
-// screen and the two images, the effects library, the Art-Net output, the settings password
-// and the hiding of the control buttons, the channel map and the timecode a show follows. It
-// reads everything when it opens; "OK" writes the store (and "effects.xml" and "channels.xml"
-// when they changed), "Anuluj" and Escape discard every change.
-// The section editor is handed in, so this window needs no editor code of its own.
+// screen and the two images with the interface's language, the effects library, the Art-Net output,
+// the settings password and the hiding of the control buttons, the channel map and the timecode a
+// show follows. It reads everything when it opens; "OK" writes the store (and "effects.xml" and
+// "channels.xml" when they changed), "Anuluj" and Escape discard every change. The section editor
+// is handed in, so this window needs no editor code of its own.
 
 #include "scenario/ChannelMap.h"
 #include "screen/EffectsListEdit.h"
@@ -99,6 +99,7 @@ private:
     QSpinBox* m_seEmergencyChannel = nullptr;
     QLineEdit* m_edPassword = nullptr;
     QCheckBox* m_cbHideCloseButton = nullptr;
+    QComboBox* m_cbLanguage = nullptr;
     TChaseSettingsPage* m_chasePage = nullptr;
     QPushButton* m_btOk = nullptr;
     QLabel* m_okHint = nullptr;

@@ -56,6 +56,7 @@ void TwndSettings::showForm(const TSettingsForm& form)
     m_gbEmergencyTrigger->setChecked(form.EmergencyTrigger);
     m_seEmergencyUniverse->setValue(form.EmergencyUniverse);
     m_seEmergencyChannel->setValue(form.EmergencyChannel);
+    m_cbLanguage->setCurrentIndex(m_cbLanguage->findData(int(form.Language)));
 }
 
 void TwndSettings::showMonitors(const TMonitorChoice& choice)
@@ -85,6 +86,7 @@ TSettingsForm TwndSettings::Form() const
     form.EmergencyTrigger = m_gbEmergencyTrigger->isChecked();
     form.EmergencyUniverse = m_seEmergencyUniverse->value();
     form.EmergencyChannel = m_seEmergencyChannel->value();
+    form.Language = TLanguage(m_cbLanguage->currentData().toInt());
     return form;
 }
 

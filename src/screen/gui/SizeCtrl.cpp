@@ -3,6 +3,7 @@
 #include "screen/GridDrag.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -25,7 +26,7 @@ public:
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setObjectName(QStringLiteral("SizeHandle"));
-        setAccessibleName(QString::fromUtf8(HandleAccessibleName(handle)));
+        setAccessibleName(QCoreApplication::translate("SizeHandles", HandleAccessibleName(handle)));
         resize(kHandleSize, kHandleSize);
     }
 
@@ -88,7 +89,7 @@ void SetControlTag(QWidget* widget, int tag)
 TSizeCtrl::TSizeCtrl(QWidget* panel) : QWidget(panel), m_panel(panel)
 {
     setObjectName(QStringLiteral("SizeCtrl1"));
-    setAccessibleName(QStringLiteral("Przesuwanie i zmiana rozmiaru elementów"));
+    setAccessibleName(tr("Przesuwanie i zmiana rozmiaru elementów"));
     SetControlTag(this, 1);
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
@@ -97,10 +98,10 @@ TSizeCtrl::TSizeCtrl(QWidget* panel) : QWidget(panel), m_panel(panel)
 
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
-    m_properties = m_popupMenu->addAction(QStringLiteral("Właściwości"));
+    m_properties = m_popupMenu->addAction(tr("Właściwości"));
     m_properties->setObjectName(QStringLiteral("miProperties"));
     m_popupMenu->addSeparator();
-    m_delete = m_popupMenu->addAction(QStringLiteral("Usuń"));
+    m_delete = m_popupMenu->addAction(tr("Usuń"));
     m_delete->setObjectName(QStringLiteral("miDelete"));
 }
 
