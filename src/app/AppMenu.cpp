@@ -3,6 +3,7 @@
 #include "app/AppMenuButtons.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -65,7 +66,7 @@ QWidget* TAppMenu::buildRecentPane()
     pane->setMinimumWidth(340);
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(0, 0, 0, 8);
-    auto* header = new QLabel(kRecentListHeader, pane);
+    auto* header = new QLabel(QCoreApplication::translate("AppMenuModel", kRecentListHeader), pane);
     header->setObjectName(QStringLiteral("recentHeader"));
     layout->addWidget(header);
     m_pages = new QStackedWidget(pane);

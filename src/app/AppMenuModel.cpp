@@ -2,17 +2,22 @@
 
 #include "core/FileSystem.h"
 
+#include <QCoreApplication>
+
 const std::array<TAppMenuEntry, miCount>& AppMenuEntries()
 {
     static const std::array<TAppMenuEntry, miCount> entries{{
-        {"actOdtworz", QStringLiteral("Odtwórz"), QStringLiteral("Ctrl+O"), true, true},
-        {"actNowyScenariusz", QStringLiteral("Nowy scenariusz"), QStringLiteral("Ctrl+N"), false,
-         false},
-        {"actEdytujScenariusz", QStringLiteral("Edytuj scenariusz"), QStringLiteral("Ctrl+E"), true,
-         true},
-        {"actEdytorEkranu", QStringLiteral("Edytor ekranu"), QString(), true, false},
-        {"actOpcje", QStringLiteral("Opcje"), QString(), true, false},
-        {"actZakoncz", QStringLiteral("Zakończ"), QStringLiteral("Ctrl+X"), false, false},
+        {"actOdtworz", QCoreApplication::translate("AppMenuModel", "Odtwórz"),
+         QStringLiteral("Ctrl+O"), true, true},
+        {"actNowyScenariusz", QCoreApplication::translate("AppMenuModel", "Nowy scenariusz"),
+         QStringLiteral("Ctrl+N"), false, false},
+        {"actEdytujScenariusz", QCoreApplication::translate("AppMenuModel", "Edytuj scenariusz"),
+         QStringLiteral("Ctrl+E"), true, true},
+        {"actEdytorEkranu", QCoreApplication::translate("AppMenuModel", "Edytor ekranu"), QString(),
+         true, false},
+        {"actOpcje", QCoreApplication::translate("AppMenuModel", "Opcje"), QString(), true, false},
+        {"actZakoncz", QCoreApplication::translate("AppMenuModel", "Zakończ"),
+         QStringLiteral("Ctrl+X"), false, false},
     }};
     return entries;
 }
@@ -22,7 +27,9 @@ QList<TRecentMenuItem> BuildRecentMenuItems(const QStringList& paths, const TTit
     QList<TRecentMenuItem> items;
     for (const QString& path : paths) {
         if (IsRegularFile(path))
-            items.append({title(path, kUntitledScenario), path});
+            items.append(
+                {title(path, QCoreApplication::translate("AppMenuModel", kUntitledScenario)),
+                 path});
     }
     return items;
 }

@@ -2,6 +2,7 @@
 // What the application menu offers: its six entries and the recent sub-lists of entries 0
 // ("Odtwórz") and 2 ("Edytuj scenariusz").
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,8 +31,9 @@ struct TAppMenuEntry
 
 const std::array<TAppMenuEntry, miCount>& AppMenuEntries();
 
-inline const QString kRecentListHeader = QStringLiteral("Ostatnio używane pliki");
-inline const QString kUntitledScenario = QStringLiteral("<bez tytułu>");
+inline const char* const kRecentListHeader =
+    QT_TRANSLATE_NOOP("AppMenuModel", "Ostatnio używane pliki");
+inline const char* const kUntitledScenario = QT_TRANSLATE_NOOP("AppMenuModel", "<bez tytułu>");
 
 struct TRecentMenuItem
 {

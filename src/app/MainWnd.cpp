@@ -144,8 +144,8 @@ std::shared_ptr<const TChannelFrameRules> TwndMain::loadChannelRules()
         m_log->Log(QStringLiteral("channels.xml: ") + problem);
     if (!loaded.Failure.isEmpty()) {
         m_log->Log(QStringLiteral("channels.xml: ") + loaded.Failure);
-        ShowNotice(QStringLiteral("Mapa kanałów"),
-                   QStringLiteral("Nie można odczytać pliku %1 (%2). Pokazy idą bez mapy kanałów.")
+        ShowNotice(tr("Mapa kanałów"),
+                   tr("Nie można odczytać pliku %1 (%2). Pokazy idą bez mapy kanałów.")
                        .arg(EscapedText(fileName), EscapedText(loaded.Failure)));
     }
     return loaded.Rules;
@@ -176,7 +176,7 @@ void TwndMain::buildWindow()
     m_image1->setPixmap(DrawGlyph(TGlyph::ClosePicture, kClosePictureSize));
     m_image1->setFixedSize(kClosePictureSize, kClosePictureSize);
     m_image1->setCursor(Qt::PointingHandCursor);
-    m_image1->setToolTip(QStringLiteral("Zakończ"));
+    m_image1->setToolTip(tr("Zakończ"));
     m_image1->installEventFilter(this);
     SetControlTag(m_image1, 1); // part of the window, never a screen element to edit
 
@@ -229,7 +229,7 @@ TFileDialog& TwndMain::OpenDialog()
     // Made at the first use: building it (its widgets, the listing, the icons) would cost the
     // start of the program. Kept afterwards, so it opens again in the folder last shown.
     if (!m_openDialog) {
-        m_openDialog = new TFileDialog(this, QStringLiteral("Otwórz"), TFileDialogMode::Open);
+        m_openDialog = new TFileDialog(this, tr("Otwórz"), TFileDialogMode::Open);
         m_openDialog->setObjectName(QStringLiteral("OpenDialog1"));
         m_openDialog->SetDefaultSuffix(QStringLiteral("scr"));
         m_openDialog->SetNameFilters(QStringLiteral("*.scr (*.scr)"));

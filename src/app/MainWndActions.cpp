@@ -105,10 +105,10 @@ void TwndMain::tmrStartTimer()
         m_store.ReadBool(QStringLiteral("HideQuestionEditor"), false, QString()))
         return;
     bool ticked = false;
-    const int answer = AskWithCheckBox(
-        this, QStringLiteral("Pytanie"), QStringLiteral("Edytor ekranu roboczego"),
-        QStringLiteral("Czy chcesz teraz skonfigurować swój ekran roboczy?"), QString(),
-        QStringLiteral("Nie pokazuj więcej tej wiadomości"), QString(), ticked);
+    const int answer =
+        AskWithCheckBox(this, tr("Pytanie"), tr("Edytor ekranu roboczego"),
+                        tr("Czy chcesz teraz skonfigurować swój ekran roboczy?"), QString(),
+                        tr("Nie pokazuj więcej tej wiadomości"), QString(), ticked);
     if (answer == drYes && Action(miEdytorEkranu)->isEnabled())
         Action(miEdytorEkranu)->trigger();
     m_store.WriteBool(QStringLiteral("HideQuestionEditor"), ticked, QString());
@@ -168,15 +168,14 @@ bool TwndMain::FormCloseQuery()
     // With the control buttons hidden the operator must show them (Ctrl+Z) before quitting.
     if (m_image1->isHidden())
         return false;
-    return AskYesNo(QStringLiteral("Pytanie"),
-                    QStringLiteral("Czy na pewno chcesz zakończyć pracę programu?"));
+    return AskYesNo(tr("Pytanie"), tr("Czy na pewno chcesz zakończyć pracę programu?"));
 }
 
 void TwndMain::FormClose()
 {
     m_screen->SaveScreenLayout();
     m_starter.reset(); // nothing opens any more, and no trigger's opening waits
-    stopShowForClose(TShowEnding::Abort, QStringLiteral("zakończenie programu"));
+    stopShowForClose(TShowEnding::Abort, tr("zakończenie programu"));
     m_projection.reset();
     if (m_engine) {
         m_engine->Stop();

@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -25,10 +26,11 @@ public:
 TTaskDialogContent passwordContent()
 {
     TTaskDialogContent content;
-    content.title = QStringLiteral("Zabezpieczenie");
+    content.title = QCoreApplication::translate("PasswordDialog", "Zabezpieczenie");
     content.icon = TGlyph::Shield;
-    content.instruction = QStringLiteral("Wprowadź hasło:");
-    content.footer = QStringLiteral("Wejście do tej opcji zostało zabezpieczone hasłem");
+    content.instruction = QCoreApplication::translate("PasswordDialog", "Wprowadź hasło:");
+    content.footer = QCoreApplication::translate(
+        "PasswordDialog", "Wejście do tej opcji zostało zabezpieczone hasłem");
     return content;
 }
 
@@ -40,7 +42,7 @@ TPasswordDialog::TPasswordDialog(QWidget* parent) : TTaskDialog(parent, password
     m_edPassword = new QLineEdit(this);
     m_edPassword->setObjectName(QStringLiteral("edPassword"));
     m_edPassword->setEchoMode(QLineEdit::Password);
-    m_edPassword->setAccessibleName(QStringLiteral("Hasło"));
+    m_edPassword->setAccessibleName(tr("Hasło"));
     auto* style = new TStarPasswordStyle;
     style->setParent(m_edPassword);
     m_edPassword->setStyle(style);

@@ -9,6 +9,7 @@ class QLineEdit;
 
 class TPasswordDialog : public TTaskDialog, public IPasswordPrompt
 {
+    Q_OBJECT
 public:
     explicit TPasswordDialog(QWidget* parent);
 

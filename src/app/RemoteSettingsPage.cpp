@@ -46,40 +46,39 @@ QWidget* TRemoteSettingsPage::CreateWidget()
 {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
-    m_cbEnabled = named(new QCheckBox(QStringLiteral("Włącz zdalne sterowanie")), "cbRemoteEnabled",
-                        QStringLiteral("Włącz zdalne sterowanie"));
+    m_cbEnabled = named(new QCheckBox(tr("Włącz zdalne sterowanie")), "cbRemoteEnabled",
+                        tr("Włącz zdalne sterowanie"));
     m_cbEnabled->setChecked(m_stored.Enabled);
     column->addWidget(m_cbEnabled);
 
     auto* form = new QFormLayout;
-    m_edBindAddress = named(new QLineEdit(m_stored.BindAddress), "edRemoteBindAddress",
-                            QStringLiteral("Adres nasłuchu"));
-    m_seHttpPort = portBox("seRemoteHttpPort", QStringLiteral("Port HTTP"), 1, m_stored.HttpPort);
-    m_seOscPort = portBox("seRemoteOscPort", QStringLiteral("Port OSC"), 0, m_stored.OscPort);
-    m_seOscPort->setSpecialValueText(QStringLiteral("wyłączony"));
+    m_edBindAddress =
+        named(new QLineEdit(m_stored.BindAddress), "edRemoteBindAddress", tr("Adres nasłuchu"));
+    m_seHttpPort = portBox("seRemoteHttpPort", tr("Port HTTP"), 1, m_stored.HttpPort);
+    m_seOscPort = portBox("seRemoteOscPort", tr("Port OSC"), 0, m_stored.OscPort);
+    m_seOscPort->setSpecialValueText(tr("wyłączony"));
     m_edOscAllowed = named(new QLineEdit(m_stored.OscAllowed), "edRemoteOscAllowed",
-                           QStringLiteral("Dozwoleni nadawcy OSC"));
-    m_edKey = named(new QLineEdit, "edRemoteKey", QStringLiteral("Klucz dostępu"));
+                           tr("Dozwoleni nadawcy OSC"));
+    m_edKey = named(new QLineEdit, "edRemoteKey", tr("Klucz dostępu"));
     m_edKey->setReadOnly(true);
-    m_edKey->setPlaceholderText(m_stored.KeyHash.isEmpty()
-                                    ? QStringLiteral("brak: powstanie po włączeniu")
-                                    : QStringLiteral("zapisany (widoczny tylko raz)"));
-    form->addRow(QStringLiteral("Adres nasłuchu:"), m_edBindAddress);
-    form->addRow(QStringLiteral("Port HTTP:"), m_seHttpPort);
-    form->addRow(QStringLiteral("Port OSC:"), m_seOscPort);
-    form->addRow(QStringLiteral("Nadawcy OSC:"), m_edOscAllowed);
-    form->addRow(QStringLiteral("Klucz dostępu:"), m_edKey);
+    m_edKey->setPlaceholderText(m_stored.KeyHash.isEmpty() ? tr("brak: powstanie po włączeniu")
+                                                           : tr("zapisany (widoczny tylko raz)"));
+    form->addRow(tr("Adres nasłuchu:"), m_edBindAddress);
+    form->addRow(tr("Port HTTP:"), m_seHttpPort);
+    form->addRow(tr("Port OSC:"), m_seOscPort);
+    form->addRow(tr("Nadawcy OSC:"), m_edOscAllowed);
+    form->addRow(tr("Klucz dostępu:"), m_edKey);
     column->addLayout(form);
 
-    auto* newKey = new QAction(QStringLiteral("Nowy klucz"), page);
+    auto* newKey = new QAction(tr("Nowy klucz"), page);
     auto* btNewKey = named(new QToolButton, "btRemoteNewKey", newKey->text());
     btNewKey->setDefaultAction(newKey);
     column->addWidget(btNewKey);
     m_qrCode = named(new TQrCodeView, "qrRemotePanel", tr("Kod QR panelu z kluczem dostępu"));
     m_qrCode->setVisible(false);
     column->addWidget(m_qrCode);
-    auto* hint = new QLabel(QStringLiteral(
-        "Klucz jest pokazywany tylko raz. Panel: http://adres:port/ w przeglądarce."));
+    auto* hint = new QLabel(
+        tr("Klucz jest pokazywany tylko raz. Panel: http://adres:port/ w przeglądarce."));
     hint->setWordWrap(true);
     column->addWidget(hint);
     column->addStretch(1);
@@ -132,14 +131,14 @@ bool TRemoteSettingsPage::Check()
 {
     const TRemoteSettings settings = typed();
     if (QHostAddress(settings.BindAddress).protocol() != QAbstractSocket::IPv4Protocol) {
-        ShowNotice(QStringLiteral("Zdalne sterowanie"),
-                   QStringLiteral("Adres nasłuchu musi być adresem IPv4, np. 127.0.0.1."));
+        ShowNotice(tr("Zdalne sterowanie"),
+                   tr("Adres nasłuchu musi być adresem IPv4, np. 127.0.0.1."));
         m_edBindAddress->setFocus();
         return false;
     }
     if (!ParseOscAllowList(settings.OscAllowed)) {
-        ShowNotice(QStringLiteral("Zdalne sterowanie"),
-                   QStringLiteral("Nadawcy OSC: adresy IPv4 rozdzielone przecinkami."));
+        ShowNotice(tr("Zdalne sterowanie"),
+                   tr("Nadawcy OSC: adresy IPv4 rozdzielone przecinkami."));
         m_edOscAllowed->setFocus();
         return false;
     }
@@ -152,9 +151,8 @@ void TRemoteSettingsPage::Save()
     if (!m_newKey.isEmpty()) {
         const QString hash = HashPassword(m_newKey);
         if (hash.isEmpty())
-            ShowNotice(
-                QStringLiteral("Zdalne sterowanie"),
-                QStringLiteral("Nie udało się zapisać nowego klucza; obowiązuje dotychczasowy."));
+            ShowNotice(tr("Zdalne sterowanie"),
+                       tr("Nie udało się zapisać nowego klucza; obowiązuje dotychczasowy."));
         else
             settings.KeyHash = hash;
     }

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <QCoreApplication>
 // The page "Zdalne sterowanie" of "Opcje": on/off, the address and ports it listens on, the
 // OSC senders allowed, and the access key. A key is made when the remote control is first
 // switched on, and again on "Nowy klucz"; it is shown once, there and then, with the panel's
@@ -23,7 +25,7 @@ class TRemoteSettingsPage final : public ISettingsPage
 public:
     explicit TRemoteSettingsPage(TMemRegistry& store);
 
-    QString Caption() const override { return QStringLiteral("Zdalne sterowanie"); }
+    QString Caption() const override { return tr("Zdalne sterowanie"); }
     QString ObjectName() const override { return QStringLiteral("tabZdalneSterowanie"); }
     QWidget* CreateWidget() override;
     bool Check() override;

@@ -33,6 +33,6 @@ void TRemoteWiring::Apply(TMemRegistry& store)
     }
     QString error;
     if (!m_service.Start(settings, &error))
-        ShowNotice(QStringLiteral("Zdalne sterowanie"),
-                   QStringLiteral("Nie można uruchomić zdalnego sterowania: ") + error);
+        ShowNotice(tr("Zdalne sterowanie"),
+                   tr("Nie można uruchomić zdalnego sterowania: ") + error);
 }

@@ -8,6 +8,7 @@
 #include "remote/ShowRemoteControl.h"
 #include "screen/ScreenElement.h"
 
+#include <QCoreApplication>
 #include <functional>
 #include <vector>
 
@@ -19,6 +20,8 @@ QList<TRemoteShowEntry> RemoteShowsOf(const std::vector<TScreenElement>& element
 
 class TRemoteWiring
 {
+    Q_DECLARE_TR_FUNCTIONS(TRemoteWiring)
+
 public:
     TRemoteWiring(TProjectionController& controller, TShowStarter& starter, TWorkScreen& screen,
                   std::function<void(const QString& cause)> emergencyStop,

@@ -11,6 +11,7 @@
 #include "core/Messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -39,7 +40,8 @@ int HandOverToRunningInstance(int argc, char* argv[], const TInstanceGuard& guar
     SetMessagePresenter(&presenter);
     TSignalWatcher watcher; // a shutdown ends the notice's wait
     watcher.OnShutdown = [](int) { QCoreApplication::exit(0); };
-    ShowNotice(QStringLiteral("Kinetra"), QStringLiteral("Program Kinetra jest już uruchomiony."));
+    ShowNotice(QStringLiteral("Kinetra"),
+               QCoreApplication::translate("SecondStart", "Program Kinetra jest już uruchomiony."));
     QTimer::singleShot(kNoticeMs, &app, &QCoreApplication::quit);
     app.exec();
     SetMessagePresenter(nullptr);
@@ -56,7 +58,9 @@ int RefuseRuntimeFolder(int argc, char* argv[], const TRuntimeFolder& folder)
     SetMessagePresenter(&presenter);
     TSignalWatcher watcher; // a shutdown closes the dialog
     watcher.OnShutdown = [](int) { QCoreApplication::exit(1); };
-    ShowErrorDialog(nullptr, QStringLiteral("Nie można uruchomić programu"), EscapedText(reason));
+    ShowErrorDialog(nullptr,
+                    QCoreApplication::translate("SecondStart", "Nie można uruchomić programu"),
+                    EscapedText(reason));
     SetMessagePresenter(nullptr);
     return 1;
 }

@@ -3,6 +3,8 @@
 #include "core/Messages.h"
 #include "core/PasswordHash.h"
 
+#include <QCoreApplication>
+
 bool PassSettingsLock(const QString& storedPassword, IPasswordPrompt& prompt)
 {
     if (storedPassword.isEmpty())
@@ -12,7 +14,7 @@ bool PassSettingsLock(const QString& storedPassword, IPasswordPrompt& prompt)
         return false;
     if (CheckPassword(*typed, storedPassword))
         return true;
-    ShowNotice(QStringLiteral("Nieprawidłowe hasło"),
-               QStringLiteral("Wprowadzone hasło jest niepoprawne."));
+    ShowNotice(QCoreApplication::translate("SettingsLock", "Nieprawidłowe hasło"),
+               QCoreApplication::translate("SettingsLock", "Wprowadzone hasło jest niepoprawne."));
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "widgets/Theme.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <array>
@@ -67,13 +68,14 @@ QPixmap DrawSplashPicture()
     p.setFont(subtitle);
     p.setPen(Theme::kAccent.lighter(125));
     p.drawText(QRect(0, 186, kSplashWidth, 30), Qt::AlignCenter,
-               QStringLiteral("Seanse filmowe z efektami sterowanymi przez DMX"));
+               QCoreApplication::translate("SplashPicture",
+                                           "Seanse filmowe z efektami sterowanymi przez DMX"));
 
     QFont small(QStringLiteral("DejaVu Sans"));
     small.setPixelSize(12);
     p.setFont(small);
     p.setPen(Theme::kMutedText);
     p.drawText(QRect(0, 312, kSplashWidth - 16, 24), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Uruchamianie…"));
+               QCoreApplication::translate("SplashPicture", "Uruchamianie…"));
     return picture;
 }
