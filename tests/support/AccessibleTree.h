@@ -7,6 +7,7 @@
 #include <QAccessibleActionInterface>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 
 inline bool IsOperatedRole(QAccessible::Role role)
 {
@@ -97,4 +98,31 @@ inline bool DoAccessibleChildAction(QObject* container, const QString& name, con
         }
     }
     return false;
+}
+
+namespace accessible_tree_detail {
+
+inline void collectPolish(QAccessibleInterface* node, int depth, QStringList& out)
+{
+    static const QString letters = QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+    if (!node || depth > 40)
+        return;
+    for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+        const QString text = node->text(kind);
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return letters.contains(c); }))
+            out << describe(node) + QStringLiteral(": ") + text;
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        collectPolish(node->child(i), depth + 1, out);
+}
+
+} // namespace accessible_tree_detail
+
+// Every name, description and value under the widget, its lists' rows included, that holds a
+// Polish letter: what an English interface must not show.
+inline QStringList PolishTexts(QWidget* root)
+{
+    QStringList found;
+    accessible_tree_detail::collectPolish(QAccessible::queryAccessibleInterface(root), 0, found);
+    return found;
 }
