@@ -14,14 +14,15 @@ struct TChoiceCase
 };
 
 class LanguageChoiceTest : public ::testing::TestWithParam<TChoiceCase>
-{};
+{
+};
 
 TEST_P(LanguageChoiceTest, ChoosesByTheFirstKnownSource)
 {
     const TChoiceCase& c = GetParam();
-    EXPECT_EQ(ChooseLanguage(QString::fromLatin1(c.stored), QString::fromLatin1(c.variable),
-                             c.system),
-              c.expected);
+    EXPECT_EQ(
+        ChooseLanguage(QString::fromLatin1(c.stored), QString::fromLatin1(c.variable), c.system),
+        c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

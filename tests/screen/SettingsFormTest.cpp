@@ -52,6 +52,7 @@ TEST_F(SettingsFormTest, AFreshStoreShowsAndWritesTheDefaults)
     EXPECT_EQ(storedInt("Universe", kArtNet), 0);
     EXPECT_EQ(storedInt("Frequency", kArtNet), 100);
     EXPECT_EQ(stored("Mask", kArtNet), QStringLiteral("255.255.255.255"));
+    EXPECT_EQ(stored(kLanguageKey), QStringLiteral("<none>")) << "the start still chooses";
     EXPECT_TRUE(m_presenter.calls.isEmpty());
 }
 
@@ -113,6 +114,36 @@ TEST_F(SettingsFormTest, TheMaskIsTrimmedAndOnlyADottedIpv4AddressIsAccepted)
     }
     for (const char* accepted : {"0.0.0.0", "255.255.255.255", "10.0.0.255", "192.168.100.9"})
         EXPECT_TRUE(IsDottedIpv4(QString::fromLatin1(accepted))) << accepted;
+}
+
+// The language: the stored one shown (the running one without a setting); another one chosen
+// is stored with the notice that it holds from the next start, the shown one writes nothing.
+TEST_F(SettingsFormTest, AnotherLanguageIsStoredWithANoticeForTheNextStart)
+{
+    EXPECT_EQ(edit().Shown().Language, RunningLanguage());
+    struct TCase
+    {
+        const char* stored;
+        TLanguage chosen;
+        const char* written; // nullptr: no notice
+    };
+    for (const TCase& c :
+         {TCase{"pl", TLanguage::English, "en"}, TCase{"en", TLanguage::Polish, "pl"},
+          TCase{"en", TLanguage::English, nullptr}, TCase{"pl", TLanguage::Polish, nullptr}}) {
+        m_store.WriteString(kLanguageKey, QString::fromLatin1(c.stored), QString());
+        m_presenter.calls.clear();
+        TSettingsEdit settings = edit();
+        TSettingsForm form = settings.Shown();
+        EXPECT_EQ(LanguageCode(form.Language), QString::fromLatin1(c.stored));
+        form.Language = c.chosen;
+        ASSERT_TRUE(settings.Confirm(form));
+        EXPECT_EQ(stored(kLanguageKey), QString::fromLatin1(c.written ? c.written : c.stored));
+        EXPECT_EQ(m_presenter.calls,
+                  c.written ? QStringList{QStringLiteral("notice|Język|Wybrany język obowiązuje od "
+                                                         "następnego uruchomienia programu.")}
+                            : QStringList())
+            << c.stored << " to " << int(c.chosen);
+    }
 }
 
 // The emergency stop's channel: off (stored channel 0) unless ticked; what is stored out of

@@ -107,7 +107,8 @@ inline void collectPolish(QAccessibleInterface* node, int depth, QStringList& ou
     static const QString letters = QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
     if (!node || depth > 40)
         return;
-    for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+    for (QAccessible::Text kind :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
         const QString text = node->text(kind);
         if (std::any_of(text.begin(), text.end(), [](QChar c) { return letters.contains(c); }))
             out << describe(node) + QStringLiteral(": ") + text;

@@ -41,8 +41,8 @@ protected:
         WriteFile(m_program.filePath("Demo/Demo.scr"), "<Scenario/>");
         m_store =
             std::make_unique<TMemRegistry>(QStringLiteral("Software\\Brevon\\Kinetra"), m_backend);
-        m_translations = std::make_unique<TTranslations>(
-            StartLanguage(*m_store), QStringLiteral(KINETRA_TRANSLATIONS_DIR));
+        m_translations = std::make_unique<TTranslations>(StartLanguage(*m_store),
+                                                         QStringLiteral(KINETRA_TRANSLATIONS_DIR));
     }
     void TearDown() override
     {
@@ -116,9 +116,9 @@ TEST_F(EnglishTest, TheProgramsDialogsShowNoPolish)
     dialogs.push_back(CreateYesNoDialog(nullptr, QStringLiteral("Question"), QStringLiteral("x")));
     dialogs.push_back(CreateErrorDialog(nullptr, QStringLiteral("Error"), QStringLiteral("x"),
                                         QStringLiteral("details")));
-    dialogs.push_back(std::make_unique<TTextInputDialog>(
-        nullptr, QStringLiteral("Title"), QStringLiteral("Change"), QStringLiteral("Text:"),
-        QString()));
+    dialogs.push_back(std::make_unique<TTextInputDialog>(nullptr, QStringLiteral("Title"),
+                                                         QStringLiteral("Change"),
+                                                         QStringLiteral("Text:"), QString()));
     dialogs.push_back(std::make_unique<TPasswordDialog>(nullptr));
     dialogs.push_back(std::make_unique<TFileDialog>(nullptr, QString(), TFileDialogMode::Save));
     for (const auto& dialog : dialogs) {
