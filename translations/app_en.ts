@@ -34,12 +34,12 @@
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../src/app/AppMenuModel.h" line="35"/>
+        <location filename="../src/app/AppMenuModel.h" line="41"/>
         <source>Ostatnio używane pliki</source>
         <translation>Recently used files</translation>
     </message>
     <message>
-        <location filename="../src/app/AppMenuModel.h" line="36"/>
+        <location filename="../src/app/AppMenuModel.h" line="42"/>
         <source>&lt;bez tytułu&gt;</source>
         <translation>&lt;untitled&gt;</translation>
     </message>

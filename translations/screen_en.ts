@@ -138,138 +138,128 @@
         <translation>Channel</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="29"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="39"/>
         <source>Pliki graficzne|*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff</source>
         <translation>Image files|*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="31"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="41"/>
         <source>Pliki graficzne|*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.ico</source>
         <translation>Image files|*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.ico</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="139"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="121"/>
         <source>Przycisk</source>
         <translation>Button</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="141"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="123"/>
         <source>Grafika</source>
         <translation>Image</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="143"/>
-        <location filename="../src/screen/ElementProperties.cpp" line="224"/>
-        <location filename="../src/screen/ElementProperties.cpp" line="288"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="34"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="125"/>
         <source>Tekst</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="145"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="127"/>
         <source>Data i godzina</source>
         <translation>Date and time</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="153"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="135"/>
         <source>Ikona z lewej</source>
         <translation>Icon on the left</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="154"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="136"/>
         <source>Ikona na górze</source>
         <translation>Icon on top</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="155"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="137"/>
         <source>Ikona z prawej</source>
         <translation>Icon on the right</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="156"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="138"/>
         <source>Ikona na dole</source>
         <translation>Icon at the bottom</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="157"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="139"/>
         <source>Ikona z lewej dociągnięte</source>
         <translation>Icon on the left, pulled to the edge</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="158"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="140"/>
         <source>Ikona z prawej dociągnięte</source>
         <translation>Icon on the right, pulled to the edge</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="159"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="141"/>
         <source>Ikona na górze dociągnięte</source>
         <translation>Icon on top, pulled to the edge</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="160"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="142"/>
         <source>Ikona na dole dociągnięte</source>
         <translation>Icon at the bottom, pulled to the edge</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="168"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="148"/>
         <source>Uruchomienie scenariusza</source>
         <translation>Play the scenario</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="169"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="149"/>
         <source>Edycja scenariusza</source>
         <translation>Edit the scenario</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="188"/>
-        <location filename="../src/screen/ElementProperties.cpp" line="250"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="26"/>
         <source>Napis</source>
         <translation>Caption</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="190"/>
-        <location filename="../src/screen/ElementProperties.cpp" line="253"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="27"/>
         <source>Pokaż napis</source>
         <translation>Show caption</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="195"/>
-        <location filename="../src/screen/ElementProperties.cpp" line="258"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="28"/>
         <source>Ikonka</source>
         <translation>Icon</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="200"/>
-        <location filename="../src/screen/ElementProperties.cpp" line="262"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="29"/>
         <source>Układ</source>
         <translation>Layout</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="211"/>
-        <location filename="../src/screen/ElementProperties.cpp" line="275"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="30"/>
         <source>Dopasuj</source>
         <translation>Stretch</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="214"/>
-        <location filename="../src/screen/ElementProperties.cpp" line="278"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="31"/>
         <source>Proporcjonalnie</source>
         <translation>Proportional</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="217"/>
-        <location filename="../src/screen/ElementProperties.cpp" line="281"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="32"/>
         <source>Centruj</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="219"/>
-        <location filename="../src/screen/ElementProperties.cpp" line="284"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="33"/>
         <source>Przeźroczysty</source>
         <translation>Transparent</translation>
     </message>
     <message>
-        <location filename="../src/screen/ElementProperties.cpp" line="230"/>
-        <location filename="../src/screen/ElementProperties.cpp" line="295"/>
+        <location filename="../src/screen/ElementProperties.cpp" line="35"/>
         <source>Format</source>
         <translation>Format</translation>
     </message>

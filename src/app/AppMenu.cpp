@@ -33,7 +33,7 @@ QWidget* TAppMenu::buildEntries()
     layout->setSpacing(2);
     for (int i = 0; i < miCount; ++i) {
         const TAppMenuEntry& entry = AppMenuEntries()[size_t(i)];
-        auto* button = new TMenuEntryButton(entry.caption, entry.shortcut, column);
+        auto* button = new TMenuEntryButton(Caption(entry), entry.shortcut, column);
         button->setObjectName(QStringLiteral("menu_") + QLatin1String(entry.action));
         button->setEnabled(false); // until its action is bound
         button->installEventFilter(this);

@@ -7,17 +7,17 @@
 const std::array<TAppMenuEntry, miCount>& AppMenuEntries()
 {
     static const std::array<TAppMenuEntry, miCount> entries{{
-        {"actOdtworz", QCoreApplication::translate("AppMenuModel", "Odtwórz"),
-         QStringLiteral("Ctrl+O"), true, true},
-        {"actNowyScenariusz", QCoreApplication::translate("AppMenuModel", "Nowy scenariusz"),
+        {"actOdtworz", QT_TRANSLATE_NOOP("AppMenuModel", "Odtwórz"), QStringLiteral("Ctrl+O"), true,
+         true},
+        {"actNowyScenariusz", QT_TRANSLATE_NOOP("AppMenuModel", "Nowy scenariusz"),
          QStringLiteral("Ctrl+N"), false, false},
-        {"actEdytujScenariusz", QCoreApplication::translate("AppMenuModel", "Edytuj scenariusz"),
+        {"actEdytujScenariusz", QT_TRANSLATE_NOOP("AppMenuModel", "Edytuj scenariusz"),
          QStringLiteral("Ctrl+E"), true, true},
-        {"actEdytorEkranu", QCoreApplication::translate("AppMenuModel", "Edytor ekranu"), QString(),
-         true, false},
-        {"actOpcje", QCoreApplication::translate("AppMenuModel", "Opcje"), QString(), true, false},
-        {"actZakoncz", QCoreApplication::translate("AppMenuModel", "Zakończ"),
-         QStringLiteral("Ctrl+X"), false, false},
+        {"actEdytorEkranu", QT_TRANSLATE_NOOP("AppMenuModel", "Edytor ekranu"), QString(), true,
+         false},
+        {"actOpcje", QT_TRANSLATE_NOOP("AppMenuModel", "Opcje"), QString(), true, false},
+        {"actZakoncz", QT_TRANSLATE_NOOP("AppMenuModel", "Zakończ"), QStringLiteral("Ctrl+X"),
+         false, false},
     }};
     return entries;
 }

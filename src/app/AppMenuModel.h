@@ -22,14 +22,20 @@ enum TAppMenuIndex : int
 
 struct TAppMenuEntry
 {
-    const char* action; // object name of the entry's action
-    QString caption;
-    QString shortcut; // portable key sequence text, empty when none
+    const char* action;  // object name of the entry's action
+    const char* caption; // untranslated, context "AppMenuModel": see Caption()
+    QString shortcut;    // portable key sequence text, empty when none
     bool separatorAfter;
     bool hasRecentList;
 };
 
 const std::array<TAppMenuEntry, miCount>& AppMenuEntries();
+
+// The entry's caption in the running language.
+inline QString Caption(const TAppMenuEntry& entry)
+{
+    return QCoreApplication::translate("AppMenuModel", entry.caption);
+}
 
 inline const char* const kRecentListHeader =
     QT_TRANSLATE_NOOP("AppMenuModel", "Ostatnio używane pliki");

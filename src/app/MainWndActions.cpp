@@ -25,7 +25,7 @@ void TwndMain::buildActions()
 {
     for (int i = 0; i < miCount; ++i) {
         const TAppMenuEntry& entry = AppMenuEntries()[size_t(i)];
-        auto* action = new QAction(entry.caption, this);
+        auto* action = new QAction(Caption(entry), this);
         action->setObjectName(QLatin1String(entry.action));
         // An entry stays disabled until the window it opens exists in the program.
         action->setEnabled(false);

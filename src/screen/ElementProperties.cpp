@@ -23,6 +23,16 @@ const char* const kWidth = QT_TRANSLATE_NOOP("ElementProperties", "Szerokość")
 const char* const kHeight = QT_TRANSLATE_NOOP("ElementProperties", "Wysokość");
 const char* const kUniverse = QT_TRANSLATE_NOOP("ElementProperties", "Univers");
 const char* const kChannel = QT_TRANSLATE_NOOP("ElementProperties", "Kanał");
+const char* const kCaption = QT_TRANSLATE_NOOP("ElementProperties", "Napis");
+const char* const kShowCaption = QT_TRANSLATE_NOOP("ElementProperties", "Pokaż napis");
+const char* const kIcon = QT_TRANSLATE_NOOP("ElementProperties", "Ikonka");
+const char* const kLayout = QT_TRANSLATE_NOOP("ElementProperties", "Układ");
+const char* const kStretch = QT_TRANSLATE_NOOP("ElementProperties", "Dopasuj");
+const char* const kProportional = QT_TRANSLATE_NOOP("ElementProperties", "Proporcjonalnie");
+const char* const kCenter = QT_TRANSLATE_NOOP("ElementProperties", "Centruj");
+const char* const kTransparent = QT_TRANSLATE_NOOP("ElementProperties", "Przeźroczysty");
+const char* const kText = QT_TRANSLATE_NOOP("ElementProperties", "Tekst");
+const char* const kFormat = QT_TRANSLATE_NOOP("ElementProperties", "Format");
 
 const QString kScenarioFilter = QStringLiteral("*.scr|*.scr");
 const char* const kIconFilter =
@@ -30,98 +40,70 @@ const char* const kIconFilter =
 const char* const kPictureFilter =
     QT_TRANSLATE_NOOP("ElementProperties", "Pliki graficzne|*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.ico");
 
+// The item and group names above as the operator reads them.
+QString shown(const char* name)
+{
+    return QCoreApplication::translate("ElementProperties", name);
+}
+
 void addPosition(TPropertySheet& sheet, const TScreenElement& e)
 {
-    sheet.AddIntegerItem(QCoreApplication::translate("ElementProperties", kPlace),
-                         QCoreApplication::translate("ElementProperties", kLeft), e.Left);
-    sheet.AddIntegerItem(QCoreApplication::translate("ElementProperties", kPlace),
-                         QCoreApplication::translate("ElementProperties", kTop), e.Top);
-    sheet.AddIntegerItem(QCoreApplication::translate("ElementProperties", kPlace),
-                         QCoreApplication::translate("ElementProperties", kWidth), e.Width);
-    sheet.AddIntegerItem(QCoreApplication::translate("ElementProperties", kPlace),
-                         QCoreApplication::translate("ElementProperties", kHeight), e.Height);
+    sheet.AddIntegerItem(shown(kPlace), shown(kLeft), e.Left);
+    sheet.AddIntegerItem(shown(kPlace), shown(kTop), e.Top);
+    sheet.AddIntegerItem(shown(kPlace), shown(kWidth), e.Width);
+    sheet.AddIntegerItem(shown(kPlace), shown(kHeight), e.Height);
 }
 
 void addAnchors(TPropertySheet& sheet, const TScreenElement& e)
 {
-    sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kAnchor),
-                         QCoreApplication::translate("ElementProperties", kLeft), e.Anchors.Left);
-    sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kAnchor),
-                         QCoreApplication::translate("ElementProperties", kTop), e.Anchors.Top);
-    sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kAnchor),
-                         QCoreApplication::translate("ElementProperties", kRight), e.Anchors.Right);
-    sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kAnchor),
-                         QCoreApplication::translate("ElementProperties", kBottom),
-                         e.Anchors.Bottom);
+    sheet.AddBooleanItem(shown(kAnchor), shown(kLeft), e.Anchors.Left);
+    sheet.AddBooleanItem(shown(kAnchor), shown(kTop), e.Anchors.Top);
+    sheet.AddBooleanItem(shown(kAnchor), shown(kRight), e.Anchors.Right);
+    sheet.AddBooleanItem(shown(kAnchor), shown(kBottom), e.Anchors.Bottom);
 }
 
 void addPress(TPropertySheet& sheet, const TScreenElement& e)
 {
-    sheet.AddListItem(QCoreApplication::translate("ElementProperties", kPress),
-                      QCoreApplication::translate("ElementProperties", kEvent),
-                      ActionTexts()[e.Action == 1 ? 1 : 0], ActionTexts());
-    sheet.AddFileItem(QCoreApplication::translate("ElementProperties", kPress),
-                      QCoreApplication::translate("ElementProperties", kFile), e.FileName,
-                      kScenarioFilter);
+    sheet.AddListItem(shown(kPress), shown(kEvent), ActionTexts()[e.Action == 1 ? 1 : 0],
+                      ActionTexts());
+    sheet.AddFileItem(shown(kPress), shown(kFile), e.FileName, kScenarioFilter);
 }
 
 void addTrigger(TPropertySheet& sheet, const TScreenElement& e)
 {
-    sheet.AddIntegerItem(QCoreApplication::translate("ElementProperties", kArtNet),
-                         QCoreApplication::translate("ElementProperties", kUniverse),
-                         e.ArtnetUniverse);
-    sheet.AddIntegerItem(QCoreApplication::translate("ElementProperties", kArtNet),
-                         QCoreApplication::translate("ElementProperties", kChannel),
-                         e.ArtnetChannel);
+    sheet.AddIntegerItem(shown(kArtNet), shown(kUniverse), e.ArtnetUniverse);
+    sheet.AddIntegerItem(shown(kArtNet), shown(kChannel), e.ArtnetChannel);
 }
 
 void applyPosition(const TPropertySheet& sheet, TScreenElement& e)
 {
-    e.Left = sheet.GetIntegerItem(QCoreApplication::translate("ElementProperties", kPlace),
-                                  QCoreApplication::translate("ElementProperties", kLeft));
-    e.Top = sheet.GetIntegerItem(QCoreApplication::translate("ElementProperties", kPlace),
-                                 QCoreApplication::translate("ElementProperties", kTop));
-    e.Width =
-        std::max(1, sheet.GetIntegerItem(QCoreApplication::translate("ElementProperties", kPlace),
-                                         QCoreApplication::translate("ElementProperties", kWidth)));
-    e.Height = std::max(
-        1, sheet.GetIntegerItem(QCoreApplication::translate("ElementProperties", kPlace),
-                                QCoreApplication::translate("ElementProperties", kHeight)));
+    e.Left = sheet.GetIntegerItem(shown(kPlace), shown(kLeft));
+    e.Top = sheet.GetIntegerItem(shown(kPlace), shown(kTop));
+    e.Width = std::max(1, sheet.GetIntegerItem(shown(kPlace), shown(kWidth)));
+    e.Height = std::max(1, sheet.GetIntegerItem(shown(kPlace), shown(kHeight)));
 }
 
 void applyAnchors(const TPropertySheet& sheet, TScreenElement& e)
 {
     e.Anchors = TScreenAnchors{false, false, false, false};
-    e.Anchors.Left = sheet.GetBooleanItem(QCoreApplication::translate("ElementProperties", kAnchor),
-                                          QCoreApplication::translate("ElementProperties", kLeft));
-    e.Anchors.Top = sheet.GetBooleanItem(QCoreApplication::translate("ElementProperties", kAnchor),
-                                         QCoreApplication::translate("ElementProperties", kTop));
-    e.Anchors.Right =
-        sheet.GetBooleanItem(QCoreApplication::translate("ElementProperties", kAnchor),
-                             QCoreApplication::translate("ElementProperties", kRight));
-    e.Anchors.Bottom =
-        sheet.GetBooleanItem(QCoreApplication::translate("ElementProperties", kAnchor),
-                             QCoreApplication::translate("ElementProperties", kBottom));
+    e.Anchors.Left = sheet.GetBooleanItem(shown(kAnchor), shown(kLeft));
+    e.Anchors.Top = sheet.GetBooleanItem(shown(kAnchor), shown(kTop));
+    e.Anchors.Right = sheet.GetBooleanItem(shown(kAnchor), shown(kRight));
+    e.Anchors.Bottom = sheet.GetBooleanItem(shown(kAnchor), shown(kBottom));
 }
 
 void applyPress(const TPropertySheet& sheet, TScreenElement& e)
 {
-    const int action = sheet.GetListIndex(QCoreApplication::translate("ElementProperties", kPress),
-                                          QCoreApplication::translate("ElementProperties", kEvent));
+    const int action = sheet.GetListIndex(shown(kPress), shown(kEvent));
     if (action >= 0)
         e.Action = action;
-    e.FileName = sheet.GetFileItem(QCoreApplication::translate("ElementProperties", kPress),
-                                   QCoreApplication::translate("ElementProperties", kFile));
+    e.FileName = sheet.GetFileItem(shown(kPress), shown(kFile));
 }
 
 void applyTrigger(const TPropertySheet& sheet, TScreenElement& e)
 {
-    e.ArtnetUniverse =
-        sheet.GetIntegerItem(QCoreApplication::translate("ElementProperties", kArtNet),
-                             QCoreApplication::translate("ElementProperties", kUniverse));
-    e.ArtnetChannel =
-        sheet.GetIntegerItem(QCoreApplication::translate("ElementProperties", kArtNet),
-                             QCoreApplication::translate("ElementProperties", kChannel));
+    e.ArtnetUniverse = sheet.GetIntegerItem(shown(kArtNet), shown(kUniverse));
+    e.ArtnetChannel = sheet.GetIntegerItem(shown(kArtNet), shown(kChannel));
 }
 
 void pictureStored(const TPictureStep& step, const TScreenElement& e)
@@ -147,9 +129,9 @@ QString ElementPropertiesCaption(TScreenElementKind kind)
     return {};
 }
 
-const QStringList& IconLayoutTexts()
+QStringList IconLayoutTexts()
 {
-    static const QStringList texts = {
+    return {
         QCoreApplication::translate("ElementProperties", "Ikona z lewej"),
         QCoreApplication::translate("ElementProperties", "Ikona na górze"),
         QCoreApplication::translate("ElementProperties", "Ikona z prawej"),
@@ -159,15 +141,12 @@ const QStringList& IconLayoutTexts()
         QCoreApplication::translate("ElementProperties", "Ikona na górze dociągnięte"),
         QCoreApplication::translate("ElementProperties", "Ikona na dole dociągnięte"),
     };
-    return texts;
 }
 
-const QStringList& ActionTexts()
+QStringList ActionTexts()
 {
-    static const QStringList texts = {
-        QCoreApplication::translate("ElementProperties", "Uruchomienie scenariusza"),
-        QCoreApplication::translate("ElementProperties", "Edycja scenariusza")};
-    return texts;
+    return {QCoreApplication::translate("ElementProperties", "Uruchomienie scenariusza"),
+            QCoreApplication::translate("ElementProperties", "Edycja scenariusza")};
 }
 
 const QStringList& ClockFormatSuggestions()
@@ -184,53 +163,31 @@ void FillElementProperties(TPropertySheet& sheet, const TScreenElement& e)
     switch (e.Kind) {
     case TScreenElementKind::Button: {
         addPress(sheet, e);
-        sheet.AddTextItem(QCoreApplication::translate("ElementProperties", kLook),
-                          QCoreApplication::translate("ElementProperties", "Napis"), e.Caption);
-        sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kLook),
-                             QCoreApplication::translate("ElementProperties", "Pokaż napis"),
-                             e.ShowCaption);
-        sheet.AddFontItem(QCoreApplication::translate("ElementProperties", kLook),
-                          QCoreApplication::translate("ElementProperties", kFont), e.Font);
-        sheet.AddFileItem(QCoreApplication::translate("ElementProperties", kLook),
-                          QCoreApplication::translate("ElementProperties", "Ikonka"),
-                          e.PictureFileName,
-                          QCoreApplication::translate("ElementProperties", kIconFilter));
+        sheet.AddTextItem(shown(kLook), shown(kCaption), e.Caption);
+        sheet.AddBooleanItem(shown(kLook), shown(kShowCaption), e.ShowCaption);
+        sheet.AddFontItem(shown(kLook), shown(kFont), e.Font);
+        sheet.AddFileItem(shown(kLook), shown(kIcon), e.PictureFileName, shown(kIconFilter));
         const int layout = e.IconLayout >= 0 && e.IconLayout < ilCount ? e.IconLayout : ilLeft;
-        sheet.AddListItem(QCoreApplication::translate("ElementProperties", kLook),
-                          QCoreApplication::translate("ElementProperties", "Układ"),
-                          IconLayoutTexts()[layout], IconLayoutTexts());
+        sheet.AddListItem(shown(kLook), shown(kLayout), IconLayoutTexts()[layout],
+                          IconLayoutTexts());
         break;
     }
     case TScreenElementKind::Image:
         addPress(sheet, e);
-        sheet.AddFileItem(QCoreApplication::translate("ElementProperties", kPicture),
-                          QCoreApplication::translate("ElementProperties", kFile),
-                          e.PictureFileName,
-                          QCoreApplication::translate("ElementProperties", kPictureFilter));
-        sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kPicture),
-                             QCoreApplication::translate("ElementProperties", "Dopasuj"),
-                             e.Stretch);
-        sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kPicture),
-                             QCoreApplication::translate("ElementProperties", "Proporcjonalnie"),
-                             e.Proportional);
-        sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kPicture),
-                             QCoreApplication::translate("ElementProperties", "Centruj"), e.Center);
-        sheet.AddBooleanItem(QCoreApplication::translate("ElementProperties", kPicture),
-                             QCoreApplication::translate("ElementProperties", "Przeźroczysty"),
-                             e.Transparent);
+        sheet.AddFileItem(shown(kPicture), shown(kFile), e.PictureFileName, shown(kPictureFilter));
+        sheet.AddBooleanItem(shown(kPicture), shown(kStretch), e.Stretch);
+        sheet.AddBooleanItem(shown(kPicture), shown(kProportional), e.Proportional);
+        sheet.AddBooleanItem(shown(kPicture), shown(kCenter), e.Center);
+        sheet.AddBooleanItem(shown(kPicture), shown(kTransparent), e.Transparent);
         break;
     case TScreenElementKind::Text:
-        sheet.AddTextItem(QCoreApplication::translate("ElementProperties", kLook),
-                          QCoreApplication::translate("ElementProperties", "Tekst"), e.Caption);
-        sheet.AddFontItem(QCoreApplication::translate("ElementProperties", kLook),
-                          QCoreApplication::translate("ElementProperties", kFont), e.Font);
+        sheet.AddTextItem(shown(kLook), shown(kText), e.Caption);
+        sheet.AddFontItem(shown(kLook), shown(kFont), e.Font);
         break;
     case TScreenElementKind::Clock:
-        sheet.AddValuesItem(QCoreApplication::translate("ElementProperties", kLook),
-                            QCoreApplication::translate("ElementProperties", "Format"),
-                            e.DateTimeFormat, ClockFormatSuggestions());
-        sheet.AddFontItem(QCoreApplication::translate("ElementProperties", kLook),
-                          QCoreApplication::translate("ElementProperties", kFont), e.Font);
+        sheet.AddValuesItem(shown(kLook), shown(kFormat), e.DateTimeFormat,
+                            ClockFormatSuggestions());
+        sheet.AddFontItem(shown(kLook), shown(kFont), e.Font);
         break;
     }
     addPosition(sheet, e);
@@ -246,55 +203,32 @@ void ApplyElementProperties(const TPropertySheet& sheet, TScreenElement& e,
     switch (e.Kind) {
     case TScreenElementKind::Button: {
         applyPress(sheet, e);
-        e.Caption = sheet.GetTextItem(QCoreApplication::translate("ElementProperties", kLook),
-                                      QCoreApplication::translate("ElementProperties", "Napis"));
-        e.ShowCaption =
-            sheet.GetBooleanItem(QCoreApplication::translate("ElementProperties", kLook),
-                                 QCoreApplication::translate("ElementProperties", "Pokaż napis"));
-        e.Font = sheet.GetFontItem(QCoreApplication::translate("ElementProperties", kLook),
-                                   QCoreApplication::translate("ElementProperties", kFont));
-        e.PictureFileName =
-            sheet.GetFileItem(QCoreApplication::translate("ElementProperties", kLook),
-                              QCoreApplication::translate("ElementProperties", "Ikonka"));
+        e.Caption = sheet.GetTextItem(shown(kLook), shown(kCaption));
+        e.ShowCaption = sheet.GetBooleanItem(shown(kLook), shown(kShowCaption));
+        e.Font = sheet.GetFontItem(shown(kLook), shown(kFont));
+        e.PictureFileName = sheet.GetFileItem(shown(kLook), shown(kIcon));
         pictureStored(pictureStep, e);
-        const int layout =
-            sheet.GetListIndex(QCoreApplication::translate("ElementProperties", kLook),
-                               QCoreApplication::translate("ElementProperties", "Układ"));
+        const int layout = sheet.GetListIndex(shown(kLook), shown(kLayout));
         if (layout >= 0)
             e.IconLayout = layout;
         break;
     }
     case TScreenElementKind::Image:
         applyPress(sheet, e);
-        e.PictureFileName =
-            sheet.GetFileItem(QCoreApplication::translate("ElementProperties", kPicture),
-                              QCoreApplication::translate("ElementProperties", kFile));
+        e.PictureFileName = sheet.GetFileItem(shown(kPicture), shown(kFile));
         pictureStored(pictureStep, e);
-        e.Stretch =
-            sheet.GetBooleanItem(QCoreApplication::translate("ElementProperties", kPicture),
-                                 QCoreApplication::translate("ElementProperties", "Dopasuj"));
-        e.Proportional = sheet.GetBooleanItem(
-            QCoreApplication::translate("ElementProperties", kPicture),
-            QCoreApplication::translate("ElementProperties", "Proporcjonalnie"));
-        e.Center =
-            sheet.GetBooleanItem(QCoreApplication::translate("ElementProperties", kPicture),
-                                 QCoreApplication::translate("ElementProperties", "Centruj"));
-        e.Transparent =
-            sheet.GetBooleanItem(QCoreApplication::translate("ElementProperties", kPicture),
-                                 QCoreApplication::translate("ElementProperties", "Przeźroczysty"));
+        e.Stretch = sheet.GetBooleanItem(shown(kPicture), shown(kStretch));
+        e.Proportional = sheet.GetBooleanItem(shown(kPicture), shown(kProportional));
+        e.Center = sheet.GetBooleanItem(shown(kPicture), shown(kCenter));
+        e.Transparent = sheet.GetBooleanItem(shown(kPicture), shown(kTransparent));
         break;
     case TScreenElementKind::Text:
-        e.Caption = sheet.GetTextItem(QCoreApplication::translate("ElementProperties", kLook),
-                                      QCoreApplication::translate("ElementProperties", "Tekst"));
-        e.Font = sheet.GetFontItem(QCoreApplication::translate("ElementProperties", kLook),
-                                   QCoreApplication::translate("ElementProperties", kFont));
+        e.Caption = sheet.GetTextItem(shown(kLook), shown(kText));
+        e.Font = sheet.GetFontItem(shown(kLook), shown(kFont));
         break;
     case TScreenElementKind::Clock:
-        e.DateTimeFormat =
-            sheet.GetValuesItem(QCoreApplication::translate("ElementProperties", kLook),
-                                QCoreApplication::translate("ElementProperties", "Format"));
-        e.Font = sheet.GetFontItem(QCoreApplication::translate("ElementProperties", kLook),
-                                   QCoreApplication::translate("ElementProperties", kFont));
+        e.DateTimeFormat = sheet.GetValuesItem(shown(kLook), shown(kFormat));
+        e.Font = sheet.GetFontItem(shown(kLook), shown(kFont));
         break;
     }
     applyAnchors(sheet, e);

@@ -12,10 +12,10 @@
 // The window caption of the kind's dialog: "Przycisk", "Grafika", "Tekst", "Data i godzina".
 QString ElementPropertiesCaption(TScreenElementKind kind);
 
-// The eight icon layouts in the order of TIconLayout.
-const QStringList& IconLayoutTexts();
+// The eight icon layouts in the order of TIconLayout, in the running language.
+QStringList IconLayoutTexts();
 // "Uruchomienie scenariusza" (action 0), "Edycja scenariusza" (action 1).
-const QStringList& ActionTexts();
+QStringList ActionTexts();
 // The date-time formats a clock suggests.
 const QStringList& ClockFormatSuggestions();
 

@@ -230,10 +230,10 @@ TEST(AppMenuModel, EntriesAndShortcuts)
 {
     QStringList captions, shortcuts, separated;
     for (const TAppMenuEntry& entry : AppMenuEntries()) {
-        captions << entry.caption;
+        captions << Caption(entry);
         shortcuts << entry.shortcut;
         if (entry.separatorAfter)
-            separated << entry.caption;
+            separated << Caption(entry);
     }
     EXPECT_EQ(captions, QStringList({"Odtwórz", "Nowy scenariusz", "Edytuj scenariusz",
                                      "Edytor ekranu", "Opcje", "Zakończ"}));
