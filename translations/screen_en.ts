@@ -732,7 +732,7 @@ The damaged file could not be set aside. The screen layout will not be saved on 
     </message>
     <message>
         <location filename="../src/screen/gui/SettingsWnd.cpp" line="35"/>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="250"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="252"/>
         <source>Biblioteka efektów</source>
         <translation>Effects library</translation>
     </message>
@@ -777,138 +777,133 @@ The damaged file could not be set aside. The screen layout will not be saved on 
         <translation>Right image</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="212"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="210"/>
         <source>Język</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="216"/>
-        <source>Język:</source>
-        <translation>Language:</translation>
-    </message>
-    <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="228"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="230"/>
         <source>Dodaj</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="229"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="231"/>
         <source>Edytuj</source>
         <translation>Edit</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="230"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="232"/>
         <source>Usuń</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="251"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="253"/>
         <source>Efekt</source>
         <translation>Effect</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="251"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="253"/>
         <source>Informacje</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="268"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="270"/>
         <source>Włącz sterowanie przez Art-Net</source>
         <translation>Enable control through Art-Net</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="275"/>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="286"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="277"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="288"/>
         <source>Universe:</source>
         <translation>Universe:</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="279"/>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="287"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="281"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="289"/>
         <source>Częstotliwość [msec]: </source>
         <translation>Frequency [msec]: </translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="283"/>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="288"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="285"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="290"/>
         <source>Maska broadcast:</source>
         <translation>Broadcast mask:</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="305"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="307"/>
         <source>Zatrzymanie awaryjne kanałem Art-Net</source>
         <translation>Emergency stop by an Art-Net channel</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="311"/>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="318"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="313"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="320"/>
         <source>Universe zatrzymania:</source>
         <translation>Stop universe:</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="315"/>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="320"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="317"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="322"/>
         <source>Kanał zatrzymania:</source>
         <translation>Stop channel:</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="328"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="330"/>
         <source>Sieć (po ponownym uruchomieniu programu)</source>
         <translation>Network (after the program starts again)</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="333"/>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="347"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="335"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="349"/>
         <source>Protokół:</source>
         <translation>Protocol:</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="336"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="338"/>
         <source>Adres lokalny:</source>
         <translation>Local address:</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="336"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="338"/>
         <source>wszystkie adresy</source>
         <translation>every address</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="338"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="340"/>
         <source>Węzły:</source>
         <translation>Nodes:</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="338"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="340"/>
         <source>adresy rozdzielone przecinkami</source>
         <translation>addresses separated by commas</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="340"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="342"/>
         <source>Uniwersum sACN:</source>
         <translation>sACN universe:</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="340"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="342"/>
         <source>uniwersum Art-Net + 1</source>
         <translation>Art-Net universe + 1</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="341"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="343"/>
         <source>Priorytet sACN:</source>
         <translation>sACN priority:</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="342"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="344"/>
         <source>Wyszukuj węzły (ArtPoll)</source>
         <translation>Discover nodes (ArtPoll)</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="361"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="363"/>
         <source>Wymagaj hasła do zmiany ustawień:</source>
         <translation>Require a password to change the settings:</translation>
     </message>
     <message>
-        <location filename="../src/screen/gui/SettingsWnd.cpp" line="365"/>
+        <location filename="../src/screen/gui/SettingsWnd.cpp" line="367"/>
         <source>Ukryj przyciski zamykania i ustawień (CTRL+Z - aktywuj ustawienia)</source>
         <translation>Hide the close and settings buttons (CTRL+Z - activate the settings)</translation>
     </message>

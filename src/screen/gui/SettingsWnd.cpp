@@ -206,15 +206,17 @@ QWidget* TwndSettings::buildDisplayPage()
                                          TMonitorGroup::LeftImage);
     m_monitorGroups[2] = addMonitorGroup(page, tr("Obraz prawy"), QStringLiteral("rgObrazPrawy"),
                                          TMonitorGroup::RightImage);
-    // Each language named in itself, so an operator finds the one he reads.
-    m_cbLanguage = new QComboBox(page);
+    // A group like the monitors', each language named in itself so an operator finds his own.
+    auto* language = new QGroupBox(tr("Język"), page);
+    language->setObjectName(QStringLiteral("gbLanguage"));
+    language->setAccessibleName(language->title());
+    m_cbLanguage = new QComboBox(language);
     m_cbLanguage->setObjectName(QStringLiteral("cbLanguage"));
-    m_cbLanguage->setAccessibleName(tr("Język"));
+    m_cbLanguage->setAccessibleName(language->title());
     m_cbLanguage->addItem(QStringLiteral("Polski"), int(TLanguage::Polish));
     m_cbLanguage->addItem(QStringLiteral("English"), int(TLanguage::English));
-    auto* language = new QFormLayout;
-    language->addRow(fieldLabel(tr("Język:"), m_cbLanguage), m_cbLanguage);
-    layout->addLayout(language);
+    (new QHBoxLayout(language))->addWidget(m_cbLanguage);
+    layout->addWidget(language);
     layout->addStretch(1);
     return page;
 }
