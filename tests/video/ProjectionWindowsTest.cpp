@@ -10,6 +10,7 @@
 #include "support/BlankStore.h"
 #include "support/WaitFor.h"
 
+#include "core/Language.h"
 #include "core/MemRegistry.h"
 #include "core/Messages.h"
 
@@ -150,6 +151,23 @@ TEST_F(ProjectionWindowsTest, ThePlayerWindowNamesItsTimesAndIsPressedByItsAcces
         << spoken(displays[0]).toStdString();
     ASSERT_TRUE(DoAccessibleAction(desk.PauseButton(), press));
     EXPECT_TRUE(WaitFor([&] { return desk.PlayButton()->isEnabled(); }, 5000));
+}
+
+// The player window made in English, before and during the show: no Polish letter in what a
+// screen reader reads of it.
+TEST_F(ProjectionWindowsTest, ThePlayerWindowInEnglishShowsNoPolish)
+{
+    set.reset();
+    const TTranslations english(TLanguage::English, QStringLiteral(KINETRA_TRANSLATIONS_DIR));
+    set = std::make_unique<TProjectionWndSet>(*engine, *settings, &mainWindow);
+    TwndPlayer& desk = set->PlayerWindow();
+    set->OpenProjection(scenario, false);
+    ASSERT_TRUE(WaitFor([&] { return desk.PlayButton()->isEnabled(); }, 5000));
+    EXPECT_EQ(PolishTexts(&desk).join(QLatin1Char('\n')).toStdString(), "") << "opened";
+    ASSERT_TRUE(DoAccessibleAction(desk.PlayButton(), QAccessibleActionInterface::pressAction()));
+    ASSERT_TRUE(WaitFor([&] { return desk.PauseButton()->isEnabled(); }, 5000));
+    EXPECT_EQ(PolishTexts(&desk).join(QLatin1Char('\n')).toStdString(), "") << "playing";
+    set.reset(); // before the translations go
 }
 
 TEST_F(ProjectionWindowsTest, EnabledOverlaysAreDrawnOverTheFilm)
