@@ -6,17 +6,19 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
 const QString kTree = QStringLiteral(KINETRA_SOURCE_TREE);
 
-// The source texts of the file's messages that have no finished, non-empty translation.
-QStringList untranslated(const QString& tsFile)
+// The source texts of the file's messages that have no finished, non-empty translation, one
+// a line.
+std::string untranslated(const QString& tsFile)
 {
     QFile file(tsFile);
     if (!file.open(QIODevice::ReadOnly))
-        return {QStringLiteral("cannot read ") + tsFile};
+        return "cannot read " + tsFile.toStdString();
     QStringList found;
     QXmlStreamReader xml(&file);
     QString source;
@@ -35,7 +37,7 @@ QStringList untranslated(const QString& tsFile)
     }
     if (xml.hasError())
         found << tsFile + QStringLiteral(": ") + xml.errorString();
-    return found;
+    return found.join(QLatin1Char('\n')).toStdString();
 }
 
 QStringList tsFiles()
@@ -52,7 +54,7 @@ TEST(Translations, EveryMessageIsTranslatedAndFinished)
     const QStringList files = tsFiles();
     ASSERT_FALSE(files.isEmpty());
     for (const QString& file : files)
-        EXPECT_EQ(untranslated(file), QStringList()) << file.toStdString();
+        EXPECT_EQ(untranslated(file), "") << file.toStdString();
 }
 
 // lupdate over each library's folder, into a copy of its file: a text the file lacks comes
@@ -73,14 +75,15 @@ TEST(Translations, TheSourcesHoldNoTextTheFilesLack)
         QFile::copy(kTree + QStringLiteral("/translations/") + name, copy);
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
         QProcess run;
-        run.start(lupdate, {QStringLiteral("-silent"), kTree + QStringLiteral("/src/") + library,
-                            QStringLiteral("-ts"), copy, QStringLiteral("-source-language"),
-                            QStringLiteral("pl_PL"), QStringLiteral("-target-language"),
-                            QStringLiteral("en")});
+        run.start(lupdate,
+                  {QStringLiteral("-silent"), QStringLiteral("-I"), kTree + QStringLiteral("/src"),
+                   kTree + QStringLiteral("/src/") + library, QStringLiteral("-ts"), copy,
+                   QStringLiteral("-source-language"), QStringLiteral("pl_PL"),
+                   QStringLiteral("-target-language"), QStringLiteral("en")});
         ASSERT_TRUE(run.waitForFinished(120000)) << library.toStdString();
         ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
         if (QFile::exists(copy))
-            EXPECT_EQ(untranslated(copy), QStringList())
+            EXPECT_EQ(untranslated(copy), "")
                 << library.toStdString() << ": refresh with `make translations` and translate";
     }
 }
