@@ -1,17 +1,20 @@
 #include "core/DateTimeText.h"
 
+#include "core/Language.h"
+
 #include <QLocale>
 
 namespace {
 
 constexpr int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
 
-// Names come from the locale's tables: a month after a day is in the genitive ("4 stycznia"),
-// standing alone in the nominative ("styczeń 2027").
-const QLocale& polish()
+// Names come from the tables of the interface language's locale: in Polish a month after a
+// day is in the genitive ("4 stycznia"), standing alone in the nominative ("styczeń 2027").
+QLocale names()
 {
-    static const QLocale locale(QLocale::Polish, QLocale::Poland);
-    return locale;
+    return RunningLanguage() == TLanguage::English
+               ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+               : QLocale(QLocale::Polish, QLocale::Poland);
 }
 
 struct TParts
@@ -39,9 +42,9 @@ QString dayText(const TParts& parts, qsizetype count)
     case 2:
         return number(parts.date.day(), 2);
     case 3:
-        return polish().dayName(parts.date.dayOfWeek(), QLocale::ShortFormat);
+        return names().dayName(parts.date.dayOfWeek(), QLocale::ShortFormat);
     default:
-        return polish().dayName(parts.date.dayOfWeek(), QLocale::LongFormat);
+        return names().dayName(parts.date.dayOfWeek(), QLocale::LongFormat);
     }
 }
 
@@ -57,8 +60,7 @@ QString monthText(const TParts& parts, qsizetype count, bool afterDay)
         return number(month, 2);
     default: {
         const auto form = count == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
-        return afterDay ? polish().monthName(month, form)
-                        : polish().standaloneMonthName(month, form);
+        return afterDay ? names().monthName(month, form) : names().standaloneMonthName(month, form);
     }
     }
 }

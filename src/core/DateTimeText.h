@@ -1,9 +1,10 @@
 #pragma once
 // Date-time text by the pattern letters the program uses: d dd ddd dddd, m mm mmm mmmm,
 // yy yyyy, h hh, n nn, s ss, z zzz; text in double or single quotes and every other
-// character is copied literally. Month and weekday names are Polish, from the locale's own
-// tables; a month name right after the day of the month ("d"/"dd") is in the genitive
-// ("4 stycznia 2027"), elsewhere in the nominative ("styczeń 2027"). "m" right after an hour
+// character is copied literally. Month and weekday names are in the interface's language,
+// from the locale's own tables; in Polish a month name right after the day of the month
+// ("d"/"dd") is in the genitive ("4 stycznia 2027"), elsewhere in the nominative
+// ("styczeń 2027"). "m" right after an hour
 // ("h"/"hh") means minutes, as in the classic format strings; separators between the runs
 // are ignored for both. The pattern letters are lower case; "zzz" is padded milliseconds,
 // "z" unpadded.

@@ -76,6 +76,7 @@ QString TranslationsFolder()
 }
 
 TTranslations::TTranslations(TLanguage language, const QString& folder)
+    : m_previous(g_running), m_previousLocale(QLocale())
 {
     g_running = language;
     const QLocale locale = localeOf(language);
@@ -101,7 +102,8 @@ TTranslations::~TTranslations()
 {
     for (const std::unique_ptr<QTranslator>& translator : m_translators)
         QCoreApplication::removeTranslator(translator.get());
-    g_running = TLanguage::Polish;
+    g_running = m_previous;
+    QLocale::setDefault(m_previousLocale);
 }
 
 void TTranslations::install(std::unique_ptr<QTranslator> translator)

@@ -39,7 +39,8 @@ TLanguage RunningLanguage();
 
 // The translations of a language installed into the application for as long as the object
 // lives: every "<library>_<code>.qm" of the folder and Qt's own texts for its dialogs. The
-// locale's defaults (dates, numbers in dialogs) follow the language.
+// locale's defaults (dates, numbers in dialogs) follow the language; the running language and
+// the default locale are those of before again when it goes.
 class TTranslations
 {
 public:
@@ -54,6 +55,8 @@ public:
 private:
     void install(std::unique_ptr<QTranslator> translator);
 
+    TLanguage m_previous;
+    QLocale m_previousLocale;
     std::vector<std::unique_ptr<QTranslator>> m_translators;
     int m_loaded = 0;
 };

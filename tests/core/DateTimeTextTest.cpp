@@ -1,4 +1,5 @@
 #include "core/DateTimeText.h"
+#include "core/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,16 @@ TEST(DateTimeText, PolishNamesOfEveryMonthAndWeekday)
         EXPECT_EQ(FormatDateTime("dddd|ddd", value), QString::fromUtf8(days[d]));
     }
     EXPECT_EQ(FormatDateTime("dddd mmmm dd", QDateTime()), "  00"); // no date: no names
+}
+
+// An English interface names months and days in English, the same after a day or alone.
+TEST(DateTimeText, EnglishNamesWhenTheInterfaceIsEnglish)
+{
+    const TTranslations english(TLanguage::English, QString());
+    const QDateTime value(QDate(2027, 1, 4), QTime(9, 5));
+    EXPECT_EQ(FormatDateTime("dddd, d mmmm yyyy", value), "Monday, 4 January 2027");
+    EXPECT_EQ(FormatDateTime("mmmm yyyy|ddd d mmm", value), "January 2027|Mon 4 Jan");
+    EXPECT_EQ(FormatDateTime("hh:nn", value), "09:05");
 }
 
 TEST(DateTimeText, FilmTimes)
