@@ -324,8 +324,8 @@
     <name>ScreenPictures</name>
     <message>
         <location filename="../src/screen/gui/ScreenPictures.cpp" line="39"/>
-        <source>Przycisk </source>
-        <translation>Button </translation>
+        <source>Przycisk %1</source>
+        <translation>Button %1</translation>
     </message>
     <message>
         <location filename="../src/screen/gui/ScreenPictures.cpp" line="40"/>

@@ -139,8 +139,8 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location filename="../src/widgets/FolderModel.cpp" line="81"/>
-        <source>Plik </source>
-        <translation>File </translation>
+        <source>Plik %1</source>
+        <translation>%1 file</translation>
     </message>
     <message>
         <location filename="../src/widgets/FolderModel.cpp" line="95"/>

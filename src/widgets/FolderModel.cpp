@@ -78,7 +78,7 @@ QVariant TFolderModel::displayText(const TFolderEntry& entry, int column) const
         const qsizetype dot = entry.Name.lastIndexOf(u'.');
         if (dot <= 0 || dot + 1 == entry.Name.size())
             return tr("Plik");
-        return tr("Plik ") + ReadableText(entry.Name.mid(dot + 1)).toUpper();
+        return tr("Plik %1").arg(ReadableText(entry.Name.mid(dot + 1)).toUpper());
     }
     case DateColumn:
         return QLocale().toString(entry.Modified, QLocale::ShortFormat);

@@ -36,7 +36,7 @@ TLoad loadPicture(const QString& fileName, QPixmap& picture)
 
 void reportIcon(const QString& caption)
 {
-    ShowNotice(QCoreApplication::translate("ScreenPictures", "Przycisk ") + caption,
+    ShowNotice(QCoreApplication::translate("ScreenPictures", "Przycisk %1").arg(caption),
                QCoreApplication::translate("ScreenPictures", "Błąd wczytywania pliku ikonki"));
 }
 
