@@ -1,6 +1,4 @@
 #pragma once
-
-#include <QCoreApplication>
 // The page "Zdalne sterowanie" of "Opcje": on/off, the address and ports it listens on, the
 // OSC senders allowed, and the access key. A key is made when the remote control is first
 // switched on, and again on "Nowy klucz"; it is shown once, there and then, with the panel's

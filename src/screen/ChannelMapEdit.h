@@ -27,7 +27,7 @@ TChannelRow RowOf(const TChannelSettings& settings);
 // The row "Dodaj" adds: the lowest channel without a row, with the defaults.
 TChannelRow NewChannelRow(const std::vector<TChannelRow>& rows);
 
-// The map the rows make, or nothing with problem holding the Polish notice for the first row
+// The map the rows make, or nothing with problem holding the notice for the first row
 // that is wrong (a value that is no number or out of its range, a channel given twice).
 std::optional<TChannelMap> ChannelMapOfRows(const std::vector<TChannelRow>& rows, QString& problem);
 

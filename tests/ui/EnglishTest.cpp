@@ -11,6 +11,7 @@
 #include "app/MainScreen.h"
 #include "app/MainWnd.h"
 #include "app/PasswordDialog.h"
+#include "app/RemoteSettingsPage.h"
 #include "core/Language.h"
 #include "core/MemRegistry.h"
 #include "screen/gui/ScreenDesigner.h"
@@ -98,8 +99,9 @@ TEST_F(EnglishTest, TheMainWindowItsMenuAndTheScreenEditorShowNoPolish)
 
 TEST_F(EnglishTest, TheOptionsWindowShowsNoPolishOnAnyPage)
 {
+    TRemoteSettingsPage remote(*m_store); // the page the program adds
     TwndSettings window(nullptr, *m_store, m_data.filePath("effects.xml"), {}, {},
-                        m_data.filePath("channels.xml"));
+                        m_data.filePath("channels.xml"), {&remote});
     window.show();
     for (QAbstractButton* tab : window.findChildren<QAbstractButton*>()) {
         if (!tab->property("settingsTab").toBool())
