@@ -82,9 +82,10 @@ TEST(Translations, TheSourcesHoldNoTextTheFilesLack)
                    QStringLiteral("-target-language"), QStringLiteral("en")});
         ASSERT_TRUE(run.waitForFinished(120000)) << library.toStdString();
         ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
-        if (QFile::exists(copy))
+        if (QFile::exists(copy)) {
             EXPECT_EQ(untranslated(copy), "")
                 << library.toStdString() << ": refresh with `make translations` and translate";
+        }
     }
 }
 
