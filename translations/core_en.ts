@@ -4,7 +4,6 @@
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../src/core/Messages.cpp" line="45"/>
         <source>Błąd</source>
         <translation>Error</translation>
     </message>
@@ -12,22 +11,18 @@
 <context>
     <name>RuntimeFolder</name>
     <message>
-        <location filename="../src/core/RuntimeFolder.cpp" line="97"/>
         <source>Nie można utworzyć folderu roboczego %1: %2</source>
         <translation>Cannot create the runtime folder %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/RuntimeFolder.cpp" line="101"/>
         <source>%1 nie jest folderem, tylko dowiązaniem lub plikiem; program go nie użyje.</source>
         <translation>%1 is not a folder but a link or a file; the program will not use it.</translation>
     </message>
     <message>
-        <location filename="../src/core/RuntimeFolder.cpp" line="106"/>
         <source>Folder roboczy %1 należy do innego użytkownika (nr %2); program go nie użyje.</source>
         <translation>The runtime folder %1 belongs to another user (uid %2); the program will not use it.</translation>
     </message>
     <message>
-        <location filename="../src/core/RuntimeFolder.cpp" line="113"/>
         <source>Folder roboczy %1 jest dostępny dla innych użytkowników (uprawnienia %2, potrzebne 700); program go nie użyje.</source>
         <translation>The runtime folder %1 is open to other users (mode %2, 700 needed); the program will not use it.</translation>
     </message>
@@ -35,26 +30,22 @@
 <context>
     <name>SettingsDamage</name>
     <message>
-        <location filename="../src/core/SettingsDamage.cpp" line="11"/>
         <source>Pominięte wiersze: %1</source>
         <translation>Skipped lines: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/SettingsDamage.cpp" line="14"/>
         <source>
 Nie udało się zachować kopii pliku, więc ustawienia nie zostaną zapisane.</source>
         <translation>
 No copy of the file could be kept, so the settings will not be saved.</translation>
     </message>
     <message>
-        <location filename="../src/core/SettingsDamage.cpp" line="18"/>
         <source>
 Kopia pliku: </source>
         <translation>
 Copy of the file: </translation>
     </message>
     <message>
-        <location filename="../src/core/SettingsDamage.h" line="18"/>
         <source>Plik ustawień był uszkodzony</source>
         <translation>The settings file was damaged</translation>
     </message>
@@ -62,52 +53,42 @@ Copy of the file: </translation>
 <context>
     <name>SystemErrorText</name>
     <message>
-        <location filename="../src/core/SystemErrorText.cpp" line="10"/>
         <source>plik nie istnieje</source>
         <translation>the file does not exist</translation>
     </message>
     <message>
-        <location filename="../src/core/SystemErrorText.cpp" line="13"/>
         <source>brak dostępu</source>
         <translation>permission denied</translation>
     </message>
     <message>
-        <location filename="../src/core/SystemErrorText.cpp" line="16"/>
         <source>brak miejsca na dysku</source>
         <translation>no space left on the disk</translation>
     </message>
     <message>
-        <location filename="../src/core/SystemErrorText.cpp" line="18"/>
         <source>dysk tylko do odczytu</source>
         <translation>read-only disk</translation>
     </message>
     <message>
-        <location filename="../src/core/SystemErrorText.cpp" line="20"/>
         <source>to jest folder</source>
         <translation>it is a folder</translation>
     </message>
     <message>
-        <location filename="../src/core/SystemErrorText.cpp" line="22"/>
         <source>to nie jest folder</source>
         <translation>it is not a folder</translation>
     </message>
     <message>
-        <location filename="../src/core/SystemErrorText.cpp" line="24"/>
         <source>plik jest za duży</source>
         <translation>the file is too large</translation>
     </message>
     <message>
-        <location filename="../src/core/SystemErrorText.cpp" line="26"/>
         <source>błąd wejścia-wyjścia</source>
         <translation>input/output error</translation>
     </message>
     <message>
-        <location filename="../src/core/SystemErrorText.cpp" line="28"/>
         <source>błąd systemu nr %1</source>
         <translation>system error %1</translation>
     </message>
     <message>
-        <location filename="../src/core/SystemErrorText.cpp" line="34"/>
         <source>Nie można zapisać pliku %1: %2</source>
         <translation>Cannot write the file %1: %2</translation>
     </message>
@@ -115,17 +96,14 @@ Copy of the file: </translation>
 <context>
     <name>TRegFileBackend</name>
     <message>
-        <location filename="../src/core/RegFileBackend.cpp" line="90"/>
         <source>Nie można utworzyć folderu %1: %2</source>
         <translation>Cannot create the folder %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/RegFileBackend.cpp" line="97"/>
         <source>plik %1 jest zablokowany przez inny program</source>
         <translation>the file %1 is locked by another program</translation>
     </message>
     <message>
-        <location filename="../src/core/RegFileBackend.cpp" line="102"/>
         <source>Nie można odczytać pliku %1, by dopisać do niego zmiany: %2</source>
         <translation>Cannot read the file %1 to add the changes to it: %2</translation>
     </message>
@@ -133,97 +111,78 @@ Copy of the file: </translation>
 <context>
     <name>XmlFile</name>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="25"/>
         <source>za mało pamięci</source>
         <translation>out of memory</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="27"/>
         <source>nierozpoznany znacznik</source>
         <translation>unrecognised tag</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="29"/>
         <source>błędna instrukcja przetwarzania</source>
         <translation>bad processing instruction</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="31"/>
         <source>błędny komentarz</source>
         <translation>bad comment</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="33"/>
         <source>błędna sekcja CDATA</source>
         <translation>bad CDATA section</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="35"/>
         <source>błędna deklaracja typu dokumentu</source>
         <translation>bad document type declaration</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="37"/>
         <source>błędny tekst</source>
         <translation>bad text</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="39"/>
         <source>błędny znacznik początkowy</source>
         <translation>bad start tag</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="41"/>
         <source>błędny atrybut</source>
         <translation>bad attribute</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="43"/>
         <source>błędny znacznik końcowy</source>
         <translation>bad end tag</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="45"/>
         <source>niezgodne znaczniki</source>
         <translation>mismatched tags</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="48"/>
         <source>brak elementu głównego</source>
         <translation>no root element</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="50"/>
         <source>błąd odczytu</source>
         <translation>read error</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="134"/>
         <source>%1 jest folderem, nie plikiem</source>
         <translation>%1 is a folder, not a file</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="144"/>
         <source>%1 nie jest zwykłym plikiem</source>
         <translation>%1 is not a regular file</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="146"/>
         <source>Nie można otworzyć pliku %1: %2</source>
         <translation>Cannot open the file %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="155"/>
         <source>Za mało pamięci, by wczytać plik %1</source>
         <translation>Not enough memory to read the file %1</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="164"/>
         <source>Nie można odczytać pliku %1: %2</source>
         <translation>Cannot read the file %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/XmlFile.cpp" line="190"/>
         <source>Błąd w pliku %1, bajt %2: %3</source>
         <translation>Error in the file %1, byte %2: %3</translation>
     </message>

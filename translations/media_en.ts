@@ -4,12 +4,10 @@
 <context>
     <name>MpvLibrary</name>
     <message>
-        <location filename="../src/media/MpvLibrary.cpp" line="14"/>
         <source>Nie można załadować biblioteki odtwarzacza libmpv: %1</source>
         <translation>Cannot load the libmpv player library: %1</translation>
     </message>
     <message>
-        <location filename="../src/media/MpvLibrary.cpp" line="107"/>
         <source>Filmów nie można odtwarzać</source>
         <translation>Films cannot be played</translation>
     </message>

@@ -4,32 +4,26 @@
 <context>
     <name>TRemoteService</name>
     <message>
-        <location filename="../src/remote/RemoteService.cpp" line="38"/>
         <source>wyłączone</source>
         <translation>turned off</translation>
     </message>
     <message>
-        <location filename="../src/remote/RemoteService.cpp" line="40"/>
         <source>brak klucza dostępu</source>
         <translation>no access key</translation>
     </message>
     <message>
-        <location filename="../src/remote/RemoteService.cpp" line="43"/>
         <source>%1 nie jest adresem</source>
         <translation>%1 is not an address</translation>
     </message>
     <message>
-        <location filename="../src/remote/RemoteService.cpp" line="46"/>
         <source>nadawcy OSC „%1” nie są adresami</source>
         <translation>the OSC senders “%1” are not addresses</translation>
     </message>
     <message>
-        <location filename="../src/remote/RemoteService.cpp" line="54"/>
         <source>port HTTP %1 jest zajęty</source>
         <translation>HTTP port %1 is in use</translation>
     </message>
     <message>
-        <location filename="../src/remote/RemoteService.cpp" line="59"/>
         <source>port OSC %1 jest zajęty</source>
         <translation>OSC port %1 is in use</translation>
     </message>

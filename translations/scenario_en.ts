@@ -4,17 +4,14 @@
 <context>
     <name>EffectsLibrary</name>
     <message>
-        <location filename="../src/scenario/EffectsLibrary.cpp" line="47"/>
         <source>Błąd wczytywania efektów</source>
         <translation>Error loading effects</translation>
     </message>
     <message>
-        <location filename="../src/scenario/EffectsLibrary.cpp" line="83"/>
         <source>Błąd zapisu efektów</source>
         <translation>Error saving effects</translation>
     </message>
     <message>
-        <location filename="../src/scenario/EffectsLibrary.cpp" line="90"/>
         <source>DMX kanał: %1 (%2)</source>
         <translation>DMX channel: %1 (%2)</translation>
     </message>
@@ -22,32 +19,26 @@
 <context>
     <name>ScenarioFile</name>
     <message>
-        <location filename="../src/scenario/ScenarioFile.cpp" line="56"/>
         <source>Wartość %1 w polu %2 nie mieści się w formacie pliku (od -2147483648 do 2147483647 ms).</source>
         <translation>The value %1 in the field %2 does not fit the file format (from -2147483648 to 2147483647 ms).</translation>
     </message>
     <message>
-        <location filename="../src/scenario/ScenarioFile.cpp" line="190"/>
         <source>Błąd odczytu pliku</source>
         <translation>Error reading file</translation>
     </message>
     <message>
-        <location filename="../src/scenario/ScenarioFile.cpp" line="257"/>
         <source>Nie można zapisać pliku %1: nazwa pliku %2 zawiera znaki, których scenariusz nie może przechować. Zmień nazwę tego pliku lub folderu.</source>
         <translation>Cannot save the file %1: the file name %2 holds characters a scenario cannot store. Rename that file or folder.</translation>
     </message>
     <message>
-        <location filename="../src/scenario/ScenarioFile.cpp" line="265"/>
         <source>Informacja</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../src/scenario/ScenarioFile.cpp" line="266"/>
         <source>Scenariusz został zapisany.</source>
         <translation>The scenario has been saved.</translation>
     </message>
     <message>
-        <location filename="../src/scenario/ScenarioFile.cpp" line="275"/>
         <source>Błąd zapisu pliku</source>
         <translation>Error saving file</translation>
     </message>
