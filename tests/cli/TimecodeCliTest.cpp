@@ -87,7 +87,8 @@ TEST(TimecodeCli, RefusedPacketsAreNamedOnceEachAndOtherDatagramsIgnored)
     const QString source = QString("127.0.0.1:%1").arg(sender.LocalPort());
     const QStringList out = Lines(receiver.readAllStandardOutput());
     ASSERT_EQ(out.size(), 2);
-    EXPECT_TRUE(out[0].startsWith("01:00:00:")) << Text(out[0]);
+    // The receiver may start listening some rounds late.
+    EXPECT_TRUE(out[0].startsWith("01:00:")) << Text(out[0]);
     EXPECT_TRUE(out[0].endsWith("  24 fps  from " + source + " stream 0")) << Text(out[0]);
     EXPECT_EQ(Lines(receiver.readAllStandardError()),
               (QStringList{

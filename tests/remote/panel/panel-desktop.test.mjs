@@ -76,7 +76,8 @@ const desktop = spawn(join(home, "bin/kinetra"), ["--no-splash"], {
 const until = async (what, condition, ms) => {
   const end = Date.now() + ms;
   while (!condition()) {
-    if (Date.now() > end) throw new Error("not within " + ms + " ms: " + what);
+    if (Date.now() > end)
+      throw new Error(`not within ${ms} ms: ${what} (last frame: ${JSON.stringify(wire)}, now ${Date.now()})`);
     await new Promise((r) => setTimeout(r, 10));
   }
 };
