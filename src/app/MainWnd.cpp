@@ -140,6 +140,7 @@ std::shared_ptr<const TChannelFrameRules> TwndMain::loadChannelRules()
 {
     const QString fileName = DefaultChannelMapFile();
     const TShowChannelRules loaded = LoadShowChannelRules(fileName);
+    m_channelMap = loaded.Map;
     for (const QString& problem : loaded.Problems)
         m_log->Log(QStringLiteral("channels.xml: ") + problem);
     if (!loaded.Failure.isEmpty()) {

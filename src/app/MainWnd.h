@@ -11,6 +11,7 @@
 #include "app/SettingsLock.h"
 
 #include "artnet/ArtNetThread.h"
+#include "scenario/ChannelMap.h"
 #include "screen/gui/SettingsWnd.h"
 #include "show/ShowStarter.h"
 #include "show/gui/ProjectionWndSet.h"
@@ -95,6 +96,7 @@ public:
     TAppMenu* Menu() const { return m_menu; }
     TRecentFiles& RecentFiles() { return m_recentFiles; }
     TArtNetThread* ArtNet() const { return m_engine.get(); }
+    const TChannelMap& ChannelMap() const { return m_channelMap; }
     TProjectionWndSet* Projection() const { return m_projection.get(); }
     // Every opening of a scenario for a show or for editing; nullptr once the window closed.
     TShowStarter* Starter() const { return m_starter.get(); }
@@ -158,6 +160,7 @@ private:
         std::make_shared<TArtNetTimecodeSource>();
     std::shared_ptr<TShowOutputTally> m_tally; // counts at the engine's socket, for the journal
     std::unique_ptr<TArtNetThread> m_engine;
+    TChannelMap m_channelMap; // the data folder's, as last read: the channels' names
     std::unique_ptr<TProjectionWndSet> m_projection; // uses the engine: goes first
     std::unique_ptr<TShowStarter> m_starter;         // opens shows in m_projection
     TRecentFiles m_recentFiles;

@@ -25,6 +25,7 @@ QString withEditorEnvironment(TwndMain& main, TMemRegistry& store, TArtNetThread
     TEditorEnvironment environment;
     environment.Store = &store;
     environment.Output = output ? &*output : nullptr;
+    environment.ChannelMap = main.ChannelMap();
     environment.Parent = &main;
     return run(environment);
 }

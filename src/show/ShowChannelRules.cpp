@@ -3,8 +3,8 @@
 TShowChannelRules LoadShowChannelRules(const QString& fileName)
 {
     TShowChannelRules loaded;
-    TChannelMap map;
     TChannelMapReport report;
+    TChannelMap& map = loaded.Map;
     if (!ReadChannelMap(fileName, map, report)) {
         loaded.Failure = report.Error.message;
         return loaded;

@@ -12,6 +12,7 @@
 struct TShowChannelRules
 {
     std::shared_ptr<const TChannelFrameRules> Rules; // nullptr: none
+    TChannelMap Map;                                 // as read, for the channels' names
     QString Failure;      // the file exists but could not be read: no rules
     QStringList Problems; // values the reader did not take as they stand
 };

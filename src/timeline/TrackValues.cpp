@@ -1,9 +1,10 @@
 #include "timeline/TrackValues.h"
 
+#include "scenario/ChannelLabel.h"
 #include "scenario/DmxFrame.h"
 
 TTrackValues UpdateTrackValues(const TSectionList& sections, bool mute, int64_t time,
-                               std::vector<int64_t>& values)
+                               std::vector<int64_t>& values, const TChannelMap* map)
 {
     TTrackValues result;
     values.resize(sections.size(), 0);
@@ -11,7 +12,7 @@ TTrackValues UpdateTrackValues(const TSectionList& sections, bool mute, int64_t 
         const TTimeLineSection& s = sections[i];
         const int64_t value = mute ? 0 : EvaluateSection(s, time);
         if (s.StartPosition <= time && time <= s.EndPosition)
-            result.label = QStringLiteral("DMX %1 = %2").arg(s.DmxChannel).arg(value);
+            result.label = ChannelLabel(map, s.DmxChannel) + QStringLiteral(" = %1").arg(value);
         if (value != values[i])
             result.changed.push_back(int(i));
         values[i] = value;

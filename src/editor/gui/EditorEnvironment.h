@@ -6,6 +6,7 @@
 // saved (empty when it never was); the caller puts it on its recent-files list.
 
 #include "media/VideoPlayer.h"
+#include "scenario/ChannelMap.h"
 
 #include <QString>
 #include <functional>
@@ -25,6 +26,7 @@ struct TEditorEnvironment
 {
     TMemRegistry* Store = nullptr;
     IShowOutput* Output = nullptr; // nullptr: no live effect output
+    TChannelMap ChannelMap;        // names the channels; empty: "DMX n" alone
     QWidget* Parent = nullptr;
     // Empty: the film on libmpv, drawn by the render widget.
     std::function<TEditorPreview(QWidget* parent)> CreatePreview;

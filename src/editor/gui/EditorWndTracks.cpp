@@ -58,6 +58,7 @@ void TwndEditor::insertTrackWidget(int index)
     track->SetTimeMax(m_ruler->TimeMax());
     bindTrack(track);
     track->SetRuler(m_ruler);
+    track->SetChannelMap(&m_environment.ChannelMap);
     track->SetTime(m_ruler->Time());
     track->show();
 }

@@ -12,6 +12,7 @@
 // started at all is asked of TTrackRules. OnSectionValueChange, OnMakeCopy, OnDelete,
 // OnAddNew and OnSectionEdit are requests and reports as well.
 
+#include "scenario/ChannelMap.h"
 #include "scenario/TimeLineTypes.h"
 #include "timeline/SectionDrag.h"
 #include "timeline/SectionSelection.h"
@@ -97,6 +98,8 @@ public:
     // The sections drawn selected: those of this track's entry in the selection (not owned;
     // none by default).
     void SetSelection(const TSectionSelection* selection);
+    // The names of the channels in the labels (not owned; none by default: "DMX n").
+    void SetChannelMap(const TChannelMap* map);
     bool IsSectionSelected(int index) const;
     // The section the keyboard is on (Tab, Shift+Tab), -1 for none.
     int FocusedSection() const { return m_focusSection; }
@@ -205,6 +208,7 @@ private:
     bool m_selected = false;
     int m_pressed = -1;
     const TSectionSelection* m_selection = nullptr;
+    const TChannelMap* m_channelMap = nullptr;
     int m_focusSection = -1;
     bool m_band = false; // a rubber band started on this track's body
     // A plain press on a section already selected keeps the selection for a drag; the press

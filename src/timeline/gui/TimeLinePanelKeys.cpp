@@ -5,6 +5,7 @@
 #include "timeline/gui/TimeLinePanel.h"
 
 #include "core/DateTimeText.h"
+#include "scenario/ChannelLabel.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -20,6 +21,13 @@ bool TTimeLinePanel::IsSectionSelected(int index) const
     return m_selection && m_selection->Contains({m_index, index});
 }
 
+void TTimeLinePanel::SetChannelMap(const TChannelMap* map)
+{
+    m_channelMap = map;
+    UpdateValues();
+    update();
+}
+
 void TTimeLinePanel::SetFocusedSection(int index)
 {
     m_focusSection = index >= 0 && index < SectionCount() ? index : -1;
@@ -30,9 +38,10 @@ QString TTimeLinePanel::SectionDescription(int index) const
 {
     const TTimeLineSection s = GetSection(index);
     const int64_t length = s.EndPosition - s.StartPosition;
+    // "DMX %2" reads "DMX 5 — Wiatr" when the map names the channel.
     return tr("%1, DMX %2, początek %3, długość %4.%5 s")
         .arg(s.EfectName.isEmpty() ? tr("Efekt") : s.EfectName)
-        .arg(s.DmxChannel)
+        .arg(ChannelNumberText(m_channelMap, s.DmxChannel))
         .arg(FormatFilmTime(QStringLiteral("hh:nn:ss.zzz"), s.StartPosition))
         .arg(length / 1000)
         .arg(length % 1000, 3, 10, QLatin1Char('0'));

@@ -2,6 +2,7 @@
 // than a few pixels become plain bars, and a bar is skipped when the pixels it covers are
 // already painted, so a whole film of thousands of sections costs one bar per column at most.
 
+#include "scenario/ChannelLabel.h"
 #include "timeline/CurvePath.h"
 #include "timeline/gui/TimeLineColors.h"
 #include "timeline/gui/TimeLinePanel.h"
@@ -139,7 +140,7 @@ void TTimeLinePanel::paintSection(QPainter& p, int index, const TTimeLineSection
 
     if (visible.width() >= kTextWidth) {
         const QRect text = visible.adjusted(4, 2, -4, 0);
-        const QString channel = QStringLiteral("DMX %1").arg(s.DmxChannel);
+        const QString channel = ChannelLabel(m_channelMap, s.DmxChannel);
         p.setPen(kChannelText);
         p.drawText(text, Qt::AlignRight | Qt::AlignTop, channel);
         const int channelWidth = p.fontMetrics().horizontalAdvance(channel) + 6;
