@@ -134,6 +134,8 @@ void TwndMain::ApplyChannelMap()
 {
     if (m_engine)
         m_engine->SetChannelRules(loadChannelRules());
+    if (m_projection)
+        m_projection->SetChannelMap(m_channelMap);
 }
 
 std::shared_ptr<const TChannelFrameRules> TwndMain::loadChannelRules()

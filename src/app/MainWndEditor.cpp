@@ -9,6 +9,7 @@
 #include "editor/gui/BasicDataWnd.h"
 #include "editor/gui/EditorEnvironment.h"
 #include "show/ArtNetShowOutput.h"
+#include "show/gui/ChannelViewWnd.h"
 
 #include <QAction>
 #include <optional>
@@ -26,6 +27,14 @@ QString withEditorEnvironment(TwndMain& main, TMemRegistry& store, TArtNetThread
     environment.Store = &store;
     environment.Output = output ? &*output : nullptr;
     environment.ChannelMap = main.ChannelMap();
+    if (engine)
+        environment.LiveFrames = EngineFrames(*engine);
+    environment.CreateChannelView = [map = main.ChannelMap()](TChannelFrameSource source,
+                                                              QWidget* parent) {
+        auto* view = new TwndChannels(std::move(source), parent);
+        view->SetChannelMap(map);
+        return view;
+    };
     environment.Parent = &main;
     return run(environment);
 }

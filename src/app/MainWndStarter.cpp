@@ -17,6 +17,7 @@ void TwndMain::startProjection()
     m_projection->SetOnAddRecentFile([this](const QString& file) { m_recentFiles.Add(file); });
     m_projection->Controller().SetArtNetTimecode(m_artNetTimecode.get());
     m_projection->SetOnEmergencyStop([this] { EmergencyStop(EmergencyButtonCause()); });
+    m_projection->SetChannelMap(m_channelMap);
 
     TShowStarter::TSurroundings surroundings;
     surroundings.BusyFacts = [this] { return busyFacts(); };

@@ -105,6 +105,14 @@ struct TDmxOutputState
     QString Reason;       // of that failure
 };
 
+// A frame for a viewer of the output (TArtNetThread::LastFrame).
+struct TDmxFrameView
+{
+    TDmxFrame Channels{};
+    bool Armed = false; // a show or a preview drives the channels
+    bool Sent = false;  // the last cycle's frame; false: evaluated, the output is off
+};
+
 class TArtNetThread
 {
 public:
@@ -166,6 +174,10 @@ public:
     uint64_t FailedSends() const;
     QString LastSendFailure() const;
     TDmxOutputState OutputState() const;
+    // While the output is on, the frame the last cycle handed the sinks (sent or not); while
+    // it is off, the frame a cycle would compose now. For a view that polls it a few times a
+    // second: a copy of 512 bytes under the lock, an evaluation when off.
+    TDmxFrameView LastFrame() const;
     // Triggers that gave way in the full queue to newer ones, since the start (each episode
     // is also logged).
     uint64_t LostTriggers() const;
@@ -187,6 +199,8 @@ private:
     void execute();
     void openSocket(bool first);
     void runCycle(const TCycle& cycle);
+    // The frame's channels as the cycle's state gives them (ArtNetThreadFrame.cpp).
+    static void composeCycle(const TCycle& cycle, TDmxFrame& channels);
     // With lock (on m_lock) held; returns with it held.
     void waitForNextCycle(std::unique_lock<std::mutex>& lock, IArtNetClock::TTimePoint& deadline);
     void receive();
@@ -226,6 +240,9 @@ private:
     bool m_building = false;
     std::condition_variable m_buildWake;
     uint64_t m_cyclesRun = 0;
+    TDmxFrame m_lastChannels{}; // of the last cycle, for LastFrame
+    bool m_lastArmed = false;
+    bool m_lastSent = false; // a cycle ran since the output was last switched on
     std::condition_variable m_cycleRun;
 
     // The worker's; the sinks' failure counters are read from any thread.

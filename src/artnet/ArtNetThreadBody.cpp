@@ -55,6 +55,7 @@ void TArtNetThread::execute()
             for (const auto& sink : m_sinks) // switched off: a stream ends now
                 sink->Close();
             lock.lock();
+            m_lastSent = false; // what a viewer sees is evaluated until cycles run again
             m_clock->WaitUntil(lock, m_wake, m_clock->Now() + kDisabledWait,
                                [this] { return m_terminated || m_enabled; });
             deadline = m_clock->Now(); // a new schedule starts when output is switched on
@@ -115,12 +116,12 @@ void TArtNetThread::runCycle(const TCycle& cycle)
     frame.Armed = cycle.playing;
     frame.Interval = std::chrono::milliseconds(cycle.interval);
     frame.Destination = cycle.destination;
-    if (cycle.playing && cycle.composer) {
-        cycle.composer->Compose(cycle.filmTime, frame.Channels);
-        if (cycle.paused && cycle.rules)
-            cycle.rules->ApplyPause(frame.Channels);
-    } else if (cycle.rules) {
-        frame.Channels = cycle.rules->RestFrame(); // where no map sends zeros
+    composeCycle(cycle, frame.Channels);
+    {
+        std::lock_guard guard(m_lock);
+        m_lastChannels = frame.Channels;
+        m_lastArmed = frame.Armed;
+        m_lastSent = true;
     }
     const auto now = m_clock->Now();
     for (const auto& sink : m_sinks)

@@ -97,6 +97,49 @@ TEST_F(ArtNetThreadTest, TheChannelMapsRestValuesAndPauseRules)
     }
 }
 
+// A viewer of the output sees the frame the last cycle sent while the output is on, and
+// while it is off the frame a cycle would compose, rules and pause included.
+class ArtNetLastFrameTest : public ArtNetThreadTest
+{
+protected:
+    void Check(bool enabled)
+    {
+        Start(enabled, 100);
+        m_engine->SetChannelRules(std::make_shared<const TChannelFrameRules>(
+            TChannelMap{{1, {}, 10, 255, 0, TPauseRule::Rest}}));
+        const auto seen = [&] {
+            if (enabled)
+                NextCycle();
+            const TDmxFrameView view = m_engine->LastFrame();
+            EXPECT_EQ(view.Sent, enabled);
+            if (enabled)
+                EXPECT_EQ(view.Channels[0], m_socket->Sent().back().Bytes[18]);
+            return std::pair<int, bool>{view.Channels[0], view.Armed};
+        };
+        EXPECT_EQ(seen(), (std::pair<int, bool>{10, false}));
+        m_engine->SetSections({ConstantSection(1, 1, 99, 0, 1000)});
+        ASSERT_TRUE(WaitFor([&] { return m_engine->SectionsReady(); }, 5000));
+        m_engine->SetFilmTime(500);
+        m_engine->SetPlaying(true);
+        EXPECT_EQ(seen(), (std::pair<int, bool>{99, true}));
+        m_engine->SetPaused(true);
+        EXPECT_EQ(seen(), (std::pair<int, bool>{10, true}));
+        m_engine->SetFilmTime(2000);
+        m_engine->SetPaused(false);
+        EXPECT_EQ(seen(), (std::pair<int, bool>{10, true})) << "past the section";
+    }
+};
+
+TEST_F(ArtNetLastFrameTest, OutputOnGivesTheFrameSent)
+{
+    Check(true);
+}
+
+TEST_F(ArtNetLastFrameTest, OutputOffGivesTheFrameEvaluated)
+{
+    Check(false);
+}
+
 TEST_F(ArtNetThreadTest, SettersTakeEffectAtTheNextCycle)
 {
     Start(true, 100);

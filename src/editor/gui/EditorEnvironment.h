@@ -7,6 +7,7 @@
 
 #include "media/VideoPlayer.h"
 #include "scenario/ChannelMap.h"
+#include "show/ChannelFrameSource.h"
 
 #include <QString>
 #include <functional>
@@ -27,6 +28,10 @@ struct TEditorEnvironment
     TMemRegistry* Store = nullptr;
     IShowOutput* Output = nullptr; // nullptr: no live effect output
     TChannelMap ChannelMap;        // names the channels; empty: "DMX n" alone
+    TChannelFrameSource LiveFrames; // what the engine sends; empty: no engine
+    // Makes the live channel view: a window, child of parent, showing what source gives, with
+    // ChannelMap's names. Empty: the editor offers none.
+    std::function<QWidget*(TChannelFrameSource source, QWidget* parent)> CreateChannelView;
     QWidget* Parent = nullptr;
     // Empty: the film on libmpv, drawn by the render widget.
     std::function<TEditorPreview(QWidget* parent)> CreatePreview;

@@ -2,6 +2,7 @@
 #include "editor/gui/EditorWnd.h"
 
 #include "core/FileSystem.h"
+#include "editor/EditorChannelFrames.h"
 #include "core/MemRegistry.h"
 #include "core/Messages.h"
 #include "core/Paths.h"
@@ -51,6 +52,7 @@ TwndEditor::TwndEditor(const TEditorEnvironment& environment) : m_environment(en
 TwndEditor::~TwndEditor()
 {
     FormClose();
+    delete m_channelView; // before the frames it reads
     // The picture goes before its player: libmpv refuses to end with a render context left.
     delete m_preview.View;
     m_preview.View = nullptr;
@@ -171,6 +173,7 @@ QWidget* TwndEditor::buildToolBar()
     auto* spacer = new QWidget(bar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->addWidget(spacer);
+    buildChannelsButton(bar);
     m_btLiveOutput = new TLiveOutputButton(bar);
     bar->addWidget(m_btLiveOutput);
     if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))

@@ -28,6 +28,8 @@ class TTimeLineTimer;
 enum class TTrackKey;
 class TLiveOutputButton;
 class TWaveformLane;
+class TEditorChannelFrames;
+class QToolBar;
 
 class TwndEditor final : public QDialog
 {
@@ -48,6 +50,9 @@ public:
     TTimeLineTimer* Ruler() const { return m_ruler; }
     TWaveformLane* Waveform() const { return m_waveform; }
     TLiveOutputButton* LiveOutput() const { return m_btLiveOutput; }
+    // "Kanały": shows and hides the live channel view (hidden when the environment makes none).
+    QToolButton* ChannelsButton() const { return m_btChannels; }
+    QWidget* ChannelView() const { return m_channelView; }
     TTimeLineGroup* TrackGroup() const { return m_tracks; }
     QWidget* OptionsPopup() const { return m_popup; }
     TBrevonItemsGroup* Palette() const { return m_palette; }
@@ -98,6 +103,9 @@ private:
     void rebuildEffectIcons();
     void repaintIcons();
     void FormClose();
+    // The live channel view (EditorWndChannels.cpp).
+    void buildChannelsButton(QToolBar* bar);
+    void showChannels(bool on);
     // Selection, clipboard and the keys that act on them (EditorWndSelection.cpp).
     void bindSelection();
     void buildViewButtons(QWidget* parent, class QBoxLayout* bar);
@@ -138,6 +146,9 @@ private:
     QCheckBox* m_cbEffectRun = nullptr;
     QCheckBox* m_cbSnapToTargets = nullptr;
     TLiveOutputButton* m_btLiveOutput = nullptr;
+    QToolButton* m_btChannels = nullptr;
+    QWidget* m_channelView = nullptr;
+    std::unique_ptr<TEditorChannelFrames> m_channelFrames;
     TWaveformLane* m_waveform = nullptr;
     TTimeLineTimer* m_ruler = nullptr;
     TTimeLineGroup* m_tracks = nullptr;

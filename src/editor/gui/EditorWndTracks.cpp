@@ -3,6 +3,7 @@
 // edit of the document.
 #include "editor/gui/EditorWnd.h"
 
+#include "editor/EditorChannelFrames.h"
 #include "editor/SectionEditMode.h"
 #include "editor/gui/PaletteDropFilter.h"
 #include "editor/gui/SectionEditWnd.h"
@@ -13,6 +14,8 @@
 void TwndEditor::documentChanged(const TDocumentChange& change)
 {
     const TEditorDocument& document = m_session->Document();
+    if (m_channelFrames)
+        m_channelFrames->DocumentChanged();
     switch (change.Kind) {
     case TDocumentChange::Everything:
         m_ruler->SetIndicators(document.Indicators());

@@ -1,5 +1,6 @@
 #include "show/gui/PlayerWnd.h"
 
+#include "show/gui/ChannelViewWnd.h"
 #include "show/gui/EmergencyStopButton.h"
 
 #include "show/EmergencyStop.h"
@@ -123,6 +124,29 @@ void TwndPlayer::buildControls()
     connect(m_btPause, &QPushButton::clicked, this, [this] { m_controller.btPauseClick(); });
     connect(m_btStop, &QPushButton::clicked, this, [this] { m_controller.btStopClick(); });
     buildEmergencyStop();
+    buildChannelsButton(buttonStyle.arg(14));
+}
+
+// Left of Start, where the window has room.
+void TwndPlayer::buildChannelsButton(const QString& style)
+{
+    m_btChannels = new QPushButton(tr("Kanały"), this);
+    m_btChannels->setObjectName(QStringLiteral("btChannels"));
+    m_btChannels->setAccessibleName(tr("Podgląd kanałów DMX"));
+    m_btChannels->setCheckable(true);
+    m_btChannels->setGeometry(16, 76, 92, 40);
+    m_btChannels->setStyleSheet(style);
+    m_btChannels->hide();
+    connect(m_btChannels, &QPushButton::toggled, this, [this](bool on) {
+        if (m_channels)
+            m_channels->setVisible(on);
+    });
+}
+
+void TwndPlayer::SetChannelView(TwndChannels* view)
+{
+    m_channels = view;
+    m_btChannels->setVisible(view != nullptr);
 }
 
 // Right of Pause and "Przerwij", as tall as both.
@@ -214,6 +238,7 @@ void TwndPlayer::FormShow()
 
 void TwndPlayer::FormClose()
 {
+    m_btChannels->setChecked(false);
     hide();
     if (m_mainWindow)
         m_mainWindow->setEnabled(true);

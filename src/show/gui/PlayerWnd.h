@@ -15,6 +15,7 @@ class QProgressBar;
 class QPushButton;
 class TPlayerPanel;
 class TProjectionController;
+class TwndChannels;
 
 class TwndPlayer final : public QWidget
 {
@@ -28,6 +29,11 @@ public:
     QPushButton* PauseButton() const { return m_btPause; }
     QPushButton* StopButton() const { return m_btStop; }
     QPushButton* EmergencyStopButton() const { return m_btEmergencyStop; }
+    // "Kanały": shows and hides the live channel view given here (a child window of this one;
+    // without one the button stays hidden).
+    QPushButton* ChannelsButton() const { return m_btChannels; }
+    void SetChannelView(TwndChannels* view);
+    TwndChannels* ChannelView() const { return m_channels; }
 
     // "STOP" pressed; unset: the controller's emergency stop.
     std::function<void()> OnEmergencyStop;
@@ -41,6 +47,7 @@ private:
     void buildControls();
     void buildChaseLabels();
     void buildEmergencyStop();
+    void buildChannelsButton(const QString& style);
     void refresh();
     void FormShow();
     void FormClose();
@@ -53,6 +60,8 @@ private:
     QPushButton* m_btPause = nullptr;
     QPushButton* m_btStop = nullptr;
     QPushButton* m_btEmergencyStop = nullptr;
+    QPushButton* m_btChannels = nullptr;
+    TwndChannels* m_channels = nullptr;
     QLCDNumber* m_lblTimeCurr = nullptr;
     QLabel* m_lblInfo = nullptr;
     QLabel* m_lblOutput = nullptr;

@@ -1,5 +1,6 @@
 #include "show/gui/ProjectionWndSet.h"
 
+#include "show/gui/ChannelViewWnd.h"
 #include "show/gui/PlayerWnd.h"
 #include "show/gui/ProjectionWnd.h"
 
@@ -63,6 +64,8 @@ TProjectionWndSet::TProjectionWndSet(TArtNetThread& engine, TMemRegistry& settin
     m_outputTimer->start(kOutputWatchPeriodMs);
     watchOutput();
     connectJournal(std::move(tally));
+    // A child of the player window, which owns it.
+    m_playerWnd->SetChannelView(new TwndChannels(EngineFrames(engine), m_playerWnd.get()));
 }
 
 void TProjectionWndSet::connectJournal(std::shared_ptr<const TShowOutputTally> tally)
@@ -134,6 +137,11 @@ void TProjectionWndSet::StopProjection(TShowEnding ending, const QString& reason
 void TProjectionWndSet::SetOnAddRecentFile(std::function<void(const QString&)> handler)
 {
     m_controller.OnAddRecentFile = std::move(handler);
+}
+
+void TProjectionWndSet::SetChannelMap(const TChannelMap& map)
+{
+    m_playerWnd->ChannelView()->SetChannelMap(map);
 }
 
 void TProjectionWndSet::SetOnEmergencyStop(std::function<void()> handler)

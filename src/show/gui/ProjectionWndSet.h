@@ -10,6 +10,7 @@
 
 #include "media/MpvPlayer.h"
 #include "show/ArtNetShowOutput.h"
+#include "scenario/ChannelMap.h"
 #include "show/DmxOutputWatch.h"
 #include "show/PlayerPanel.h"
 #include "show/ProjectionController.h"
@@ -48,6 +49,8 @@ public:
     void SetOnAddRecentFile(std::function<void(const QString&)> handler);
     // The player window's "STOP"; unset: EmergencyStop.
     void SetOnEmergencyStop(std::function<void()> handler);
+    // The names and rest values of the player window's live channel view.
+    void SetChannelMap(const TChannelMap& map);
 
     TwndPlayer& PlayerWindow() { return *m_playerWnd; }
     // These two make the players when there are none yet.
