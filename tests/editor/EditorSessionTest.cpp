@@ -6,6 +6,7 @@
 
 #include "core/FileName.h"
 #include "core/FileSystem.h"
+#include "editor/EditorChannelFrames.h"
 #include "editor/EditorSession.h"
 #include "scenario/ScenarioFile.h"
 
@@ -174,6 +175,51 @@ TEST_F(EditorSessionTest, LeavingPlayBackSwitchesTheOutputOffAndShowsStart)
     session.Transport().Stop();
     EXPECT_EQ(player.calls.last(), QStringLiteral("pause")) << "stop only while playing";
     EXPECT_EQ(player.calls.count(QStringLiteral("pause")), 1);
+}
+
+// The live channel view's frames: the engine's while the preview output is armed, else the
+// tracks under the map's rules at the preview's time, the edits of the document included.
+TEST_F(EditorSessionTest, TheChannelViewSeesTheLiveOutputElseTheTracksAtThePreviewsTime)
+{
+    openWithFilm();
+    const auto rules = std::make_shared<const TChannelFrameRules>(
+        TChannelMap{{5, QStringLiteral("Wiatr"), 40, 255, 0, TPauseRule::Hold},
+                    {9, QString(), 7, 255, 0, TPauseRule::Hold}});
+    TDmxFrameView live;
+    live.Channels[0] = 77;
+    live.Sent = live.Armed = true;
+    int liveFrames = 0;
+    TEditorChannelFrames frames(
+        session.Document(), session.Output(), [this] { return session.Transport().FilmTime(); },
+        rules, [&] {
+            ++liveFrames;
+            return live;
+        });
+    const auto evaluated = [&](int64_t t) {
+        TDmxFrame frame;
+        ComposeDmxFrame(BuildOutputList(session.Document().Tracks()), t, frame, *rules);
+        return frame;
+    };
+
+    session.Transport().Seek(3000);
+    EXPECT_EQ(frames.Frame().Channels, evaluated(3000));
+    EXPECT_EQ(frames.Frame().Channels[8], 7) << "an unused channel at its rest value";
+    EXPECT_FALSE(frames.Frame().Sent);
+
+    session.Output().SetEffectRun(true);
+    session.Transport().Start();
+    EXPECT_EQ(frames.Frame().Channels[0], 77);
+    EXPECT_EQ(liveFrames, 1);
+
+    player.Frame(100, 40'000'000);
+    session.Transport().Stop(); // paused: evaluated again, where the film stopped
+    EXPECT_EQ(frames.Frame().Channels, evaluated(4000));
+    EXPECT_EQ(liveFrames, 1);
+
+    ASSERT_NE(frames.Frame().Channels[4], 40);
+    session.Edits().DeleteTrack(1); // "Wiatr" on channel 5
+    frames.DocumentChanged();
+    EXPECT_EQ(frames.Frame().Channels[4], 40);
 }
 
 TEST_F(EditorSessionTest, StartWithoutAFilmPlaysNothingAndKeepsStart)

@@ -10,7 +10,10 @@
 #include "core/RegFileBackend.h"
 #include "screen/gui/WorkScreen.h"
 #include "show/ShowJournal.h"
+#include "show/gui/ChannelGrid.h"
+#include "show/gui/ChannelViewWnd.h"
 #include "show/gui/PlayerWnd.h"
+#include "support/AccessibleTree.h"
 #include "support/FileWriting.h"
 #include "support/FreePort.h"
 #include "support/WaitFor.h"
@@ -126,6 +129,23 @@ TEST_F(ScreenTriggerEndToEnd, ARisingChannelStartsTheShowOfTheBoundButton)
     RunEventsFor(300);
     EXPECT_GE(window->ArtNet()->GetFilmTime(), before) << "the film was not opened again";
     EXPECT_TRUE(player.isVisible());
+
+    // "Kanały" shows what the engine sends, refreshed while it is open.
+    ASSERT_TRUE(DoAccessibleAction(player.ChannelsButton(),
+                                   QAccessibleActionInterface::toggleAction()));
+    TwndChannels* channels = player.ChannelView();
+    ASSERT_TRUE(channels->isVisible());
+    const auto shows = [&](const TDmxFrameView& frame) {
+        for (int i = 0; i < kDmxChannelCount; ++i)
+            if (channels->Model().Cell(i).Value != frame.Channels[size_t(i)])
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(WaitFor([&] { return shows(window->ArtNet()->LastFrame()); }, 5000));
+    EXPECT_FALSE(channels->Grid()->accessibleDescription().isEmpty());
+    ASSERT_TRUE(DoAccessibleAction(player.ChannelsButton(),
+                                   QAccessibleActionInterface::toggleAction()));
+    EXPECT_FALSE(channels->isVisible());
 
     window->Projection()->StopProjection();
     EXPECT_FALSE(window->ArtNet()->IsPlaying());

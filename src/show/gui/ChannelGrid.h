@@ -10,6 +10,8 @@
 
 class TChannelGrid final : public QWidget
 {
+    Q_OBJECT
+
 public:
     static constexpr int kCellWidth = 64;
     static constexpr int kCellHeight = 36;

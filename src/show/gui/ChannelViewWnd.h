@@ -16,6 +16,8 @@ class TChannelGrid;
 
 class TwndChannels final : public QWidget
 {
+    Q_OBJECT
+
 public:
     static constexpr int kRefreshInterval = 100; // ms: ten frames a second
 

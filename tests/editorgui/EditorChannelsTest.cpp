@@ -1,0 +1,105 @@
+// The editor window with a channel map: the map's names in the track labels and the
+// sections' accessible texts, and the live channel view that "Kanały" opens, showing the
+// tracks at the preview's time while live control is off.
+
+#include "EditorGuiSupport.h"
+#include "support/AccessibleTree.h"
+
+#include "editor/gui/EditorWnd.h"
+#include "show/gui/ChannelGrid.h"
+#include "show/gui/ChannelViewWnd.h"
+#include "timeline/gui/TimeLineGroup.h"
+#include "timeline/gui/TimeLinePanel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EditorChannelsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        environment.Output = &output;
+        environment.CreatePreview = ScriptedPreview(player);
+        environment.ChannelMap = {{5, QStringLiteral("Wiatr"), 0, 255, 0, TPauseRule::Hold},
+                                  {9, QStringLiteral("Woda"), 30, 255, 0, TPauseRule::Hold}};
+        environment.CreateChannelView = [](TChannelFrameSource source, QWidget* parent) {
+            auto* view = new TwndChannels(std::move(source), parent);
+            view->SetChannelMap({{5, QStringLiteral("Wiatr"), 0, 255, 0, TPauseRule::Hold},
+                                 {9, QStringLiteral("Woda"), 30, 255, 0, TPauseRule::Hold}});
+            return view;
+        };
+        editor = std::make_unique<TwndEditor>(environment);
+        editor->LoadScenario(WriteEditorScenario(TwoTrackScenario()));
+        player->FilmOpened(600'000'000, 1500);
+        editor->show();
+    }
+
+    void TearDown() override
+    {
+        messages.messageBoxAnswer = drNo;
+        editor.reset();
+    }
+
+    TEditorTestMessages messages;
+    TRecordingShowOutput output;
+    TScriptedPlayer* player = nullptr;
+    TEditorEnvironment environment;
+    std::unique_ptr<TwndEditor> editor;
+};
+
+TEST_F(EditorChannelsTest, TrackLabelsNameTheMappedChannel)
+{
+    TTimeLinePanel* seats = editor->TrackGroup()->Track(0); // channel 1, not in the map
+    TTimeLinePanel* wind = editor->TrackGroup()->Track(1);  // channel 5 "Wiatr"
+    for (TTimeLinePanel* track : {seats, wind})
+        track->SetTime(4000);
+    EXPECT_TRUE(seats->ValueText().startsWith(QStringLiteral("DMX 1 = "))) << seats->ValueText().toStdString();
+    EXPECT_TRUE(wind->ValueText().startsWith(QStringLiteral("DMX 5 — Wiatr = ")))
+        << wind->ValueText().toStdString();
+    EXPECT_TRUE(wind->SectionDescription(0).contains(QStringLiteral("DMX 5 — Wiatr, początek")))
+        << wind->SectionDescription(0).toStdString();
+}
+
+TEST_F(EditorChannelsTest, ChannelsOpensTheLiveViewOfTheTracksAtThePreviewsTime)
+{
+    QToolButton* channels = editor->ChannelsButton();
+    ASSERT_NE(channels, nullptr);
+    EXPECT_EQ(channels->accessibleName(), QStringLiteral("Podgląd kanałów DMX"));
+    player->Frame(100, 40'000'000); // 4 s: both tracks' first sections run
+    ASSERT_TRUE(DoAccessibleAction(channels, QAccessibleActionInterface::toggleAction()));
+    auto* view = qobject_cast<TwndChannels*>(editor->ChannelView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    const TChannelViewModel& model = view->Model();
+    EXPECT_TRUE(model.Cell(0).Active);
+    EXPECT_TRUE(model.Cell(4).Active);
+    EXPECT_EQ(model.Cell(8).Value, 30) << "an unused channel at its rest value";
+    EXPECT_FALSE(model.Cell(8).Active);
+    EXPECT_TRUE(view->Grid()->accessibleDescription().contains(QStringLiteral("DMX 5 — Wiatr = ")))
+        << view->Grid()->accessibleDescription().toStdString();
+    EXPECT_EQ(view->SourceLabel()->text(),
+              QStringLiteral("Wyjście DMX wyłączone: wartości obliczone"));
+
+    // Only the rows in use: channels 1-16 hold both tracks and the map's two entries.
+    const int allRows = view->Grid()->height();
+    ASSERT_TRUE(DoAccessibleAction(view->OnlyUsedBox(), QAccessibleActionInterface::toggleAction()));
+    EXPECT_EQ(model.Rows(), (std::vector<int>{0}));
+    EXPECT_LT(view->Grid()->height(), allRows);
+
+    // The film moves on past the sections: the view follows at its next refresh.
+    player->Frame(300, 120'000'000);
+    view->Refresh();
+    EXPECT_FALSE(model.Cell(0).Active);
+    EXPECT_EQ(model.ActiveCount(), 0);
+
+    ASSERT_TRUE(DoAccessibleAction(channels, QAccessibleActionInterface::toggleAction()));
+    EXPECT_FALSE(view->isVisible());
+}
+
+} // namespace
