@@ -68,7 +68,7 @@ void checkOverlaps(int track, const TSectionList& sections, QStringList& out)
     }
 }
 
-QString sectionName(const TScenario& scenario, const TSectionRef& ref)
+QString sectionName(const TScenario& scenario, const TConflictSection& ref)
 {
     return sectionName(ref.Track, ref.Section,
                        scenario.TimeLinePanels[ref.Track].Sections[ref.Section]);

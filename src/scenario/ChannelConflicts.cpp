@@ -18,7 +18,7 @@ struct TEntry
     int64_t start;
     int64_t end;
     int order; // in the output list
-    TSectionRef ref;
+    TConflictSection ref;
 };
 
 } // namespace
@@ -80,4 +80,21 @@ std::vector<TChannelConflict> FindChannelConflicts(const TTimeLinePanelDataList&
                                 std::pair(b.FirstChannel, b.Start);
                      });
     return conflicts;
+}
+
+std::vector<std::vector<int>> ConflictingSections(const std::vector<TChannelConflict>& conflicts,
+                                                  size_t trackCount)
+{
+    std::vector<std::vector<int>> sections(trackCount);
+    for (const TChannelConflict& conflict : conflicts) {
+        for (const TConflictSection& ref : {conflict.Earlier, conflict.Later}) {
+            if (ref.Track >= 0 && size_t(ref.Track) < trackCount)
+                sections[size_t(ref.Track)].push_back(ref.Section);
+        }
+    }
+    for (std::vector<int>& list : sections) {
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    }
+    return sections;
 }

@@ -8,11 +8,12 @@
 #include <cstdint>
 #include <vector>
 
-struct TSectionRef
+// A section of a conflict (its own name: the timeline's TSectionRef is another type).
+struct TConflictSection
 {
     int Track = 0;   // 0-based, into TimeLinePanels
     int Section = 0; // 0-based, into the track's Sections
-    friend bool operator==(const TSectionRef&, const TSectionRef&) = default;
+    friend bool operator==(const TConflictSection&, const TConflictSection&) = default;
 };
 
 struct TChannelConflict
@@ -21,8 +22,8 @@ struct TChannelConflict
     int LastChannel = 0;
     int64_t Start = 0; // the film time both are active in, ends included
     int64_t End = 0;
-    TSectionRef Earlier; // in output order
-    TSectionRef Later;   // the one whose value is sent
+    TConflictSection Earlier; // in output order
+    TConflictSection Later;   // the one whose value is sent
     friend bool operator==(const TChannelConflict&, const TChannelConflict&) = default;
 };
 
@@ -30,3 +31,8 @@ struct TChannelConflict
 // wide) and times overlap, one entry per pair, ordered by first channel, then start. Sections
 // whose channels do not fit 1..512 are never sent and compete with none.
 std::vector<TChannelConflict> FindChannelConflicts(const TTimeLinePanelDataList& tracks);
+
+// The sections that take part in any of the conflicts, per track (trackCount lists, each in
+// ascending section order without repeats), as the editor marks them.
+std::vector<std::vector<int>> ConflictingSections(const std::vector<TChannelConflict>& conflicts,
+                                                  size_t trackCount);

@@ -66,6 +66,37 @@ TEST_F(EditorChannelsTest, TrackLabelsNameTheMappedChannel)
         << wind->SectionDescription(0).toStdString();
 }
 
+// A section on channel 5 beside "Wiatr"'s 2000-8000 competes with it: both are marked, on
+// their two tracks, until the edit is undone; a muted track competes with none.
+TEST_F(EditorChannelsTest, SectionsThatCompeteForAChannelAreMarked)
+{
+    TTimeLinePanel* seats = editor->TrackGroup()->Track(0);
+    TTimeLinePanel* wind = editor->TrackGroup()->Track(1);
+    const auto marked = [&](TTimeLinePanel* track) {
+        std::vector<int> sections;
+        for (int i = 0; i < track->SectionCount(); ++i)
+            if (track->IsSectionInConflict(i))
+                sections.push_back(i);
+        return sections;
+    };
+    EXPECT_TRUE(marked(seats).empty());
+    EXPECT_TRUE(marked(wind).empty());
+
+    editor->Session().Edits().AddSection(0, NewSection(6000, 7000, 5));
+    EXPECT_EQ(marked(seats), (std::vector<int>{2})) << "the section added";
+    EXPECT_EQ(marked(wind), (std::vector<int>{0}));
+    EXPECT_TRUE(wind->SectionDescription(0).endsWith(QStringLiteral(", konflikt kanałów")));
+    EXPECT_FALSE(seats->SectionDescription(0).contains(QStringLiteral("konflikt")));
+
+    editor->Session().Edits().SetTrackMute(1, true);
+    EXPECT_TRUE(marked(seats).empty());
+    editor->Session().Stack().Undo();
+    EXPECT_EQ(marked(wind), (std::vector<int>{0}));
+    editor->Session().Stack().Undo();
+    EXPECT_TRUE(marked(seats).empty());
+    EXPECT_TRUE(marked(wind).empty());
+}
+
 TEST_F(EditorChannelsTest, ChannelsOpensTheLiveViewOfTheTracksAtThePreviewsTime)
 {
     QToolButton* channels = editor->ChannelsButton();

@@ -72,3 +72,22 @@ TEST(ChannelConflicts, NumbersSectionsAsTheirTracksHoldThem)
 }
 
 } // namespace
+
+namespace {
+
+// Each track's marked sections: every section of any pair, once, in order; a muted track
+// and a track without conflicts have none.
+TEST(ChannelConflicts, ConflictingSectionsListEachTracksSectionsOnce)
+{
+    const TTimeLinePanelDataList tracks = {
+        track({at(0, 1000, 5), at(0, 3000, 9), at(500, 2000, 5), at(600, 700, 5)}),
+        track({at(2500, 2600, 9), at(0, 100, 40)}),
+        track({at(0, 5000, 5)}, true),
+        track({at(0, 5000, 77)}),
+    };
+    const std::vector<std::vector<int>> expected = {{0, 1, 2, 3}, {0}, {}, {}};
+    EXPECT_EQ(ConflictingSections(FindChannelConflicts(tracks), tracks.size()), expected);
+    EXPECT_EQ(ConflictingSections({}, 2), (std::vector<std::vector<int>>{{}, {}}));
+}
+
+} // namespace

@@ -83,6 +83,7 @@ private:
     int trackIndex(TTimeLinePanel* track) const;
     void documentChanged(const TDocumentChange& change);
     void rebuildTracks();
+    void markConflicts();
     void insertTrackWidget(int index);
     void showTime(int64_t time, bool repaintNow);
     void placeTicker();

@@ -1,10 +1,12 @@
 // The editor window's tracks: the track widgets show the document's tracks and re-read them
 // after each change, the ruler is fed the indicators, and every report of a track becomes an
-// edit of the document.
+// edit of the document. Sections that compete for a channel (as `validate` finds them) are
+// marked after every change of the tracks.
 #include "editor/gui/EditorWnd.h"
 
 #include "editor/EditorChannelFrames.h"
 #include "editor/SectionEditMode.h"
+#include "scenario/ChannelConflicts.h"
 #include "editor/gui/PaletteDropFilter.h"
 #include "editor/gui/SectionEditWnd.h"
 #include "timeline/gui/TimeLineGroup.h"
@@ -43,6 +45,16 @@ void TwndEditor::documentChanged(const TDocumentChange& change)
     }
     // The icon slots name tracks and sections by index: start them afresh.
     rebuildEffectIcons();
+    markConflicts();
+}
+
+void TwndEditor::markConflicts()
+{
+    const TTimeLinePanelDataList& tracks = m_session->Document().Tracks();
+    std::vector<std::vector<int>> marked =
+        ConflictingSections(FindChannelConflicts(tracks), tracks.size());
+    for (int i = 0; i < m_tracks->Count() && size_t(i) < marked.size(); ++i)
+        m_tracks->Track(i)->SetConflicts(std::move(marked[size_t(i)]));
 }
 
 void TwndEditor::rebuildTracks()

@@ -32,6 +32,7 @@ inline const QColor kCurve{0x7f, 0xc4, 0xf0};
 inline const QColor kCurveFill{0x4a, 0x9f, 0xd8, 0x48};
 inline const QColor kSectionText = Theme::kText;
 inline const QColor kChannelText{0xff, 0x8a, 0x80};
+inline const QColor kConflict{0xe8, 0x30, 0x30}; // a section that competes for its channel
 
 // The files keep colours as 0x00BBGGRR (ColorFromBgr reads them).
 inline int32_t ToBgr(const QColor& c)

@@ -100,6 +100,9 @@ public:
     void SetSelection(const TSectionSelection* selection);
     // The names of the channels in the labels (not owned; none by default: "DMX n").
     void SetChannelMap(const TChannelMap* map);
+    // The sections drawn as competing with another for a channel (ascending indexes).
+    void SetConflicts(std::vector<int> sections);
+    bool IsSectionInConflict(int index) const;
     bool IsSectionSelected(int index) const;
     // The section the keyboard is on (Tab, Shift+Tab), -1 for none.
     int FocusedSection() const { return m_focusSection; }
@@ -209,6 +212,7 @@ private:
     int m_pressed = -1;
     const TSectionSelection* m_selection = nullptr;
     const TChannelMap* m_channelMap = nullptr;
+    std::vector<int> m_conflicts; // ascending
     int m_focusSection = -1;
     bool m_band = false; // a rubber band started on this track's body
     // A plain press on a section already selected keeps the selection for a drag; the press

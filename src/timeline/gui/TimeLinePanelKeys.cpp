@@ -28,6 +28,19 @@ void TTimeLinePanel::SetChannelMap(const TChannelMap* map)
     update();
 }
 
+void TTimeLinePanel::SetConflicts(std::vector<int> sections)
+{
+    if (sections == m_conflicts)
+        return;
+    m_conflicts = std::move(sections);
+    update();
+}
+
+bool TTimeLinePanel::IsSectionInConflict(int index) const
+{
+    return std::binary_search(m_conflicts.begin(), m_conflicts.end(), index);
+}
+
 void TTimeLinePanel::SetFocusedSection(int index)
 {
     m_focusSection = index >= 0 && index < SectionCount() ? index : -1;
@@ -39,12 +52,15 @@ QString TTimeLinePanel::SectionDescription(int index) const
     const TTimeLineSection s = GetSection(index);
     const int64_t length = s.EndPosition - s.StartPosition;
     // "DMX %2" reads "DMX 5 — Wiatr" when the map names the channel.
-    return tr("%1, DMX %2, początek %3, długość %4.%5 s")
-        .arg(s.EfectName.isEmpty() ? tr("Efekt") : s.EfectName)
-        .arg(ChannelNumberText(m_channelMap, s.DmxChannel))
-        .arg(FormatFilmTime(QStringLiteral("hh:nn:ss.zzz"), s.StartPosition))
-        .arg(length / 1000)
-        .arg(length % 1000, 3, 10, QLatin1Char('0'));
+    const QString text = tr("%1, DMX %2, początek %3, długość %4.%5 s")
+                             .arg(s.EfectName.isEmpty() ? tr("Efekt") : s.EfectName)
+                             .arg(ChannelNumberText(m_channelMap, s.DmxChannel))
+                             .arg(FormatFilmTime(QStringLiteral("hh:nn:ss.zzz"), s.StartPosition))
+                             .arg(length / 1000)
+                             .arg(length % 1000, 3, 10, QLatin1Char('0'));
+    if (!IsSectionInConflict(index))
+        return text;
+    return text + tr(", konflikt kanałów");
 }
 
 void TTimeLinePanel::DoSectionAction(int index, TSectionAction action)

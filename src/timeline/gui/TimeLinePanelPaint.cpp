@@ -1,6 +1,7 @@
 // Painting a track: the header strip, the body and every visible section. Sections narrower
 // than a few pixels become plain bars, and a bar is skipped when the pixels it covers are
 // already painted, so a whole film of thousands of sections costs one bar per column at most.
+// Sections that compete with another for a channel carry a red strip (red bars when narrow).
 
 #include "scenario/ChannelLabel.h"
 #include "timeline/CurvePath.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kBarWidth = 4;    // narrower sections are drawn as bars
 constexpr int kTextWidth = 48;  // narrower sections show no texts
 constexpr int kCurveMargin = 3; // keeps the curve off the box's top and bottom edges
+constexpr int kConflictStrip = 4;
 
 // The curve's fill over the box, as one opaque colour: an opaque fill stays on the painter's
 // fast path, a translucent one made the raster engine hand its spans to worker threads.
@@ -57,9 +59,11 @@ void TTimeLinePanel::paintEvent(QPaintEvent* event)
             continue;
         if (box.width() < kBarWidth) {
             const bool selected = IsSectionSelected(i);
-            if (box.right() <= paintedTo && i != m_pressed && !selected)
+            const bool conflict = IsSectionInConflict(i);
+            if (box.right() <= paintedTo && i != m_pressed && !selected && !conflict)
                 continue;
             p.fillRect(box, selected         ? kSelectedEdge
+                            : conflict       ? kConflict
                             : i == m_pressed ? kSectionPressed
                                              : kSectionEdge);
             paintedTo = std::max<int64_t>(paintedTo, box.right());
@@ -151,4 +155,9 @@ void TTimeLinePanel::paintSection(QPainter& p, int index, const TTimeLineSection
     }
     if (clipped)
         p.restore();
+    // A strip along the bottom: the section competes with another for a channel.
+    if (IsSectionInConflict(index))
+        p.fillRect(QRect(visible.left() + 1, box.bottom() - kConflictStrip, visible.width() - 2,
+                         kConflictStrip),
+                   kConflict);
 }
