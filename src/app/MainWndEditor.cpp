@@ -18,7 +18,8 @@ namespace {
 
 // The editor drives the running engine as a show does, for the time it is open.
 template <typename TRun>
-QString withEditorEnvironment(TwndMain& main, TMemRegistry& store, TArtNetThread* engine, TRun run)
+QString withEditorEnvironment(TwndMain& main, TMemRegistry& store, TArtNetThread* engine,
+                              std::function<void()>& emergencyStop, TRun run)
 {
     std::optional<TArtNetShowOutput> output;
     if (engine)
@@ -36,6 +37,9 @@ QString withEditorEnvironment(TwndMain& main, TMemRegistry& store, TArtNetThread
         return view;
     };
     environment.Parent = &main;
+    environment.RegisterEmergencyStop = [&emergencyStop](std::function<void()> stop) {
+        emergencyStop = std::move(stop);
+    };
     return run(environment);
 }
 
@@ -57,7 +61,7 @@ void TwndMain::actNowyScenariuszExecute()
     if (!EditBasicData(this, title, left, right, codec))
         return;
     m_recentFiles.Add(withEditorEnvironment(
-        *this, m_store, m_engine.get(), [&](const TEditorEnvironment& environment) {
+        *this, m_store, m_engine.get(), m_editorEmergencyStop, [&](const TEditorEnvironment& environment) {
             return EditNewScenario(environment, title, left, right, codec);
         }));
 }
@@ -70,7 +74,7 @@ void TwndMain::actEdytujScenariuszExecute()
 
 QString TwndMain::runScenarioEditor(const QString& fileName)
 {
-    return withEditorEnvironment(*this, m_store, m_engine.get(),
+    return withEditorEnvironment(*this, m_store, m_engine.get(), m_editorEmergencyStop,
                                  [&](const TEditorEnvironment& environment) {
                                      return EditScenarioFile(environment, fileName);
                                  });

@@ -13,6 +13,8 @@ void TwndMain::EmergencyStop(const QString& cause)
 {
     m_log->Log(EmergencyStopLogLine(cause));
     m_emergencyStopped = true;
+    if (m_editorEmergencyStop)
+        m_editorEmergencyStop(); // its preview pauses and keeps the output at rest
     // The controller sends the output to rest in any case, the editor's preview's too: both
     // drive the one engine.
     if (m_projection) {

@@ -67,6 +67,8 @@ public:
 
     // "Włącz sterowanie efektami" ticked or unticked.
     void SetEffectRun(bool on);
+    // The program's emergency stop: see TPreviewTransport::EmergencyStop.
+    void EmergencyStop() { m_transport.EmergencyStop(); }
 
     // Every change of the document, after the session's own follow-up.
     std::function<void(const TDocumentChange&)> OnDocumentChange;

@@ -48,6 +48,7 @@ void TPreviewTransport::Start()
     // Without an open film there is nothing to play, and nothing for the output to follow.
     if (m_player.PlayerState() == ps_Closed)
         return;
+    m_emergencyStopped = false; // the operator's own start
     m_output.Arm(m_document.Tracks(), m_filmTime);
     setStartVisible(false);
     m_player.RunPlayer();
@@ -78,7 +79,19 @@ void TPreviewTransport::Seek(int64_t filmTime)
 
 void TPreviewTransport::Rearm()
 {
+    if (m_emergencyStopped)
+        return;
     m_output.Arm(m_document.Tracks(), m_filmTime);
+}
+
+void TPreviewTransport::EmergencyStop()
+{
+    m_emergencyStopped = true;
+    m_output.SwitchOff();
+    if (Playing()) {
+        setStartVisible(true);
+        m_player.PausePlayer();
+    }
 }
 
 void TPreviewTransport::StopForClose()

@@ -36,8 +36,12 @@ public:
     // The operator set the ruler's time: the preview seeks there.
     void Seek(int64_t filmTime);
     // The output is armed anew from the tracks as they are now ("Włącz sterowanie efektami",
-    // a mute change while playing).
+    // a mute change while playing); not after an emergency stop, until Start.
     void Rearm();
+    // The emergency stop: the film pauses and the output stays off, whatever re-arms it, until
+    // the operator starts the film again.
+    void EmergencyStop();
+    bool EmergencyStopped() const { return m_emergencyStopped; }
     // Closing: a playing film is stopped first.
     void StopForClose();
 
@@ -63,5 +67,6 @@ private:
     TEffectOutput& m_output;
     const TEditorDocument& m_document;
     bool m_startVisible = true;
+    bool m_emergencyStopped = false;
     int64_t m_filmTime = 0;
 };

@@ -11,6 +11,7 @@
 #include "scenario/ScenarioFile.h"
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -220,6 +221,48 @@ TEST_F(EditorSessionTest, TheChannelViewSeesTheLiveOutputElseTheTracksAtThePrevi
     session.Edits().DeleteTrack(1); // "Wiatr" on channel 5
     frames.DocumentChanged();
     EXPECT_EQ(frames.Frame().Channels[4], 40);
+}
+
+// After an emergency stop nothing but the operator's start arms the preview's output again:
+// not live control ticked anew, not a mute change, not a re-arm of any kind.
+TEST_F(EditorSessionTest, AfterAnEmergencyStopOnlyStartArmsTheOutputAgain)
+{
+    openWithFilm();
+    session.Output().SetEffectRun(true);
+    session.Transport().Start();
+    ASSERT_TRUE(output.playing);
+    player.Frame(100, 40'000'000);
+    output.calls.clear();
+    player.calls.clear();
+
+    session.EmergencyStop();
+    EXPECT_EQ(player.calls, QStringList({"pause"}));
+    EXPECT_FALSE(output.playing);
+    EXPECT_TRUE(session.Transport().StartVisible());
+    EXPECT_TRUE(session.Transport().EmergencyStopped());
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> step;
+    } rearms[] = {
+        {"live control ticked anew", [&] { session.SetEffectRun(true); }},
+        {"a mute change", [&] { session.Edits().SetTrackMute(0, true); }},
+        {"its undo", [&] { session.Stack().Undo(); }},
+        {"a re-arm", [&] { session.Transport().Rearm(); }},
+    };
+    for (const auto& r : rearms) {
+        r.step();
+        EXPECT_FALSE(output.playing) << r.what;
+        EXPECT_FALSE(output.calls.contains(QStringLiteral("on"))) << r.what;
+    }
+    session.EmergencyStop(); // again, with the film already paused: nothing more to pause
+    EXPECT_EQ(player.calls.count(QStringLiteral("pause")), 1);
+
+    session.Transport().Start();
+    EXPECT_TRUE(output.playing);
+    EXPECT_FALSE(session.Transport().EmergencyStopped());
+    EXPECT_EQ(output.calls.last(), QStringLiteral("on"));
 }
 
 TEST_F(EditorSessionTest, StartWithoutAFilmPlaysNothingAndKeepsStart)

@@ -32,6 +32,10 @@ struct TEditorEnvironment
     // Makes the live channel view: a window, child of parent, showing what source gives, with
     // ChannelMap's names. Empty: the editor offers none.
     std::function<QWidget*(TChannelFrameSource source, QWidget* parent)> CreateChannelView;
+    // The editor hands over its emergency stop (pauses the preview, keeps its output at rest
+    // until the operator starts it again) when it opens, and an empty one when it closes; the
+    // program calls it at an emergency stop. Empty: the editor has none.
+    std::function<void(std::function<void()> stop)> RegisterEmergencyStop;
     QWidget* Parent = nullptr;
     // Empty: the film on libmpv, drawn by the render widget.
     std::function<TEditorPreview(QWidget* parent)> CreatePreview;

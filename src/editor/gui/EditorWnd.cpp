@@ -125,6 +125,8 @@ void TwndEditor::FormCreate()
     bindRuler();
     bindSession();
     bindSelection();
+    if (m_environment.RegisterEmergencyStop)
+        m_environment.RegisterEmergencyStop([this] { m_session->EmergencyStop(); });
 
     // The editor's own undo keys; the main window's Ctrl+Z is not reached from here.
     auto* undo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Z")), this);

@@ -227,6 +227,8 @@ void TwndEditor::FormClose()
         return;
     m_closed = true;
     qApp->removeEventFilter(this);
+    if (m_environment.RegisterEmergencyStop)
+        m_environment.RegisterEmergencyStop({});
     ReleasePalette();
     m_session->Close();
     if (m_environment.Store)

@@ -1,9 +1,11 @@
-// The editor window with a channel map: the map's names in the track labels and the
-// sections' accessible texts, and the live channel view that "Kanały" opens, showing the
-// tracks at the preview's time while live control is off.
+// The editor window in a hall: the channel map's names in the track labels and the sections'
+// accessible texts, sections that compete for a channel marked, the live channel view that
+// "Kanały" opens (the tracks at the preview's time while live control is off), and the
+// program's emergency stop reaching the preview.
 
 #include "EditorGuiSupport.h"
 #include "support/AccessibleTree.h"
+#include "support/WaitFor.h"
 
 #include "editor/gui/EditorWnd.h"
 #include "show/gui/ChannelGrid.h"
@@ -11,15 +13,17 @@
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLinePanel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-class EditorChannelsTest : public ::testing::Test
+class EditorHallTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -34,10 +38,13 @@ protected:
                                  {9, QStringLiteral("Woda"), 30, 255, 0, TPauseRule::Hold}});
             return view;
         };
+        environment.RegisterEmergencyStop = [this](std::function<void()> stop) {
+            emergencyStop = std::move(stop);
+        };
         editor = std::make_unique<TwndEditor>(environment);
         editor->LoadScenario(WriteEditorScenario(TwoTrackScenario()));
-        player->FilmOpened(600'000'000, 1500);
         editor->show();
+        player->FilmOpened(600'000'000, 1500);
     }
 
     void TearDown() override
@@ -50,10 +57,11 @@ protected:
     TRecordingShowOutput output;
     TScriptedPlayer* player = nullptr;
     TEditorEnvironment environment;
+    std::function<void()> emergencyStop; // what the editor registered
     std::unique_ptr<TwndEditor> editor;
 };
 
-TEST_F(EditorChannelsTest, TrackLabelsNameTheMappedChannel)
+TEST_F(EditorHallTest, TrackLabelsNameTheMappedChannel)
 {
     TTimeLinePanel* seats = editor->TrackGroup()->Track(0); // channel 1, not in the map
     TTimeLinePanel* wind = editor->TrackGroup()->Track(1);  // channel 5 "Wiatr"
@@ -68,7 +76,7 @@ TEST_F(EditorChannelsTest, TrackLabelsNameTheMappedChannel)
 
 // A section on channel 5 beside "Wiatr"'s 2000-8000 competes with it: both are marked, on
 // their two tracks, until the edit is undone; a muted track competes with none.
-TEST_F(EditorChannelsTest, SectionsThatCompeteForAChannelAreMarked)
+TEST_F(EditorHallTest, SectionsThatCompeteForAChannelAreMarked)
 {
     TTimeLinePanel* seats = editor->TrackGroup()->Track(0);
     TTimeLinePanel* wind = editor->TrackGroup()->Track(1);
@@ -97,7 +105,7 @@ TEST_F(EditorChannelsTest, SectionsThatCompeteForAChannelAreMarked)
     EXPECT_TRUE(marked(wind).empty());
 }
 
-TEST_F(EditorChannelsTest, ChannelsOpensTheLiveViewOfTheTracksAtThePreviewsTime)
+TEST_F(EditorHallTest, ChannelsOpensTheLiveViewOfTheTracksAtThePreviewsTime)
 {
     QToolButton* channels = editor->ChannelsButton();
     ASSERT_NE(channels, nullptr);
@@ -131,6 +139,38 @@ TEST_F(EditorChannelsTest, ChannelsOpensTheLiveViewOfTheTracksAtThePreviewsTime)
 
     ASSERT_TRUE(DoAccessibleAction(channels, QAccessibleActionInterface::toggleAction()));
     EXPECT_FALSE(view->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The program's emergency stop pauses the preview and keeps its output at rest: ticking live
+// control anew does not arm it, the operator's Start does; closing takes the stop back.
+TEST_F(EditorHallTest, TheEmergencyStopPausesThePreviewUntilTheOperatorStartsIt)
+{
+    ASSERT_TRUE(emergencyStop);
+    QAbstractButton* start = editor->findChild<QAbstractButton*>(QStringLiteral("btPlayerStart"));
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    ASSERT_TRUE(DoAccessibleAction(editor->LiveOutput(), toggle));
+    ASSERT_TRUE(DoAccessibleAction(start, QAccessibleActionInterface::pressAction()));
+    ASSERT_TRUE(WaitFor([&] { return player->PlayerState() == ps_Playing; }, 4000))
+        << "the accessible press clicks after its animation";
+    ASSERT_TRUE(output.playing);
+
+    emergencyStop();
+    EXPECT_EQ(player->PlayerState(), ps_Paused);
+    EXPECT_FALSE(output.playing);
+    EXPECT_TRUE(start->isVisible());
+    for (int i = 0; i < 2; ++i) // live control off and on again
+        ASSERT_TRUE(DoAccessibleAction(editor->LiveOutput(), toggle));
+    EXPECT_TRUE(editor->LiveOutput()->isChecked());
+    EXPECT_FALSE(output.playing);
+
+    ASSERT_TRUE(DoAccessibleAction(start, QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(WaitFor([&] { return output.playing; }, 4000));
+    editor.reset();
+    EXPECT_FALSE(emergencyStop) << "the closed editor's stop was taken back";
 }
 
 } // namespace
