@@ -13,6 +13,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
@@ -447,6 +450,49 @@ TEST_F(DesktopProgramTest, AShutdownDuringAShowLeavesTheDevicesAtZero)
     EXPECT_TRUE(line.contains("\"ending\":\"signal\"")) << line.constData();
     EXPECT_TRUE(line.contains("\"reason\":\"SIGTERM\"")) << line.constData();
     EXPECT_FALSE(line.contains("\"framesSent\":0,")) << line.constData();
+}
+
+// Killed outright during a show, the program writes nothing more, and what the journal held
+// from the shows before stays whole: every line intact, each read back by `report`.
+TEST_F(DesktopProgramTest, AKillDuringAShowLeavesTheEarlierJournalLinesWhole)
+{
+    writeSettings(outputSettings("\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n"));
+    const QString scenario = m_dir.filePath("fotele.scr");
+    WriteFile(scenario, seatsScenario(KINETRA_E2E_FILM));
+    TUniverseReceiver receiver;
+    ASSERT_TRUE(receiver.Bound());
+    // The earlier show: stopped by a signal, its line written.
+    QProcess first;
+    startAndWait(first, {scenario});
+    ASSERT_TRUE(showValuesCame(receiver)) << "the show's values never came";
+    ASSERT_TRUE(SignalProcess(first, SIGTERM)) << "the program has ended already";
+    ASSERT_TRUE(endedReceiving(first, receiver, 15'000));
+    const QByteArray before = readFile(journalFile());
+    ASSERT_TRUE(before.endsWith('\n') && before.contains("\"ending\":\"signal\""))
+        << before.constData();
+    const qsizetype shows = before.count('\n');
+
+    receiver.Frames.clear();
+    QProcess killed;
+    startAndWait(killed, {scenario});
+    ASSERT_TRUE(showValuesCame(receiver)) << "the second show's values never came";
+    ASSERT_TRUE(SignalProcess(killed, SIGKILL)) << "the program has ended already";
+    ASSERT_TRUE(killed.waitForFinished(15'000));
+    EXPECT_EQ(killed.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(readFile(journalFile()), before) << "the killed show added or changed a line";
+
+    const QString cliCopy = m_dir.filePath("bin/kinetra-cli"); // logs, if at all, beside itself
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KINETRA_CLI), cliCopy));
+    QProcess report;
+    report.setProcessEnvironment(killed.processEnvironment());
+    report.start(cliCopy, {QStringLiteral("report"), QStringLiteral("--json")});
+    ASSERT_TRUE(report.waitForFinished(15'000));
+    EXPECT_EQ(report.exitCode(), 0);
+    EXPECT_TRUE(report.readAllStandardError().isEmpty()) << "a line was taken for damaged";
+    const QJsonObject read = QJsonDocument::fromJson(report.readAllStandardOutput()).object();
+    EXPECT_EQ(read["shows"].toArray().size(), shows);
+    EXPECT_TRUE(read["skipped"].toArray().isEmpty());
+    EXPECT_EQ(read["shows"].toArray().last()["ending"].toString(), QStringLiteral("signal"));
 }
 
 // A film that cannot be opened never arms the output: not one frame carries the show's
