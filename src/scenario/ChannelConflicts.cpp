@@ -7,8 +7,8 @@
 #include "scenario/DmxChannels.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -17,7 +17,8 @@ struct TEntry
 {
     int64_t start;
     int64_t end;
-    int order; // in the output list
+    int channel; // 0-based
+    int order;   // in the output list
     TConflictSection ref;
 };
 
@@ -25,7 +26,19 @@ struct TEntry
 
 std::vector<TChannelConflict> FindChannelConflicts(const TTimeLinePanelDataList& tracks)
 {
-    std::array<std::vector<TEntry>, kDmxChannelCount> byChannel;
+    // One list of every (channel, section), allocated once: an editor computes this after
+    // every edit of a large scenario, and a list per channel grown entry by entry left
+    // megabytes of heap behind.
+    size_t count = 0;
+    for (const TTimeLinePanelData& track : tracks) {
+        if (track.Mute)
+            continue;
+        for (const TTimeLineSection& section : track.Sections)
+            if (FirstChannelIndex(section) >= 0)
+                count += size_t(section.DmxChannelWidth);
+    }
+    std::vector<TEntry> entries;
+    entries.reserve(count);
     int order = 0;
     for (size_t t = 0; t < tracks.size(); ++t) {
         if (tracks[t].Mute)
@@ -35,39 +48,39 @@ std::vector<TChannelConflict> FindChannelConflicts(const TTimeLinePanelDataList&
             const int first = FirstChannelIndex(sections[s]);
             if (first < 0 || sections[s].StartPosition > sections[s].EndPosition)
                 continue;
-            const TEntry entry{
-                sections[s].StartPosition, sections[s].EndPosition, order, {int(t), int(s)}};
             for (int c = first; c < first + sections[s].DmxChannelWidth; ++c)
-                byChannel[c].push_back(entry);
+                entries.push_back({sections[s].StartPosition, sections[s].EndPosition, c, order,
+                                   {int(t), int(s)}});
         }
     }
+    // Per channel in start order, ties in output order: each channel's sweep below.
+    std::sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
+        return std::tie(a.channel, a.start, a.order) < std::tie(b.channel, b.start, b.order);
+    });
 
     std::map<std::pair<int, int>, TChannelConflict> pairs; // by the two orders
     std::vector<TEntry> active;
-    for (int c = 0; c < kDmxChannelCount; ++c) {
-        std::vector<TEntry>& entries = byChannel[c];
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const TEntry& a, const TEntry& b) { return a.start < b.start; });
-        active.clear();
-        for (const TEntry& entry : entries) {
-            std::erase_if(active, [&](const TEntry& a) { return a.end < entry.start; });
-            for (const TEntry& other : active) {
-                const bool otherFirst = other.order < entry.order;
-                const TEntry& earlier = otherFirst ? other : entry;
-                const TEntry& later = otherFirst ? entry : other;
-                auto [found, added] = pairs.try_emplace({earlier.order, later.order});
-                TChannelConflict& conflict = found->second;
-                if (added)
-                    conflict = {c + 1,
-                                c + 1,
-                                std::max(earlier.start, later.start),
-                                std::min(earlier.end, later.end),
-                                earlier.ref,
-                                later.ref};
-                conflict.LastChannel = c + 1;
-            }
-            active.push_back(entry);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const TEntry& entry = entries[i];
+        if (i == 0 || entries[i - 1].channel != entry.channel)
+            active.clear();
+        std::erase_if(active, [&](const TEntry& a) { return a.end < entry.start; });
+        for (const TEntry& other : active) {
+            const bool otherFirst = other.order < entry.order;
+            const TEntry& earlier = otherFirst ? other : entry;
+            const TEntry& later = otherFirst ? entry : other;
+            auto [found, added] = pairs.try_emplace({earlier.order, later.order});
+            TChannelConflict& conflict = found->second;
+            if (added)
+                conflict = {entry.channel + 1,
+                            entry.channel + 1,
+                            std::max(earlier.start, later.start),
+                            std::min(earlier.end, later.end),
+                            earlier.ref,
+                            later.ref};
+            conflict.LastChannel = entry.channel + 1;
         }
+        active.push_back(entry);
     }
 
     std::vector<TChannelConflict> conflicts;
