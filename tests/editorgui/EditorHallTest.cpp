@@ -122,6 +122,11 @@ TEST_F(EditorHallTest, ChannelsOpensTheLiveViewOfTheTracksAtThePreviewsTime)
     EXPECT_FALSE(model.Cell(8).Active);
     EXPECT_TRUE(view->Grid()->accessibleDescription().contains(QStringLiteral("DMX 5 — Wiatr = ")))
         << view->Grid()->accessibleDescription().toStdString();
+    // Each cell shown is an accessible child with its text.
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view->Grid());
+    ASSERT_EQ(grid->childCount(), kDmxChannelCount);
+    EXPECT_EQ(grid->child(8)->text(QAccessible::Name), QStringLiteral("DMX 9 — Woda: 30, spoczynek"));
+    EXPECT_EQ(grid->indexOfChild(grid->child(8)), 8);
     EXPECT_EQ(view->SourceLabel()->text(),
               QStringLiteral("Wyjście DMX wyłączone: wartości obliczone"));
 
@@ -130,6 +135,7 @@ TEST_F(EditorHallTest, ChannelsOpensTheLiveViewOfTheTracksAtThePreviewsTime)
     ASSERT_TRUE(DoAccessibleAction(view->OnlyUsedBox(), QAccessibleActionInterface::toggleAction()));
     EXPECT_EQ(model.Rows(), (std::vector<int>{0}));
     EXPECT_LT(view->Grid()->height(), allRows);
+    EXPECT_EQ(grid->childCount(), TChannelViewModel::kColumns);
 
     // The film moves on past the sections: the view follows at its next refresh.
     player->Frame(300, 120'000'000);

@@ -1,5 +1,7 @@
 #include "show/gui/ChannelGrid.h"
 
+#include "show/gui/ChannelGridAccessible.h"
+
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,6 +20,7 @@ const QColor kValueText(0xf0, 0xf0, 0xf0);
 TChannelGrid::TChannelGrid(const TChannelViewModel& model, QWidget* parent)
     : QWidget(parent), m_model(model)
 {
+    InstallChannelGridAccessible();
     setObjectName(QStringLiteral("channelGrid"));
     setAccessibleName(tr("Kanały DMX"));
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,8 +1,9 @@
 #pragma once
 // The live channel view's grid: paints the cells of a TChannelViewModel (number and name,
 // value, driven cells lit) and repaints only the cells a change names. It reads the model at
-// paint time and keeps no copy; the accessible description names the driven channels, and
-// a cell's tooltip reads it out in full.
+// paint time and keeps no copy; the accessible description names the driven channels, each
+// cell is an accessible child of its own (ChannelGridAccessible.h), and its tooltip reads it
+// out in full.
 
 #include "show/ChannelViewModel.h"
 
@@ -24,6 +25,7 @@ public:
     // The cell (0-based channel) at a point, -1 for none.
     int CellAt(const QPoint& pos) const;
     QRect CellRect(int index) const; // empty when its row is not shown
+    const TChannelViewModel& Model() const { return m_model; }
 
     QSize sizeHint() const override;
 
