@@ -141,14 +141,14 @@ void TwndEditor::bindTrack(TTimeLinePanel* track)
 void TwndEditor::editSection(TTimeLinePanel* track, int index, const TTimeLineSection& section)
 {
     TTimeLineSection edited = section;
-    if (EditSection(edited, TSectionEditMode::Edit))
+    if (EditSection(edited, TSectionEditMode::Edit, &m_environment.ChannelMap))
         m_session->Edits().ReplaceSection(trackIndex(track), index, edited);
 }
 
 void TwndEditor::addSectionAt(TTimeLinePanel* track, int64_t time)
 {
     TTimeLineSection section = NewSectionAt(time);
-    if (!EditSection(section, TSectionEditMode::New))
+    if (!EditSection(section, TSectionEditMode::New, &m_environment.ChannelMap))
         return;
     section.EndPosition = section.StartPosition + section.OriginalLength;
     m_session->Edits().AddSection(trackIndex(track), section);

@@ -4,6 +4,7 @@
 #include "editor/TimeText.h"
 #include "editor/gui/PictureFileDialog.h"
 #include "editor/gui/SectionCurveView.h"
+#include "scenario/ChannelLabel.h"
 #include "widgets/FormPlacement.h"
 
 #include <QComboBox>
@@ -157,6 +158,12 @@ QWidget* TwndSectionEdit::buildOutputPanel()
     m_seChannel->setRange(1, TSectionEditState::MaxChannel(1));
     name(m_seChannel, "seChannel", tr("Kanał:"));
     form->addRow(tr("Kanał:"), m_seChannel);
+    m_lblChannelName = new QLabel(panel);
+    m_lblChannelName->setObjectName(QStringLiteral("lblChannelName"));
+    m_lblChannelName->setTextFormat(Qt::PlainText);
+    m_lblChannelName->hide();
+    form->addRow(QString(), m_lblChannelName);
+    connect(m_seChannel, &QSpinBox::valueChanged, this, &TwndSectionEdit::showChannelName);
 
     m_seChannelWidth = new QSpinBox(panel);
     m_seChannelWidth->setRange(TSectionEditState::kMinChannelWidth,
@@ -265,9 +272,25 @@ bool TwndSectionEdit::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool EditSection(TTimeLineSection& section, TSectionEditMode mode)
+void TwndSectionEdit::SetChannelMap(const TChannelMap* map)
+{
+    m_channelMap = map;
+    showChannelName();
+}
+
+// The map's name of the channel, under its number and in its accessible description.
+void TwndSectionEdit::showChannelName()
+{
+    const QString name = ChannelName(m_channelMap, m_seChannel->value());
+    m_lblChannelName->setText(name);
+    m_lblChannelName->setVisible(!name.isEmpty());
+    m_seChannel->setAccessibleDescription(name);
+}
+
+bool EditSection(TTimeLineSection& section, TSectionEditMode mode, const TChannelMap* map)
 {
     TwndSectionEdit dialog(section, mode);
+    dialog.SetChannelMap(map);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     section = dialog.Result();

@@ -5,6 +5,7 @@
 // reach its controls by object name.
 
 #include "editor/SectionEditState.h"
+#include "scenario/ChannelMap.h"
 
 #include <QDialog>
 
@@ -35,6 +36,8 @@ public:
     bool DurationTouched() const { return m_state.DurationTouched(); }
     const TSectionEditState& State() const { return m_state; }
     void SetPicturePicker(TPicturePicker picker) { m_pickPicture = std::move(picker); }
+    // The map (not owned; may be nullptr) whose name of the chosen channel shows under it.
+    void SetChannelMap(const TChannelMap* map);
 
     void done(int result) override;
 
@@ -59,6 +62,7 @@ private:
     void Button1Click();
     void Button3Click();
     void pointsChanged();
+    void showChannelName();
 
     TSectionEditState m_state;
     TTimeLineSection m_result;
@@ -72,6 +76,8 @@ private:
     QComboBox* m_cbStretch = nullptr;
     QComboBox* m_cbType = nullptr;
     QSpinBox* m_seChannel = nullptr;
+    QLabel* m_lblChannelName = nullptr;
+    const TChannelMap* m_channelMap = nullptr;
     QSpinBox* m_seChannelWidth = nullptr;
     QLineEdit* m_edPosition = nullptr;
     QLineEdit* m_edValue = nullptr;
@@ -82,4 +88,6 @@ private:
 // Creates the dialog, fills it from the section, runs it modally and releases it. True when
 // the operator confirmed: the section then holds the result. False leaves it as it was.
 // In new mode, EndPosition and OriginalLength change only when the duration was changed.
-bool EditSection(TTimeLineSection& section, TSectionEditMode mode);
+// map (may be nullptr) names the channels.
+bool EditSection(TTimeLineSection& section, TSectionEditMode mode,
+                 const TChannelMap* map = nullptr);

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSpinBox>
@@ -131,6 +132,24 @@ TEST_F(SectionEditWndTest, ShowsTheSectionInItsFields)
 
     open(SeatEffect(), TSectionEditMode::Edit);
     EXPECT_FALSE(child<QLineEdit>(*dialog, "edTime")->isVisible());
+}
+
+// The channel map's name of the chosen channel shows under it and follows it; a channel the
+// map does not name, or no map, shows none.
+TEST_F(SectionEditWndTest, TheMapsNameOfTheChannelFollowsIt)
+{
+    const TChannelMap map{{3, QStringLiteral("Fotele"), 0, 255, 0, TPauseRule::Hold}};
+    open(SeatEffect(), TSectionEditMode::Edit);
+    auto* label = child<QLabel>(*dialog, "lblChannelName");
+    auto* channel = child<QSpinBox>(*dialog, "seChannel");
+    EXPECT_FALSE(label->isVisible()) << "no map";
+    dialog->SetChannelMap(&map);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QStringLiteral("Fotele"));
+    EXPECT_EQ(channel->accessibleDescription(), QStringLiteral("Fotele"));
+    channel->setValue(4);
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_TRUE(channel->accessibleDescription().isEmpty());
 }
 
 TEST_F(SectionEditWndTest, EveryControlHasItsNameAndAnAccessibleName)
