@@ -172,7 +172,7 @@ private:
     bool m_layoutHadElements = false;
     bool m_shownOnce = false;
     bool m_closeUnasked = false;
-    bool m_emergencyStopped = false; // until the operator starts a show again
+    bool m_emergencyStopped = false;             // until the operator starts a show again
     std::function<void()> m_editorEmergencyStop; // the open editor's, while it is open
 
     TTitleBar* m_titleBar = nullptr;

@@ -60,10 +60,11 @@ void TwndMain::actNowyScenariuszExecute()
     QString title, left, right, codec;
     if (!EditBasicData(this, title, left, right, codec))
         return;
-    m_recentFiles.Add(withEditorEnvironment(
-        *this, m_store, m_engine.get(), m_editorEmergencyStop, [&](const TEditorEnvironment& environment) {
-            return EditNewScenario(environment, title, left, right, codec);
-        }));
+    m_recentFiles.Add(withEditorEnvironment(*this, m_store, m_engine.get(), m_editorEmergencyStop,
+                                            [&](const TEditorEnvironment& environment) {
+                                                return EditNewScenario(environment, title, left,
+                                                                       right, codec);
+                                            }));
 }
 
 void TwndMain::actEdytujScenariuszExecute()

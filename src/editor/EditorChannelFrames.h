@@ -21,8 +21,7 @@ public:
     // output outlive this; filmTime gives the preview's time.
     TEditorChannelFrames(const TEditorDocument& document, const TEffectOutput& output,
                          std::function<int64_t()> filmTime,
-                         std::shared_ptr<const TChannelFrameRules> rules,
-                         TChannelFrameSource live);
+                         std::shared_ptr<const TChannelFrameRules> rules, TChannelFrameSource live);
     ~TEditorChannelFrames();
 
     TDmxFrameView Frame();

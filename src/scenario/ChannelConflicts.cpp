@@ -49,7 +49,10 @@ std::vector<TChannelConflict> FindChannelConflicts(const TTimeLinePanelDataList&
             if (first < 0 || sections[s].StartPosition > sections[s].EndPosition)
                 continue;
             for (int c = first; c < first + sections[s].DmxChannelWidth; ++c)
-                entries.push_back({sections[s].StartPosition, sections[s].EndPosition, c, order,
+                entries.push_back({sections[s].StartPosition,
+                                   sections[s].EndPosition,
+                                   c,
+                                   order,
                                    {int(t), int(s)}});
         }
     }

@@ -85,7 +85,8 @@ QString TChannelViewModel::Summary() const
     QStringList active;
     for (int i = 0; i < kDmxChannelCount; ++i) {
         if (m_cells[size_t(i)].Active)
-            active << m_cells[size_t(i)].Label + QStringLiteral(" = %1").arg(m_cells[size_t(i)].Value);
+            active << m_cells[size_t(i)].Label +
+                          QStringLiteral(" = %1").arg(m_cells[size_t(i)].Value);
     }
     if (active.isEmpty())
         return tr("Wszystkie kanały w spoczynku");

@@ -56,7 +56,10 @@ public:
     QString Summary() const;
 
 private:
-    bool isUsed(int index) const { return m_cells[size_t(index)].Active || m_mapped[size_t(index)]; }
+    bool isUsed(int index) const
+    {
+        return m_cells[size_t(index)].Active || m_mapped[size_t(index)];
+    }
     // Recomputes the rows; true when they differ from before.
     bool layOut();
 

@@ -11,7 +11,8 @@
 
 struct TTrackValues
 {
-    QString label; // "DMX c = v" ("DMX c — name = v" with a map) of the last active section, or empty
+    QString
+        label; // "DMX c = v" ("DMX c — name = v" with a map) of the last active section, or empty
     std::vector<int> changed; // indexes whose value differs from the previous one
 };
 

@@ -11,10 +11,10 @@
 #include "scenario/ScenarioFile.h"
 
 #include <QDir>
-#include <functional>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -192,7 +192,8 @@ TEST_F(EditorSessionTest, TheChannelViewSeesTheLiveOutputElseTheTracksAtThePrevi
     int liveFrames = 0;
     TEditorChannelFrames frames(
         session.Document(), session.Output(), [this] { return session.Transport().FilmTime(); },
-        rules, [&] {
+        rules,
+        [&] {
             ++liveFrames;
             return live;
         });

@@ -67,7 +67,8 @@ TEST_F(EditorHallTest, TrackLabelsNameTheMappedChannel)
     TTimeLinePanel* wind = editor->TrackGroup()->Track(1);  // channel 5 "Wiatr"
     for (TTimeLinePanel* track : {seats, wind})
         track->SetTime(4000);
-    EXPECT_TRUE(seats->ValueText().startsWith(QStringLiteral("DMX 1 = "))) << seats->ValueText().toStdString();
+    EXPECT_TRUE(seats->ValueText().startsWith(QStringLiteral("DMX 1 = ")))
+        << seats->ValueText().toStdString();
     EXPECT_TRUE(wind->ValueText().startsWith(QStringLiteral("DMX 5 — Wiatr = ")))
         << wind->ValueText().toStdString();
     EXPECT_TRUE(wind->SectionDescription(0).contains(QStringLiteral("DMX 5 — Wiatr, początek")))
@@ -125,14 +126,16 @@ TEST_F(EditorHallTest, ChannelsOpensTheLiveViewOfTheTracksAtThePreviewsTime)
     // Each cell shown is an accessible child with its text.
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(view->Grid());
     ASSERT_EQ(grid->childCount(), kDmxChannelCount);
-    EXPECT_EQ(grid->child(8)->text(QAccessible::Name), QStringLiteral("DMX 9 — Woda: 30, spoczynek"));
+    EXPECT_EQ(grid->child(8)->text(QAccessible::Name),
+              QStringLiteral("DMX 9 — Woda: 30, spoczynek"));
     EXPECT_EQ(grid->indexOfChild(grid->child(8)), 8);
     EXPECT_EQ(view->SourceLabel()->text(),
               QStringLiteral("Wyjście DMX wyłączone: wartości obliczone"));
 
     // Only the rows in use: channels 1-16 hold both tracks and the map's two entries.
     const int allRows = view->Grid()->height();
-    ASSERT_TRUE(DoAccessibleAction(view->OnlyUsedBox(), QAccessibleActionInterface::toggleAction()));
+    ASSERT_TRUE(
+        DoAccessibleAction(view->OnlyUsedBox(), QAccessibleActionInterface::toggleAction()));
     EXPECT_EQ(model.Rows(), (std::vector<int>{0}));
     EXPECT_LT(view->Grid()->height(), allRows);
     EXPECT_EQ(grid->childCount(), TChannelViewModel::kColumns);

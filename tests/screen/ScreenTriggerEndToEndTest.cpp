@@ -131,8 +131,8 @@ TEST_F(ScreenTriggerEndToEnd, ARisingChannelStartsTheShowOfTheBoundButton)
     EXPECT_TRUE(player.isVisible());
 
     // "Kanały" shows what the engine sends, refreshed while it is open.
-    ASSERT_TRUE(DoAccessibleAction(player.ChannelsButton(),
-                                   QAccessibleActionInterface::toggleAction()));
+    ASSERT_TRUE(
+        DoAccessibleAction(player.ChannelsButton(), QAccessibleActionInterface::toggleAction()));
     TwndChannels* channels = player.ChannelView();
     ASSERT_TRUE(channels->isVisible());
     const auto shows = [&](const TDmxFrameView& frame) {
@@ -143,8 +143,8 @@ TEST_F(ScreenTriggerEndToEnd, ARisingChannelStartsTheShowOfTheBoundButton)
     };
     EXPECT_TRUE(WaitFor([&] { return shows(window->ArtNet()->LastFrame()); }, 5000));
     EXPECT_FALSE(channels->Grid()->accessibleDescription().isEmpty());
-    ASSERT_TRUE(DoAccessibleAction(player.ChannelsButton(),
-                                   QAccessibleActionInterface::toggleAction()));
+    ASSERT_TRUE(
+        DoAccessibleAction(player.ChannelsButton(), QAccessibleActionInterface::toggleAction()));
     EXPECT_FALSE(channels->isVisible());
 
     window->Projection()->StopProjection();

@@ -35,8 +35,8 @@ TEST(ChannelViewModel, DrivenMeansAwayFromTheRestValue)
     {
         int channel, value;
         bool active;
-    } cases[] = {{5, 41, true}, {5, 0, true}, {20, 100, false}, {20, 99, true},
-                 {1, 0, false}, {1, 1, true}};
+    } cases[] = {{5, 41, true},  {5, 0, true},  {20, 100, false},
+                 {20, 99, true}, {1, 0, false}, {1, 1, true}};
     for (const auto& c : cases) {
         TChannelViewModel one;
         one.SetMap(hallMap());
@@ -90,7 +90,8 @@ TEST(ChannelViewModel, TheTextsNameTheChannelTheValueAndTheState)
     EXPECT_EQ(model.CellText(4), QStringLiteral("DMX 5 — Wiatr: 200, aktywny"));
     EXPECT_EQ(model.CellText(19), QStringLiteral("DMX 20 — Fotele: 100, spoczynek"));
     EXPECT_EQ(model.CellText(9), QStringLiteral("DMX 10: 0, spoczynek"));
-    EXPECT_EQ(model.Summary(), QStringLiteral("Aktywne kanały (2): DMX 5 — Wiatr = 200; DMX 9 = 3"));
+    EXPECT_EQ(model.Summary(),
+              QStringLiteral("Aktywne kanały (2): DMX 5 — Wiatr = 200; DMX 9 = 3"));
 }
 
 } // namespace

@@ -26,8 +26,8 @@ struct TEditorPreview
 struct TEditorEnvironment
 {
     TMemRegistry* Store = nullptr;
-    IShowOutput* Output = nullptr; // nullptr: no live effect output
-    TChannelMap ChannelMap;        // names the channels; empty: "DMX n" alone
+    IShowOutput* Output = nullptr;  // nullptr: no live effect output
+    TChannelMap ChannelMap;         // names the channels; empty: "DMX n" alone
     TChannelFrameSource LiveFrames; // what the engine sends; empty: no engine
     // Makes the live channel view: a window, child of parent, showing what source gives, with
     // ChannelMap's names. Empty: the editor offers none.

@@ -2,10 +2,10 @@
 #include "editor/gui/EditorWnd.h"
 
 #include "core/FileSystem.h"
-#include "editor/EditorChannelFrames.h"
 #include "core/MemRegistry.h"
 #include "core/Messages.h"
 #include "core/Paths.h"
+#include "editor/EditorChannelFrames.h"
 #include "editor/gui/LiveOutputButton.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLineTimer.h"

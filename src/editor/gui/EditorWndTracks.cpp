@@ -6,9 +6,9 @@
 
 #include "editor/EditorChannelFrames.h"
 #include "editor/SectionEditMode.h"
-#include "scenario/ChannelConflicts.h"
 #include "editor/gui/PaletteDropFilter.h"
 #include "editor/gui/SectionEditWnd.h"
+#include "scenario/ChannelConflicts.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLinePanel.h"
 #include "timeline/gui/TimeLineTimer.h"

@@ -16,10 +16,7 @@ public:
 
     bool isValid() const override { return !m_grid.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return m_grid ? m_grid->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override
     {
         return m_grid ? QAccessible::queryAccessibleInterface(m_grid.data()) : nullptr;
@@ -57,7 +54,8 @@ private:
 class TChannelGridAccessible final : public QAccessibleWidget
 {
 public:
-    explicit TChannelGridAccessible(TChannelGrid* grid) : QAccessibleWidget(grid, QAccessible::Table)
+    explicit TChannelGridAccessible(TChannelGrid* grid)
+        : QAccessibleWidget(grid, QAccessible::Table)
     {
     }
     ~TChannelGridAccessible() override

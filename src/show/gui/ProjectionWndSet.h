@@ -9,8 +9,8 @@
 // with what the engine's socket counted for it.
 
 #include "media/MpvPlayer.h"
-#include "show/ArtNetShowOutput.h"
 #include "scenario/ChannelMap.h"
+#include "show/ArtNetShowOutput.h"
 #include "show/DmxOutputWatch.h"
 #include "show/PlayerPanel.h"
 #include "show/ProjectionController.h"

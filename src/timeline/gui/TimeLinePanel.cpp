@@ -289,7 +289,8 @@ void TTimeLinePanel::UpdateValues()
     if (m_updating || m_drag)
         return;
     const TTimeLinePanelData& data = Data();
-    const TTrackValues v = UpdateTrackValues(data.Sections, data.Mute, m_time, m_values, m_channelMap);
+    const TTrackValues v =
+        UpdateTrackValues(data.Sections, data.Mute, m_time, m_values, m_channelMap);
     m_value->setText(v.label);
     if (!OnSectionValueChange)
         return;
