@@ -215,6 +215,24 @@ protected:
             WaitFor([&] { return readFile(logFile()).contains("Application started"); }, 15'000));
     }
 
+    // The output on (universe 77, 20 frames a second) and the seats scenario, whose file name
+    // it gives.
+    QString writeSeatsShow()
+    {
+        writeSettings(
+            outputSettings("\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n"));
+        const QString scenario = m_dir.filePath("fotele.scr");
+        WriteFile(scenario, seatsScenario(KINETRA_E2E_FILM));
+        return scenario;
+    }
+
+    // The program started with the scenario, until its show's values are on the wire.
+    void startShow(QProcess& process, TUniverseReceiver& receiver, const QString& scenario)
+    {
+        startAndWait(process, {scenario});
+        ASSERT_TRUE(showValuesCame(receiver)) << "the show's values never came";
+    }
+
     // A scenario of the test film and nothing else.
     QString writeFilmScenario(const QString& name) const
     {
@@ -390,9 +408,7 @@ TEST_F(DesktopProgramTest, ShutdownSignalsCloseInOrderWithZerosAndSavedSettings)
 // dying of SIGPIPE.
 TEST_F(DesktopProgramTest, AClosedPipeOnItsOutputIsAnOrdinaryWriteError)
 {
-    writeSettings(outputSettings("\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n"));
-    const QString scenario = m_dir.filePath("fotele.scr");
-    WriteFile(scenario, seatsScenario(KINETRA_E2E_FILM));
+    const QString scenario = writeSeatsShow();
     TUniverseReceiver receiver;
     ASSERT_TRUE(receiver.Bound());
     // Both streams into a reader that has left (waited for); exec keeps the process id.
@@ -420,21 +436,15 @@ TEST_F(DesktopProgramTest, AClosedPipeOnItsOutputIsAnOrdinaryWriteError)
 }
 
 // A show open on the projection monitor (its values at film time 0 already on the wire): the
-// signal stops it, and the devices get zeros before the program ends.
-TEST_F(DesktopProgramTest, AShutdownDuringAShowLeavesTheDevicesAtZero)
+// signal stops it, and the devices get zeros before the program ends; a kill during the next
+// show leaves the journal as the first left it.
+TEST_F(DesktopProgramTest, AShutdownDuringAShowLeavesZerosAndAKillLeavesTheJournalWhole)
 {
-    writeSettings(outputSettings("\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n"));
-    const QString scenario = m_dir.filePath("fotele.scr");
-    {
-        QFile file(scenario);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(seatsScenario(KINETRA_E2E_FILM));
-    }
+    const QString scenario = writeSeatsShow();
     TUniverseReceiver receiver;
     ASSERT_TRUE(receiver.Bound());
     QProcess desktop;
-    startAndWait(desktop, {scenario});
-    ASSERT_TRUE(showValuesCame(receiver)) << "the show's values never came";
+    ASSERT_NO_FATAL_FAILURE(startShow(desktop, receiver, scenario));
 
     ASSERT_TRUE(SignalProcess(desktop, SIGTERM)) << "the program has ended already";
     ASSERT_TRUE(endedReceiving(desktop, receiver, 15'000));
@@ -450,32 +460,14 @@ TEST_F(DesktopProgramTest, AShutdownDuringAShowLeavesTheDevicesAtZero)
     EXPECT_TRUE(line.contains("\"ending\":\"signal\"")) << line.constData();
     EXPECT_TRUE(line.contains("\"reason\":\"SIGTERM\"")) << line.constData();
     EXPECT_FALSE(line.contains("\"framesSent\":0,")) << line.constData();
-}
 
-// Killed outright during a show, the program writes nothing more, and what the journal held
-// from the shows before stays whole: every line intact, each read back by `report`.
-TEST_F(DesktopProgramTest, AKillDuringAShowLeavesTheEarlierJournalLinesWhole)
-{
-    writeSettings(outputSettings("\"Universe\"=dword:0000004d\n\"Frequency\"=dword:00000014\n"));
-    const QString scenario = m_dir.filePath("fotele.scr");
-    WriteFile(scenario, seatsScenario(KINETRA_E2E_FILM));
-    TUniverseReceiver receiver;
-    ASSERT_TRUE(receiver.Bound());
-    // The earlier show: stopped by a signal, its line written.
-    QProcess first;
-    startAndWait(first, {scenario});
-    ASSERT_TRUE(showValuesCame(receiver)) << "the show's values never came";
-    ASSERT_TRUE(SignalProcess(first, SIGTERM)) << "the program has ended already";
-    ASSERT_TRUE(endedReceiving(first, receiver, 15'000));
+    // Killed outright during the next show, the program writes nothing more, and the lines of
+    // the shows before stay whole, each read back by `report`.
     const QByteArray before = readFile(journalFile());
-    ASSERT_TRUE(before.endsWith('\n') && before.contains("\"ending\":\"signal\""))
-        << before.constData();
     const qsizetype shows = before.count('\n');
-
     receiver.Frames.clear();
     QProcess killed;
-    startAndWait(killed, {scenario});
-    ASSERT_TRUE(showValuesCame(receiver)) << "the second show's values never came";
+    ASSERT_NO_FATAL_FAILURE(startShow(killed, receiver, scenario));
     ASSERT_TRUE(SignalProcess(killed, SIGKILL)) << "the program has ended already";
     ASSERT_TRUE(killed.waitForFinished(15'000));
     EXPECT_EQ(killed.exitStatus(), QProcess::CrashExit);

@@ -23,6 +23,12 @@
 
 namespace {
 
+TChannelMap hallMap()
+{
+    return {{5, QStringLiteral("Wiatr"), 0, 255, 0, TPauseRule::Hold},
+            {9, QStringLiteral("Woda"), 30, 255, 0, TPauseRule::Hold}};
+}
+
 class EditorHallTest : public ::testing::Test
 {
 protected:
@@ -30,12 +36,10 @@ protected:
     {
         environment.Output = &output;
         environment.CreatePreview = ScriptedPreview(player);
-        environment.ChannelMap = {{5, QStringLiteral("Wiatr"), 0, 255, 0, TPauseRule::Hold},
-                                  {9, QStringLiteral("Woda"), 30, 255, 0, TPauseRule::Hold}};
+        environment.ChannelMap = hallMap();
         environment.CreateChannelView = [](TChannelFrameSource source, QWidget* parent) {
             auto* view = new TwndChannels(std::move(source), parent);
-            view->SetChannelMap({{5, QStringLiteral("Wiatr"), 0, 255, 0, TPauseRule::Hold},
-                                 {9, QStringLiteral("Woda"), 30, 255, 0, TPauseRule::Hold}});
+            view->SetChannelMap(hallMap());
             return view;
         };
         environment.RegisterEmergencyStop = [this](std::function<void()> stop) {
