@@ -15,6 +15,7 @@
 #include "artnet/ArtNetThread.h"
 #include "core/Paths.h"
 #include "editor/gui/EditorWnd.h"
+#include "editor/gui/LiveOutputButton.h"
 #include "editor/gui/PaletteButton.h"
 #include "scenario/ScenarioFile.h"
 #include "show/ArtNetShowOutput.h"
@@ -76,6 +77,47 @@ std::array<uint8_t, 512> cliFrame(const QString& scenario, int time)
     return frame;
 }
 
+// Output on, every 20 ms, from 127.0.0.1 to 127.0.0.2 on port.
+TArtNetOptions loopbackEngine(uint16_t port)
+{
+    TArtNetOptions options;
+    options.Port = port;
+    options.Enabled = true;
+    options.Interval = 20;
+    options.Destination = QStringLiteral("127.0.0.2");
+    options.BindAddress = QStringLiteral("127.0.0.1");
+    return options;
+}
+
+// The program runs while the frames are received.
+bool ReceiveUntil(TArtDmxCapture& capture, const std::function<bool()>& condition, int ms)
+{
+    const double start = SteadyMs();
+    while (!condition() && SteadyMs() - start < ms) {
+        capture.Poll();
+        QCoreApplication::processEvents();
+    }
+    return condition();
+}
+
+// Reads what has come until the socket is quiet a moment, and forgets it.
+void DrainCapture(TArtDmxCapture& capture)
+{
+    for (size_t before = SIZE_MAX; before != capture.Frames.size();) {
+        before = capture.Frames.size();
+        capture.Poll();
+    }
+    capture.Frames.clear();
+}
+
+// The last frame received carries at least filmTime.
+std::function<bool()> Carrying(TArtDmxCapture& capture, int filmTime)
+{
+    return [&capture, filmTime] {
+        return !capture.Frames.empty() && capture.Frames.back().wide(kTimeChannel) >= filmTime;
+    };
+}
+
 class EditorEndToEndTest : public ::testing::Test
 {
 protected:
@@ -112,33 +154,17 @@ TEST_F(EditorEndToEndTest, LiveControlFollowsThePreviewAMovedSectionIsSavedClosi
     const uint16_t port = FreeUdpPort();
     TArtDmxCapture capture("127.0.0.2", port);
     ASSERT_TRUE(capture.Bound());
-    TArtNetOptions options;
-    options.Port = port;
-    options.Enabled = true;
-    options.Interval = 20;
-    options.Destination = QStringLiteral("127.0.0.2");
-    options.BindAddress = QStringLiteral("127.0.0.1");
-    TArtNetThread engine(options);
+    TArtNetThread engine(loopbackEngine(port));
     TArtNetShowOutput output(engine);
     open(&output);
 
     editor->btOptionsClick();
     editor->OptionsPopup()->findChild<QCheckBox*>(QStringLiteral("cbEffectRun"))->click();
     editor->OptionsPopup()->hide();
-    // The program runs while the frames are received.
     const auto receiveUntil = [&capture](const std::function<bool()>& condition, int ms) {
-        const double start = SteadyMs();
-        while (!condition() && SteadyMs() - start < ms) {
-            capture.Poll();
-            QCoreApplication::processEvents();
-        }
-        return condition();
+        return ReceiveUntil(capture, condition, ms);
     };
-    const auto carrying = [&capture](int filmTime) {
-        return [&capture, filmTime] {
-            return !capture.Frames.empty() && capture.Frames.back().wide(kTimeChannel) >= filmTime;
-        };
-    };
+    const auto carrying = [&capture](int filmTime) { return Carrying(capture, filmTime); };
     button("btPlayerStart")->click();
     ASSERT_TRUE(editor->Session().Transport().Playing());
     // Until the wire has carried 1.5 s of film in 40 frames at least (a busy machine starts the
@@ -190,11 +216,7 @@ TEST_F(EditorEndToEndTest, LiveControlFollowsThePreviewAMovedSectionIsSavedClosi
 
     // Live control armed again, once what the wire carried while it was off has been read
     // (zeros, until it stays quiet a moment); then the editor closes.
-    for (size_t before = SIZE_MAX; before != capture.Frames.size();) {
-        before = capture.Frames.size();
-        capture.Poll();
-    }
-    capture.Frames.clear();
+    DrainCapture(capture);
     button("btPlayerStart")->click();
     ASSERT_TRUE(receiveUntil(carrying(1), 5000)) << "the film time on the wire again";
     editor->close();
@@ -211,6 +233,47 @@ TEST_F(EditorEndToEndTest, LiveControlFollowsThePreviewAMovedSectionIsSavedClosi
     ASSERT_GE(capture.Frames.end() - firstZeros(), 3) << "no zeros after the editor closed";
     for (auto frame = firstZeros(); frame != capture.Frames.end(); ++frame)
         EXPECT_TRUE(frame->allZero()) << "the film's values after zeros";
+}
+
+// The program's emergency stop reaches the real preview: the film pauses, the wire goes to
+// rest and stays there when live control is ticked anew; the operator's Start sends the
+// film's values again.
+TEST_F(EditorEndToEndTest, TheEmergencyStopPausesTheFilmAndKeepsTheWireAtRest)
+{
+    const uint16_t port = FreeUdpPort();
+    TArtDmxCapture capture("127.0.0.2", port);
+    ASSERT_TRUE(capture.Bound());
+    TArtNetThread engine(loopbackEngine(port));
+    TArtNetShowOutput output(engine);
+    std::function<void()> emergencyStop;
+    environment.RegisterEmergencyStop = [&](std::function<void()> stop) {
+        emergencyStop = std::move(stop);
+    };
+    open(&output);
+    ASSERT_TRUE(emergencyStop);
+    editor->LiveOutput()->click();
+    button("btPlayerStart")->click();
+    ASSERT_TRUE(ReceiveUntil(capture, Carrying(capture, 500), 30000)) << "the film's values";
+
+    emergencyStop();
+    EXPECT_FALSE(engine.IsPlaying());
+    ASSERT_TRUE(WaitFor([this] { return !editor->Session().Transport().Playing(); }, 5000));
+    const int64_t stoppedAt = editor->Ruler()->Time();
+    editor->LiveOutput()->click(); // off
+    editor->LiveOutput()->click(); // and on again
+    RunEventsFor(500);
+    EXPECT_FALSE(engine.IsPlaying());
+    EXPECT_LE(editor->Ruler()->Time() - stoppedAt, 100) << "the film went on";
+    DrainCapture(capture); // what was sent before the stop
+    const auto twoFrames = [&] { return capture.Frames.size() >= 2; };
+    ASSERT_TRUE(ReceiveUntil(capture, twoFrames, 5000));
+    for (const TCapturedFrame& frame : capture.Frames)
+        EXPECT_EQ(frame.wide(kTimeChannel), 0) << "the wire is not at rest";
+
+    button("btPlayerStart")->click();
+    EXPECT_TRUE(ReceiveUntil(capture, Carrying(capture, int(stoppedAt) + 200), 30000))
+        << "the operator's start sends the film's values again";
+    editor->close();
 }
 
 TEST_F(EditorEndToEndTest, TheDemoAtThreeZoomLevels)
