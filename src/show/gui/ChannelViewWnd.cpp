@@ -51,6 +51,11 @@ void TwndChannels::Refresh()
 
 void TwndChannels::showEvent(QShowEvent* event)
 {
+    // The first time beside the window it belongs to, not over it.
+    if (!m_placed && parentWidget()) {
+        m_placed = true;
+        move(parentWidget()->frameGeometry().topRight() + QPoint(8, 0));
+    }
     Refresh();
     m_timer->start();
     QWidget::showEvent(event);

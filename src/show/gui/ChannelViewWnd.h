@@ -44,4 +44,5 @@ private:
     QLabel* m_lblSource = nullptr;
     QTimer* m_timer = nullptr;
     int m_sent = -1; // what the source line says: 1 sent, 0 evaluated, -1 not yet
+    bool m_placed = false;
 };
