@@ -112,8 +112,9 @@ protected:
                 NextCycle();
             const TDmxFrameView view = m_engine->LastFrame();
             EXPECT_EQ(view.Sent, enabled);
-            if (enabled)
+            if (enabled) {
                 EXPECT_EQ(view.Channels[0], m_socket->Sent().back().Bytes[18]);
+            }
             return std::pair<int, bool>{view.Channels[0], view.Armed};
         };
         EXPECT_EQ(seen(), (std::pair<int, bool>{10, false}));
