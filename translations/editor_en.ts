@@ -396,6 +396,14 @@
         <source>Pokaż zaznaczone efekty</source>
         <translation>Show the selected effects</translation>
     </message>
+    <message>
+        <source>Kanały</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Podgląd kanałów DMX</source>
+        <translation>DMX channel view</translation>
+    </message>
 </context>
 <context>
     <name>TwndSectionEdit</name>

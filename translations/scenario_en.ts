@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl_PL">
 <context>
+    <name>ChannelLabel</name>
+    <message>
+        <source>DMX %1</source>
+        <translation>DMX %1</translation>
+    </message>
+</context>
+<context>
     <name>EffectsLibrary</name>
     <message>
         <source>Błąd wczytywania efektów</source>

@@ -32,6 +32,32 @@
     </message>
 </context>
 <context>
+    <name>TChannelGrid</name>
+    <message>
+        <source>Kanały DMX</source>
+        <translation>DMX channels</translation>
+    </message>
+</context>
+<context>
+    <name>TChannelViewModel</name>
+    <message>
+        <source>%1: %2, aktywny</source>
+        <translation>%1: %2, active</translation>
+    </message>
+    <message>
+        <source>%1: %2, spoczynek</source>
+        <translation>%1: %2, at rest</translation>
+    </message>
+    <message>
+        <source>Wszystkie kanały w spoczynku</source>
+        <translation>All channels at rest</translation>
+    </message>
+    <message>
+        <source>Aktywne kanały (%1): %2</source>
+        <translation>Active channels (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>TDmxOutputWatch</name>
     <message>
         <source>sieć jest nieosiągalna (brak trasy do adresu)</source>
@@ -199,6 +225,29 @@
     </message>
 </context>
 <context>
+    <name>TwndChannels</name>
+    <message>
+        <source>Kanały DMX</source>
+        <translation>DMX channels</translation>
+    </message>
+    <message>
+        <source>Tylko używane kanały</source>
+        <translation>Only channels in use</translation>
+    </message>
+    <message>
+        <source>Źródło wartości</source>
+        <translation>Source of the values</translation>
+    </message>
+    <message>
+        <source>Wartości wysyłane</source>
+        <translation>Values sent</translation>
+    </message>
+    <message>
+        <source>Wyjście DMX wyłączone: wartości obliczone</source>
+        <translation>DMX output off: values computed</translation>
+    </message>
+</context>
+<context>
     <name>TwndPlayer</name>
     <message>
         <source>Start</source>
@@ -247,6 +296,14 @@
     <message>
         <source>Czas filmu</source>
         <translation>Film length</translation>
+    </message>
+    <message>
+        <source>Kanały</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Podgląd kanałów DMX</source>
+        <translation>DMX channel view</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,10 @@
         <source>Tytuł:</source>
         <translation>Title:</translation>
     </message>
+    <message>
+        <source>, konflikt kanałów</source>
+        <translation>, channel conflict</translation>
+    </message>
 </context>
 <context>
     <name>TTimeLineTimer</name>
