@@ -163,15 +163,18 @@ TEST_F(RemoteServerTest, ManyStalledConnectionsHoldNothingUp)
         socket->connectToHost(QHostAddress::LocalHost, service.HttpPort());
         stalled.push_back(std::move(socket));
     }
+    // Every one connected, or connected and already dropped by the server over its limit.
     ASSERT_TRUE(WaitFor(
         [&] {
-            return std::all_of(stalled.begin(), stalled.end(), [](const auto& s) {
-                return s->state() == QAbstractSocket::ConnectedState;
+            return std::none_of(stalled.begin(), stalled.end(), [](const auto& s) {
+                return s->state() == QAbstractSocket::HostLookupState ||
+                       s->state() == QAbstractSocket::ConnectingState;
             });
         },
         20'000));
     for (auto& socket : stalled)
-        socket->write("GET /api/sta");
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            socket->write("GET /api/sta");
     EXPECT_EQ(call("GET", "/api/state").status, 200) << count << " stalled connections";
     EXPECT_TRUE(control.calls.isEmpty());
     if (count > TRemoteLimits{}.MaxConnections) {
