@@ -1,5 +1,6 @@
 #include "app/ArtNetSettings.h"
 
+#include "artnet/ArtNetOutputSettings.h"
 #include "core/MemRegistry.h"
 
 #include <QtGlobal>
@@ -17,4 +18,21 @@ TArtNetSettings ReadArtNetSettings(TMemRegistry& store)
         store.ReadString(QStringLiteral("Mask"), QStringLiteral("255.255.255.255"), section);
     settings.SmoothFilmTime = store.ReadBool(QStringLiteral("SmoothFilmTime"), false, section);
     return settings;
+}
+
+std::optional<TTimecodeOutOptions> ReadTimecodeOutTarget(TMemRegistry& store)
+{
+    const TArtNetSettings settings = ReadArtNetSettings(store);
+    const TDmxOutputPlan plan = ReadDmxOutputPlan(store);
+    if (!settings.Enabled || !SendsArtNet(plan.Protocol))
+        return std::nullopt;
+    TTimecodeOutOptions target;
+    target.Destinations = plan.Destinations.isEmpty()
+                              ? QStringList{settings.Destination.trimmed().isEmpty()
+                                                ? QStringLiteral("255.255.255.255")
+                                                : settings.Destination.trimmed()}
+                              : plan.Destinations;
+    target.Port = kArtNetPort;
+    target.BindAddress = plan.BindAddress;
+    return target;
 }

@@ -3,6 +3,7 @@
 #include "app/MainScreen.h"
 #include "app/MainWnd.h"
 
+#include "app/ArtNetSettings.h"
 #include "core/FileLogMsg.h"
 #include "screen/gui/ScreenDesigner.h"
 #include "show/EmergencyStop.h"
@@ -16,6 +17,15 @@ void TwndMain::startProjection()
         *m_engine, m_store, this, [this](const QString& line) { m_log->Log(line); }, m_tally);
     m_projection->SetOnAddRecentFile([this](const QString& file) { m_recentFiles.Add(file); });
     m_projection->Controller().SetArtNetTimecode(m_artNetTimecode.get());
+    m_projection->Controller().SetTimecodeOutTarget([this]() {
+        std::optional<TTimecodeOutOptions> target = ReadTimecodeOutTarget(m_store);
+        if (target)
+            target->Log = [this](const QString& line) { m_log->Log(line); };
+        else
+            m_log->Log(
+                QStringLiteral("Timecode out: the Art-Net output is off or sACN only, none sent"));
+        return target;
+    });
     m_projection->SetOnEmergencyStop([this] { EmergencyStop(EmergencyButtonCause()); });
     m_projection->SetChannelMap(m_channelMap);
 

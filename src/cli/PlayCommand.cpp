@@ -22,6 +22,7 @@
 #include "show/ShowChase.h"
 #include "show/ShowJournal.h"
 #include "show/ShowOutputTally.h"
+#include "show/ShowTimecodeOut.h"
 #include "timecode/ArtNetTimecodeSource.h"
 #include "timecode/LtcFileSource.h"
 
@@ -113,6 +114,19 @@ TArtNetOptions engineOptions(const TPlayOptions& play, TPlayOutput& output,
     return options;
 }
 
+// --timecode-out: to the addresses of --dest (the first as resolved before the show).
+TTimecodeOutOptions timecodeOutTarget(const TPlayOptions& play, const TPlayOutput& output)
+{
+    TTimecodeOutOptions target;
+    target.Destinations = play.Destinations;
+    if (!target.Destinations.isEmpty())
+        target.Destinations[0] = output.Destination;
+    target.Port = play.Port;
+    target.BindAddress = play.BindAddress;
+    target.Log = [](const QString& line) { PrintError(line); };
+    return target;
+}
+
 // The desktop program's own show would get these frames as well: one of them would flicker.
 // Its runtime folder is where it is asked; one that another user could have made is not
 // believed, and then nothing is sent unless forced.
@@ -159,6 +173,9 @@ public:
                                ? std::make_shared<TArtNetTimecodeSource>()
                                : nullptr),
           m_engine(engineOptions(options, output, m_tally, m_artNetTimecode)), m_output(m_engine),
+          m_timecodeOut(options.TimecodeOut
+                            ? std::make_unique<TShowTimecodeOut>(timecodeOutTarget(options, output))
+                            : nullptr),
           m_player(
               TMpvPlayerOptions{options.Headless ? TVideoOutput::None : TVideoOutput::OwnWindow,
                                 options.Screen, !options.Headless},
@@ -281,6 +298,8 @@ private:
             if (m_finishing || m_armed)
                 return;
             m_armed = true;
+            if (m_timecodeOut)
+                m_timecodeOut->FilmOpened(p, m_scenario.TimecodeStart);
             ArmShowOutput(m_output, m_scenario);
             // A chasing show waits at rest until its timecode runs inside the film.
             if (m_chasedShow)
@@ -294,12 +313,16 @@ private:
         m_player.OnPlayerStateChanged = [this](TVideoPlayer&, TPlayerState, TPlayerState state) {
             if (m_armed && !m_finishing)
                 FollowPlayerState(m_output, state, m_played);
+            if (m_timecodeOut)
+                m_timecodeOut->PlayerState(state);
         };
         m_player.OnFrameProgress = [this](TVideoPlayer&, uint32_t, int64_t time, int64_t) {
             m_filmTime = FilmTimeOfPosition(time);
             m_output.SetFilmTime(m_filmTime);
             if (m_chase)
                 m_chase->SetFilmTime(m_filmTime);
+            if (m_timecodeOut)
+                m_timecodeOut->FilmTime(m_filmTime);
         };
         m_player.OnPlayerEndOfStream = [this](TVideoPlayer&) { finish(kExitOk, TShowEnding::End); };
         m_player.OnPlayerError = [this](TVideoPlayer&, const QString& error) {
@@ -432,6 +455,7 @@ private:
             PrintLine(FormatPlaySummaryJson(
                 TPlayStatus{m_scenario.Title, m_filmTime, m_totalTime, stateText()}, code));
         m_finishing = true;
+        m_timecodeOut.reset();
         m_player.StopComponent();
         DisarmShowOutput(m_output);
         m_engine.Flush();
@@ -486,6 +510,7 @@ private:
     const std::shared_ptr<TArtNetTimecodeSource> m_artNetTimecode; // --chase artnet
     TArtNetThread m_engine;
     TArtNetShowOutput m_output;
+    std::unique_ptr<TShowTimecodeOut> m_timecodeOut; // --timecode-out
     TMpvPlayer m_player;
     const bool m_tty;
     std::unique_ptr<QSocketNotifier> m_signals;

@@ -43,8 +43,7 @@ bool readInterval(const TCliArguments& a, uint16_t& target, QString& error)
     return true;
 }
 
-// --chase: artnet or ltc-file:FILE. LTC from a sound device is named so that the operator
-// learns it is not there yet, rather than that the word is unknown.
+// --chase: artnet, ltc[:DEVICE] or ltc-file:FILE.
 bool readChase(const TCliArguments& a, TPlayOptions& options, QString& error)
 {
     if (!a.has("chase"))
@@ -60,11 +59,15 @@ bool readChase(const TCliArguments& a, TPlayOptions& options, QString& error)
         options.Chase = TPlayChase::ArtNet;
         return true;
     }
-    if (source == QLatin1String("ltc") || source.startsWith(QLatin1String("ltc:")))
-        error = QStringLiteral("--chase %1 is not available yet; use artnet or ltc-file:FILE")
-                    .arg(source);
-    else
-        error = QStringLiteral("--chase takes artnet or ltc-file:FILE, not \"%1\"").arg(source);
+    const QString device = QStringLiteral("ltc:");
+    if (source == QLatin1String("ltc") ||
+        (source.startsWith(device) && source.size() > device.size())) {
+        options.Chase = TPlayChase::LtcDevice;
+        options.ChaseDevice = source.mid(device.size()); // empty: the server's default source
+        return true;
+    }
+    error = QStringLiteral("--chase takes artnet, ltc[:DEVICE] or ltc-file:FILE, not \"%1\"")
+                .arg(source);
     return false;
 }
 
@@ -83,7 +86,7 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
         {"dest", "bind", "port", "universe", "interval", "screen", "protocol", "sacn-port",
          "sacn-universe", "sacn-priority", "chase", "freewheel", "jump-threshold", "remote",
          "remote-key-file", "remote-bind", kChannelMapOption},
-        {"headless", "start-paused", "json", "smooth", "force", kNoChannelMapFlag});
+        {"headless", "start-paused", "json", "smooth", "force", "timecode-out", kNoChannelMapFlag});
     TPlayOptions options;
     options.Help = a.helpRequested();
     if (options.Help)
@@ -104,6 +107,7 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
     options.Smooth = a.flag("smooth");
     options.Json = a.flag("json");
     options.Force = a.flag("force");
+    options.TimecodeOut = a.flag("timecode-out");
     if (!readNumber(a, "port", 1, 65535, options.Port, error) ||
         !readNumber(a, "universe", 0, 255, options.Universe, error) ||
         !readInterval(a, options.Interval, error) ||
@@ -153,6 +157,11 @@ std::optional<TPlayOptions> ParsePlayOptions(const QStringList& arguments, QStri
     if (options.Destination.compare(QLatin1String("multicast"), Qt::CaseInsensitive) == 0) {
         if (options.Protocol != TDmxProtocol::Sacn) {
             error = QStringLiteral("--dest multicast is for --protocol sacn only");
+            return std::nullopt;
+        }
+        if (options.TimecodeOut) {
+            error = QStringLiteral("--timecode-out sends ArtTimeCode to the addresses of --dest, "
+                                   "not to a multicast group");
             return std::nullopt;
         }
     } else {

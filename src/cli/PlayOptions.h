@@ -14,9 +14,10 @@
 // What the show follows with --chase.
 enum class TPlayChase
 {
-    None,    // its own clock: the film plays from its start
-    LtcFile, // LTC in a WAV file, read at the pace it plays
-    ArtNet,  // ArtTimeCode on the engine's port
+    None,      // its own clock: the film plays from its start
+    LtcFile,   // LTC in a WAV file, read at the pace it plays
+    LtcDevice, // LTC captured from a source of the sound server
+    ArtNet,    // ArtTimeCode on the engine's port
 };
 
 struct TPlayOptions
@@ -41,6 +42,8 @@ struct TPlayOptions
     uint8_t SacnPriority = kSacnDefaultPriority;  // --sacn-priority
     TPlayChase Chase = TPlayChase::None;          // --chase
     QString ChaseFile;                            // --chase ltc-file:FILE
+    QString ChaseDevice;                          // --chase ltc:DEVICE; empty: the default
+    bool TimecodeOut = false;                     // --timecode-out
     int FreewheelMs = 2000;                       // --freewheel
     int JumpThresholdMs = 1000;                   // --jump-threshold
     TCliChannelMap ChannelMap; // --channel-map FILE, --no-channel-map; else the data folder's
@@ -54,8 +57,8 @@ inline constexpr const char* kPlayUsage =
     "                        [--interval MS] [--headless] [--screen N] [--start-paused]\n"
     "                        [--json] [--protocol artnet|sacn|both] [--sacn-port P]\n"
     "                        [--sacn-universe U] [--sacn-priority P] [--smooth] [--force]\n"
-    "                        [--chase artnet|ltc-file:FILE] [--freewheel MS]\n"
-    "                        [--jump-threshold MS]\n"
+    "                        [--chase artnet|ltc[:DEVICE]|ltc-file:FILE] [--freewheel MS]\n"
+    "                        [--jump-threshold MS] [--timecode-out]\n"
     "                        [--channel-map FILE | --no-channel-map]\n"
     "                        [--remote PORT --remote-key-file F [--remote-bind ADDR]]\n"
     "\n"
@@ -90,10 +93,17 @@ inline constexpr const char* kPlayUsage =
     "                   TimecodeStart is film time 0), then seeks and plays with it.\n"
     "                   artnet: ArtTimeCode arriving on the port (--port, --bind); the first\n"
     "                   sender is followed until it is silent for the freewheel time.\n"
+    "                   ltc[:DEVICE] captures LTC from a source of the sound server\n"
+    "                   (PulseAudio or PipeWire; DEVICE as `pactl list short sources` names\n"
+    "                   it, e.g. a sink's NAME.monitor; without it the server's default).\n"
     "                   ltc-file:FILE reads LTC from a WAV file at the pace it plays\n"
     "  --freewheel MS   with --chase: how long the film plays on once timecode stops,\n"
     "                   then it pauses (2000)\n"
     "  --jump-threshold MS  with --chase: a timecode jump beyond this re-seeks (1000)\n"
+    "  --timecode-out   while the film plays, send ArtTimeCode of its time (TimecodeStart\n"
+    "                   added) to the --dest addresses on --port, one packet a timecode\n"
+    "                   frame, from a port of its own; its type from the film's rate (24,\n"
+    "                   25, 29.97 drop-frame, 30), else 25\n"
     "  --remote PORT    remote control as in the program: the HTTP API, its WebSocket and\n"
     "                   the web panel on TCP PORT, OSC on UDP PORT (from 127.0.0.1 only);\n"
     "                   the show is number 1; abort ends as Ctrl+C does\n"

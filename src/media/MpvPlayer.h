@@ -83,6 +83,7 @@ public:
     TPlayerState PlayerState() const override { return m_state; }
     int64_t Duration() const override { return m_duration; }
     int64_t FrameCount() const override { return m_frameCount; }
+    double FrameRate() const override { return m_frameRate; }
 
 private:
     void configure(const TMpvPlayerOptions& options);

@@ -90,6 +90,8 @@ public:
     // Valid from OnPlayerOpened on; 0 while closed.
     virtual int64_t Duration() const = 0;
     virtual int64_t FrameCount() const = 0;
+    // Frames a second as the film's container tells it; 0 when it does not.
+    virtual double FrameRate() const = 0;
 
     TImageOverlays& ImageOverlays() { return m_overlays; }
     const TImageOverlays& ImageOverlays() const { return m_overlays; }

@@ -25,6 +25,8 @@ TChaseSettingsForm ReadChaseSettingsForm(TMemRegistry& store)
     form.JumpThreshold =
         std::clamp(store.ReadInteger(QStringLiteral("JumpThreshold"), 1000, kSection),
                    kMinJumpThreshold, kMaxJumpThreshold);
+    form.LtcDevice = store.ReadString(QStringLiteral("LtcDevice"), QString(), kSection);
+    form.TimecodeOut = store.ReadBool(QStringLiteral("TimecodeOut"), false, kSection);
     return form;
 }
 
@@ -50,4 +52,6 @@ void WriteChaseSettingsForm(TMemRegistry& store, const TChaseSettingsForm& form)
     store.WriteInteger(QStringLiteral("JumpThreshold"),
                        std::clamp(form.JumpThreshold, kMinJumpThreshold, kMaxJumpThreshold),
                        kSection);
+    store.WriteString(QStringLiteral("LtcDevice"), form.LtcDevice.trimmed(), kSection);
+    store.WriteBool(QStringLiteral("TimecodeOut"), form.TimecodeOut, kSection);
 }

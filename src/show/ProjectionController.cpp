@@ -117,6 +117,7 @@ void TProjectionController::OpenProjection(const QString& fileName, bool startAt
     m_left->SynchronizationRole = sr_Master;
     m_left->Synchronized = true;
     startChase(*m_pendingArming);
+    startTimecodeOut();
     if (!m_left->OpenPlayer()) {
         VideoGrabberLPlayerError(QFileInfo(film).fileName());
         return;
@@ -152,6 +153,15 @@ void TProjectionController::startChase(const TScenario& scenario)
     m_chasePolls = 0;
     m_chaseTimer.start(kChasePollMs);
     m_panel.SetChase(ChaseStatusTexts(m_chase->Status()));
+}
+
+void TProjectionController::startTimecodeOut()
+{
+    m_timecodeOut.reset();
+    if (!ReadShowChaseSetup(m_settings).TimecodeOut || !m_timecodeOutTarget)
+        return;
+    if (std::optional<TTimecodeOutOptions> target = m_timecodeOutTarget())
+        m_timecodeOut = std::make_unique<TShowTimecodeOut>(std::move(*target));
 }
 
 void TProjectionController::pollChase()
@@ -199,6 +209,7 @@ bool TProjectionController::placePlayers()
 void TProjectionController::StopProjection(TShowEnding ending, const QString& reason)
 {
     stopChase();
+    m_timecodeOut.reset();
     if (m_left)
         m_left->StopComponent();
     m_panel.ResetWindow();
@@ -272,6 +283,8 @@ void TProjectionController::VideoGrabberLPlayerOpened()
         return;
     // Only now is the film known to play: the output follows it from here on.
     if (m_pendingArming) {
+        if (m_timecodeOut)
+            m_timecodeOut->FilmOpened(*m_left, m_pendingArming->TimecodeStart);
         ArmShowOutput(m_output, *m_pendingArming);
         m_pendingArming.reset();
         // A chasing show waits at rest until its timecode runs inside the film.
@@ -292,6 +305,8 @@ void TProjectionController::VideoGrabberLPlayerStateChanged(TPlayerState newStat
         return;
     if (IsOutputArmed())
         FollowPlayerState(m_output, newState, m_played);
+    if (m_timecodeOut)
+        m_timecodeOut->PlayerState(newState);
     switch (newState) {
     case ps_Closed:
         m_panel.SetPlayEnabled(false);
@@ -319,6 +334,8 @@ void TProjectionController::VideoGrabberLFrameProgress(uint32_t frameNumber, int
     m_output.SetFilmTime(FilmTimeOfPosition(frameTime));
     if (m_chase)
         m_chase->SetFilmTime(FilmTimeOfPosition(frameTime));
+    if (m_timecodeOut)
+        m_timecodeOut->FilmTime(FilmTimeOfPosition(frameTime));
     if (m_armed)
         m_recorder.SetFilmTime(FilmTimeOfPosition(frameTime));
 }

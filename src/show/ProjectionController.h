@@ -9,7 +9,8 @@
 // With a chase chosen in the settings the show follows timecode instead (TShowChase): armed
 // with the devices at rest until the timecode runs inside the film; the player window then
 // shows the chase. A source that cannot be opened is reported and the show runs on its own
-// clock.
+// clock. With timecode out on in the settings ("Chase", "TimecodeOut") a show sends
+// ArtTimeCode of its film time while it plays (TShowTimecodeOut), to the target given.
 //
 // The right player is only placed (on the right half of a shared monitor); it is never given
 // a film. The players are asked for when the first show gets as far as placing them: setting
@@ -21,6 +22,7 @@
 #include "show/ShowChase.h"
 #include "show/ShowOutput.h"
 #include "show/ShowRecorder.h"
+#include "show/ShowTimecodeOut.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -82,6 +84,15 @@ public:
     // ArtTimeCode as the engine's receiver hands it over, for shows that chase "artnet"; it
     // must outlive the controller. Without it such a show is reported and runs on its own.
     void SetArtNetTimecode(ITimecodeSource* source) { m_artNetTimecode = source; }
+    // Where timecode out goes (the Art-Net output's destinations), asked at each show that
+    // sends it; nothing given back (or no function): the show sends none.
+    using TTimecodeOutTarget = std::function<std::optional<TTimecodeOutOptions>()>;
+    void SetTimecodeOutTarget(TTimecodeOutTarget target)
+    {
+        m_timecodeOutTarget = std::move(target);
+    }
+    // The show's timecode out; nullptr while none is sent.
+    const TShowTimecodeOut* TimecodeOut() const { return m_timecodeOut.get(); }
 
     // Called with every scenario opened for a show (the recent-files list).
     std::function<void(const QString& fileName)> OnAddRecentFile;
@@ -94,6 +105,7 @@ private:
     void startChase(const TScenario& scenario);
     void pollChase();
     void stopChase();
+    void startTimecodeOut();
     void VideoGrabberLPlayerOpened();
     void VideoGrabberLPlayerStateChanged(TPlayerState newState);
     void VideoGrabberLFrameProgress(uint32_t frameNumber, int64_t frameTime);
@@ -116,6 +128,8 @@ private:
     std::unique_ptr<TShowChase> m_chase;
     QTimer m_chaseTimer;
     int m_chasePolls = 0;
+    TTimecodeOutTarget m_timecodeOutTarget;
+    std::unique_ptr<TShowTimecodeOut> m_timecodeOut;
     bool m_played = false; // the film has run in this show: a pause from here on is one
     std::optional<TScenario> m_pendingArming; // the opened show's, until its film has opened
     TShowRecorder m_recorder;

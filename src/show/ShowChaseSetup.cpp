@@ -19,6 +19,7 @@ TShowChaseSetup ReadShowChaseSetup(TMemRegistry& settings)
         std::clamp(settings.ReadInteger(QStringLiteral("FreewheelTime"), 2000, section), 0, 60000);
     setup.Settings.JumpThresholdMs =
         std::clamp(settings.ReadInteger(QStringLiteral("JumpThreshold"), 1000, section), 40, 60000);
+    setup.TimecodeOut = settings.ReadBool(QStringLiteral("TimecodeOut"), false, section);
     return setup;
 }
 

@@ -15,7 +15,8 @@ struct TShowChaseSetup
 {
     QString Source; // "" (none), "artnet", "ltc-file"
     QString LtcFile;
-    TChaseSettings Settings; // without the film's TimecodeStart and length
+    TChaseSettings Settings;  // without the film's TimecodeStart and length
+    bool TimecodeOut = false; // the show sends ArtTimeCode of its film time
 };
 
 TShowChaseSetup ReadShowChaseSetup(TMemRegistry& settings);

@@ -1,6 +1,8 @@
 #include "timecode/Timecode.h"
 
 #include <QRegularExpression>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -91,6 +93,20 @@ std::optional<TTimecodeType> ParseTimecodeType(const QString& text)
             return type;
     }
     return std::nullopt;
+}
+
+TTimecodeType TimecodeTypeOfFrameRate(double framesPerSecond)
+{
+    constexpr double kTolerance = 0.01;
+    const std::pair<double, TTimecodeType> rates[] = {{24.0, TTimecodeType::Film},
+                                                      {25.0, TTimecodeType::Ebu},
+                                                      {30000.0 / 1001.0, TTimecodeType::DropFrame},
+                                                      {30.0, TTimecodeType::Smpte}};
+    for (const auto& [rate, type] : rates) {
+        if (std::abs(framesPerSecond - rate) <= kTolerance)
+            return type;
+    }
+    return TTimecodeType::Ebu;
 }
 
 bool IsValidTimecode(const TTimecode& t)

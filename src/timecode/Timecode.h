@@ -39,6 +39,10 @@ double TimecodeFrameMs(TTimecodeType type);
 QString TimecodeTypeName(TTimecodeType type);
 std::optional<TTimecodeType> ParseTimecodeType(const QString& text);
 
+// The type a film of this frame rate sends: 24, 25, 29.97 (drop-frame) and 30 fps within
+// 0.01 fps; EBU 25 for any other rate (23.976, 50, unknown as 0...).
+TTimecodeType TimecodeTypeOfFrameRate(double framesPerSecond);
+
 // Hours 0..23, minutes and seconds 0..59, frames below the rate, and for drop-frame none of
 // the skipped labels.
 bool IsValidTimecode(const TTimecode& timecode);

@@ -142,27 +142,30 @@ TEST(PlayOptions, ChaseSources)
     {
         QStringList args;
         TPlayChase chase;
-        QString file; // or the start of the error
+        QString name; // the file or the device, or the start of the error
     } cases[] = {
         {{}, TPlayChase::None, {}},
         {{"--chase", "ltc-file:/dźwięk/ltc a.wav"}, TPlayChase::LtcFile, "/dźwięk/ltc a.wav"},
         {{"--chase=ltc-file:ltc.wav"}, TPlayChase::LtcFile, "ltc.wav"},
-        // Named, and said to be missing, not unknown.
         {{"--chase", "artnet"}, TPlayChase::ArtNet, {}},
-        {{"--chase", "ltc:hw:1"}, TPlayChase::None, "--chase ltc:hw:1 is not available yet"},
+        {{"--chase", "ltc"}, TPlayChase::LtcDevice, {}},
+        {{"--chase", "ltc:kino_ltc.monitor"}, TPlayChase::LtcDevice, "kino_ltc.monitor"},
+        {{"--chase", "ltc:"}, TPlayChase::None, "--chase takes artnet, ltc[:DEVICE]"},
+        {{"--chase", "mtc"}, TPlayChase::None, "--chase takes artnet, ltc[:DEVICE]"},
     };
     for (const auto& c : cases) {
         QString error;
         const auto options =
             ParsePlayOptions(QStringList{"a.scr", "--dest", "127.0.0.2"} + c.args, error);
-        if (c.chase == TPlayChase::None && !c.file.isEmpty()) {
+        if (c.chase == TPlayChase::None && !c.name.isEmpty()) {
             EXPECT_FALSE(options);
-            EXPECT_TRUE(error.startsWith(c.file)) << error.toStdString();
+            EXPECT_TRUE(error.startsWith(c.name)) << error.toStdString();
             continue;
         }
         ASSERT_TRUE(options) << error.toStdString();
         EXPECT_EQ(options->Chase, c.chase) << c.args.join(' ').toStdString();
-        EXPECT_EQ(options->ChaseFile, c.file);
+        EXPECT_EQ(c.chase == TPlayChase::LtcDevice ? options->ChaseDevice : options->ChaseFile,
+                  c.name);
         EXPECT_EQ(options->FreewheelMs, 2000);
         EXPECT_EQ(options->JumpThresholdMs, 1000);
     }
@@ -173,6 +176,20 @@ TEST(PlayOptions, ChaseSources)
     ASSERT_TRUE(tuned) << error.toStdString();
     EXPECT_EQ(tuned->FreewheelMs, 0);
     EXPECT_EQ(tuned->JumpThresholdMs, 500);
+}
+
+TEST(PlayOptions, TimecodeOutGoesToTheDestinationAddresses)
+{
+    QString error;
+    const auto off = ParsePlayOptions({"a.scr", "--dest", "127.0.0.2"}, error);
+    ASSERT_TRUE(off) << error.toStdString();
+    EXPECT_FALSE(off->TimecodeOut);
+    const auto on = ParsePlayOptions({"a.scr", "--dest", "127.0.0.2", "--timecode-out"}, error);
+    ASSERT_TRUE(on) << error.toStdString();
+    EXPECT_TRUE(on->TimecodeOut);
+    EXPECT_FALSE(ParsePlayOptions(
+        {"a.scr", "--dest", "multicast", "--protocol", "sacn", "--timecode-out"}, error));
+    EXPECT_TRUE(error.startsWith("--timecode-out sends ArtTimeCode")) << error.toStdString();
 }
 
 } // namespace

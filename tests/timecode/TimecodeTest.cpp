@@ -69,6 +69,23 @@ TEST(Timecode, TypesByArtNetCodeAndByName)
     EXPECT_DOUBLE_EQ(TimecodeFrameMs(Film), 1000.0 / 24);
 }
 
+TEST(Timecode, TypeOfAFilmsFrameRate)
+{
+    const struct
+    {
+        double fps;
+        TTimecodeType type;
+    } cases[] = {
+        {24.0, TTimecodeType::Film},       {25.0, TTimecodeType::Ebu},
+        {25.004, TTimecodeType::Ebu},      {29.97003, TTimecodeType::DropFrame},
+        {29.97, TTimecodeType::DropFrame}, {30.0, TTimecodeType::Smpte},
+        {23.976, TTimecodeType::Ebu},      {50.0, TTimecodeType::Ebu},
+        {29.95, TTimecodeType::Ebu},       {0.0, TTimecodeType::Ebu}, // unknown
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TimecodeTypeOfFrameRate(c.fps), c.type) << c.fps;
+}
+
 TEST(Timecode, MillisecondsOfKnownLabels)
 {
     struct TCase

@@ -38,11 +38,13 @@ public:
     TPlayerState PlayerState() const override { return m_state; }
     int64_t Duration() const override { return m_duration; }
     int64_t FrameCount() const override { return m_frames; }
+    double FrameRate() const override { return m_frameRate; }
 
-    void FilmOpened(int64_t duration, int64_t frames)
+    void FilmOpened(int64_t duration, int64_t frames, double frameRate = 25)
     {
         m_duration = duration;
         m_frames = frames;
+        m_frameRate = frameRate;
         if (OnPlayerOpened)
             OnPlayerOpened(*this);
         setState(ps_Stopped);
@@ -76,4 +78,5 @@ private:
     TPlayerState m_state = ps_Closed;
     int64_t m_duration = 0;
     int64_t m_frames = 0;
+    double m_frameRate = 0;
 };

@@ -1,5 +1,6 @@
 #include "screen/gui/ChaseSettingsPage.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -14,7 +15,8 @@ namespace {
 // In the order of kChaseSources.
 const char* const kSourceTexts[] = {
     QT_TRANSLATE_NOOP("TChaseSettingsPage", "Wyłączone (własny zegar filmu)"),
-    "Art-Net (ArtTimeCode)", QT_TRANSLATE_NOOP("TChaseSettingsPage", "LTC z pliku WAV")};
+    "Art-Net (ArtTimeCode)", QT_TRANSLATE_NOOP("TChaseSettingsPage", "LTC z pliku WAV"),
+    QT_TRANSLATE_NOOP("TChaseSettingsPage", "LTC z serwera dźwięku")};
 
 template <class Field> Field* named(Field* field, const QString& objectName, const QString& name)
 {
@@ -46,6 +48,9 @@ TChaseSettingsPage::TChaseSettingsPage(QWidget* parent) : QWidget(parent)
         m_cbSource->addItem(tr(text));
     m_edLtcFile = named(new QLineEdit(group), QStringLiteral("edLtcFile"), tr("Plik LTC (WAV):"));
     m_edLtcFile->setPlaceholderText(tr("ścieżka pliku WAV z timecode LTC"));
+    m_edLtcDevice =
+        named(new QLineEdit(group), QStringLiteral("edLtcDevice"), tr("Źródło dźwięku LTC:"));
+    m_edLtcDevice->setPlaceholderText(tr("domyślne źródło serwera dźwięku"));
     m_seFreewheel =
         msField(group, QStringLiteral("seFreewheel"), tr("Czas podtrzymania po zaniku [msec]:"),
                 kMinFreewheel, kMaxFreewheel);
@@ -53,8 +58,8 @@ TChaseSettingsPage::TChaseSettingsPage(QWidget* parent) : QWidget(parent)
                                 kMinJumpThreshold, kMaxJumpThreshold);
 
     auto* fields = new QFormLayout(group);
-    for (QWidget* field : std::initializer_list<QWidget*>{m_cbSource, m_edLtcFile, m_seFreewheel,
-                                                          m_seJumpThreshold}) {
+    for (QWidget* field : std::initializer_list<QWidget*>{m_cbSource, m_edLtcFile, m_edLtcDevice,
+                                                          m_seFreewheel, m_seJumpThreshold}) {
         auto* label = new QLabel(field->accessibleName(), group);
         label->setBuddy(field);
         fields->addRow(label, field);
@@ -64,28 +69,41 @@ TChaseSettingsPage::TChaseSettingsPage(QWidget* parent) : QWidget(parent)
                                "czas filmu 0)."),
                             this);
     note->setWordWrap(true);
+    m_chTimecodeOut =
+        named(new QCheckBox(tr("Wysyłaj timecode Art-Net czasu filmu"), this),
+              QStringLiteral("chTimecodeOut"), tr("Wysyłaj timecode Art-Net czasu filmu"));
+    m_chTimecodeOut->setToolTip(tr("W czasie pokazu ArtTimeCode idzie do adresów wyjścia "
+                                   "Art-Net, by konsole i inne komputery podążały za filmem."));
     layout->addWidget(group);
     layout->addWidget(note);
+    layout->addWidget(m_chTimecodeOut);
     layout->addStretch(1);
-    // The file belongs to the LTC source only.
-    connect(m_cbSource, &QComboBox::currentIndexChanged, this, [this](int index) {
-        m_edLtcFile->setEnabled(kChaseSources.value(index) == QLatin1String("ltc-file"));
-    });
+    connect(m_cbSource, &QComboBox::currentIndexChanged, this,
+            [this](int index) { enableSourceFields(index); });
+}
+
+// The file and the device belong to their own LTC source only.
+void TChaseSettingsPage::enableSourceFields(int source)
+{
+    m_edLtcFile->setEnabled(kChaseSources.value(source) == QLatin1String("ltc-file"));
+    m_edLtcDevice->setEnabled(kChaseSources.value(source) == QLatin1String("ltc"));
 }
 
 void TChaseSettingsPage::ShowForm(const TChaseSettingsForm& form)
 {
     m_cbSource->setCurrentIndex(form.Source);
     m_edLtcFile->setText(form.LtcFile);
-    m_edLtcFile->setEnabled(kChaseSources.value(form.Source) == QLatin1String("ltc-file"));
+    m_edLtcDevice->setText(form.LtcDevice);
+    enableSourceFields(form.Source);
     m_seFreewheel->setValue(form.FreewheelTime);
     m_seJumpThreshold->setValue(form.JumpThreshold);
+    m_chTimecodeOut->setChecked(form.TimecodeOut);
 }
 
 TChaseSettingsForm TChaseSettingsPage::Form() const
 {
-    return {m_cbSource->currentIndex(), m_edLtcFile->text(), m_seFreewheel->value(),
-            m_seJumpThreshold->value()};
+    return {m_cbSource->currentIndex(), m_edLtcFile->text(),   m_seFreewheel->value(),
+            m_seJumpThreshold->value(), m_edLtcDevice->text(), m_chTimecodeOut->isChecked()};
 }
 
 void TChaseSettingsPage::FocusLtcFile()

@@ -1,11 +1,12 @@
 #pragma once
-// The settings window's page "Timecode": the source a show follows, the LTC file, the
-// freewheel time and the jump threshold (ChaseSettingsForm).
+// The settings window's page "Timecode": the source a show follows, the LTC file or sound
+// source, the freewheel time, the jump threshold and timecode out (ChaseSettingsForm).
 
 #include "screen/ChaseSettingsForm.h"
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
@@ -22,8 +23,12 @@ public:
     void FocusLtcFile();
 
 private:
+    void enableSourceFields(int source);
+
     QComboBox* m_cbSource = nullptr;
     QLineEdit* m_edLtcFile = nullptr;
+    QLineEdit* m_edLtcDevice = nullptr;
+    QCheckBox* m_chTimecodeOut = nullptr;
     QSpinBox* m_seFreewheel = nullptr;
     QSpinBox* m_seJumpThreshold = nullptr;
 };

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -401,6 +402,27 @@ TEST_F(SettingsWndTest, TheTimecodePageShowsTheChaseAndAnLtcSourceNeedsItsFile)
     EXPECT_EQ(window->result(), drOk);
     EXPECT_EQ(m_store.ReadString("Source", "", chase), QStringLiteral("ltc-file"));
     EXPECT_EQ(m_store.ReadString("LtcFile", "", chase), QStringLiteral("/kino/ltc.wav"));
+}
+
+TEST_F(SettingsWndTest, TheTimecodePageTakesTheSoundSourceAndTimecodeOut)
+{
+    const QString chase = QStringLiteral("Chase");
+    auto window = open();
+    auto* source = child<QComboBox>(*window, "cbChaseSource");
+    auto* device = child<QLineEdit>(*window, "edLtcDevice");
+    auto* out = child<QCheckBox>(*window, "chTimecodeOut");
+    EXPECT_FALSE(device->isEnabled());
+    EXPECT_FALSE(out->isChecked()) << "timecode out is off by default";
+    source->setCurrentIndex(3);
+    EXPECT_TRUE(device->isEnabled()) << "the device belongs to the sound server's source";
+    EXPECT_FALSE(child<QLineEdit>(*window, "edLtcFile")->isEnabled());
+    device->setText("kino_ltc.monitor");
+    out->toggle();
+    click(*window, "btOk");
+    EXPECT_EQ(window->result(), drOk);
+    EXPECT_EQ(m_store.ReadString("Source", "", chase), QStringLiteral("ltc"));
+    EXPECT_EQ(m_store.ReadString("LtcDevice", "", chase), QStringLiteral("kino_ltc.monitor"));
+    EXPECT_TRUE(m_store.ReadBool("TimecodeOut", false, chase));
 }
 
 TEST_F(SettingsWndTest, ALibraryThatFailedToLoadCannotBeChanged)
