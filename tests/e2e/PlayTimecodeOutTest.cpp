@@ -15,16 +15,16 @@
 
 namespace {
 
-constexpr int kFilmMs = 4000;
-constexpr int64_t kStartMs = 36'000'000; // 10:00:00:00
-constexpr int kFrameMs = 40;
+constexpr int kOutFilmMs = 4000;
+constexpr int64_t kOutStartMs = 36'000'000; // 10:00:00:00
+constexpr int kOutFrameMs = 40;
 
 TEST(PlayTimecodeOut, TheFilmsTimeGoesOutFrameByFrame)
 {
     EnsureCoreApplication();
     QTemporaryDir dir;
     const QString scenario = dir.filePath("czas.scr");
-    WriteFile(scenario, FilmTimeScenario(KINETRA_E2E_FILM, kFilmMs)
+    WriteFile(scenario, FilmTimeScenario(KINETRA_E2E_FILM, kOutFilmMs)
                             .replace("<TimeLinePanels>",
                                      "<TimecodeStart>36000000</TimecodeStart><TimeLinePanels>"));
     const QString port = QString::number(FreeUdpPort());
@@ -55,14 +55,14 @@ TEST(PlayTimecodeOut, TheFilmsTimeGoesOutFrameByFrame)
     // Most of the film's 100 frames, each once and in order; a busy machine may let the
     // film's reports fall a frame behind, never run back.
     ASSERT_GE(ms.size(), 80u) << errors.toStdString();
-    EXPECT_LT(ms.front(), kStartMs + 500);
-    EXPECT_GE(ms.front(), kStartMs);
-    EXPECT_GT(ms.back(), kStartMs + kFilmMs - 500);
-    EXPECT_LE(ms.back(), kStartMs + kFilmMs);
+    EXPECT_LT(ms.front(), kOutStartMs + 500);
+    EXPECT_GE(ms.front(), kOutStartMs);
+    EXPECT_GT(ms.back(), kOutStartMs + kOutFilmMs - 500);
+    EXPECT_LE(ms.back(), kOutStartMs + kOutFilmMs);
     size_t oneFrameSteps = 0;
     for (size_t i = 1; i < ms.size(); ++i) {
         ASSERT_GT(ms[i], ms[i - 1]) << i;
-        oneFrameSteps += ms[i] - ms[i - 1] == kFrameMs;
+        oneFrameSteps += ms[i] - ms[i - 1] == kOutFrameMs;
     }
     EXPECT_GE(oneFrameSteps, ms.size() * 9 / 10);
 }

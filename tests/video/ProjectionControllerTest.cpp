@@ -18,6 +18,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -669,6 +670,51 @@ TEST_F(ProjectionControllerTest, AShowChasingArtNetFollowsWhatTheReceiverHandsOv
         << left.calls.join(", ").toStdString();
     EXPECT_EQ(left.calls.filter("seek ").size(), 1);
     controller->StopProjection();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProjectionControllerTest, TimecodeOutRunsWhileTheFilmPlaysAtItsRate)
+{
+    EnsureCoreApplication();
+    int asked = 0;
+    controller->SetTimecodeOutTarget([&]() -> std::optional<TTimecodeOutOptions> {
+        ++asked;
+        TTimecodeOutOptions target;
+        target.Destinations = {"127.0.0.1"};
+        target.Port = 9; // discard: nobody listens
+        return target;
+    });
+    controller->OpenProjection(scenario, false);
+    left.FilmOpened(90 * kSecond, 2700, 30);
+    EXPECT_EQ(asked, 0) << "off by default";
+    EXPECT_FALSE(controller->TimecodeOut());
+    controller->StopProjection();
+
+    settings->WriteBool("TimecodeOut", true, "Chase");
+    controller->OpenProjection(scenario, false);
+    ASSERT_TRUE(controller->TimecodeOut());
+    EXPECT_FALSE(controller->TimecodeOut()->Sender()) << "made once the film's rate is known";
+    left.FilmOpened(90 * kSecond, 2700, 30);
+    const TTimecodeOut* sender = controller->TimecodeOut()->Sender();
+    ASSERT_TRUE(sender);
+    left.Frame(0, 0);
+    RunEventsFor(100);
+    EXPECT_EQ(sender->Sent(), 0u) << "nothing before the film plays";
+    left.RunPlayer();
+    uint32_t frame = 0;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            ++frame;
+            left.Frame(frame, frame * kSecond / 30);
+            return sender->Sent() >= 3;
+        },
+        5000));
+    controller->StopProjection();
+    EXPECT_FALSE(controller->TimecodeOut()) << "stopped with the show";
+    EXPECT_EQ(asked, 1);
 }
 
 } // namespace
