@@ -6,15 +6,16 @@
 set -euo pipefail
 
 # Building and running: compiler and build tools, the libraries (libltc reads linear
-# timecode, FFmpeg's draw the film's sound in the editor; Qt's HTTP server and WebSockets
-# and liblo serve the remote control, libqrencode draws its panel's link for a tablet),
+# timecode, libpulse-simple captures it from the sound server, FFmpeg's draw the film's
+# sound in the editor; Qt's HTTP server and WebSockets and liblo serve the remote control,
+# libqrencode draws its panel's link for a tablet),
 # ffmpeg for the demo film, ImageMagick and the font for the drawn icons, Qt's Linguist tools
 # (lupdate, lrelease) and Qt's own translations.
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins qt6-translations-l10n qt6-l10n-tools
   libmpv-dev ffmpeg libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
-  libpugixml-dev libsodium-dev libfontconfig-dev libltc-dev
+  libpugixml-dev libsodium-dev libfontconfig-dev libltc-dev libpulse-dev
   qt6-httpserver-dev qt6-websockets-dev liblo-dev libqrencode-dev
   imagemagick fonts-dejavu-core
 )
@@ -24,7 +25,8 @@ packages=(
 # desktop-entry checker of the package test, and tshark, which dissects the packets of the
 # Art-Net tests; liblo's oscsend and oscdump, Chromium and Node.js for the remote control's
 # tests (Playwright's driver comes from npm into the build folder, with no browser of its own)
-# and zbar's reader of the QR code it paints; stress-ng, which keeps the cores busy while the suite is run under load.
+# and zbar's reader of the QR code it paints; stress-ng, which keeps the cores busy while the suite is run under load;
+# a PulseAudio server and its tools, which the LTC capture test starts privately with a null sink.
 test_packages=(
   clang clang-format clang-tidy libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -33,6 +35,7 @@ test_packages=(
   desktop-file-utils
   tshark
   liblo-tools chromium nodejs zbar-tools stress-ng
+  pulseaudio pulseaudio-utils
 )
 
 case "${1:-}" in

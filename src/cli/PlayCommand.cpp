@@ -24,6 +24,7 @@
 #include "show/ShowOutputTally.h"
 #include "show/ShowTimecodeOut.h"
 #include "timecode/ArtNetTimecodeSource.h"
+#include "timecode/LtcCaptureSource.h"
 #include "timecode/LtcFileSource.h"
 
 #include <QCoreApplication>
@@ -211,7 +212,7 @@ public:
         }
         if (m_options.Chase != TPlayChase::None && !startChase())
             return finishNow(kExitUnreadable,
-                             QStringLiteral("the timecode file could not be read"));
+                             QStringLiteral("the timecode source could not be opened"));
         m_player.AutoStartPlayer = false;
         m_player.PlayerFileName = m_film;
         m_player.PlayerForcedCodec = m_scenario.ForceCodecName;
@@ -336,7 +337,11 @@ private:
         ITimecodeSource* source = m_artNetTimecode.get();
         if (!source) {
             QString problem;
-            m_ltcSource = TLtcFileSource::Open(m_options.ChaseFile, problem);
+            if (m_options.Chase == TPlayChase::LtcDevice)
+                m_ltcSource = TLtcCaptureSource::Open(
+                    m_options.ChaseDevice, problem, [](const QString& line) { PrintError(line); });
+            else
+                m_ltcSource = TLtcFileSource::Open(m_options.ChaseFile, problem);
             if (!m_ltcSource) {
                 PrintError(problem + QStringLiteral("; nothing played"));
                 return false;
@@ -515,7 +520,7 @@ private:
     const bool m_tty;
     std::unique_ptr<QSocketNotifier> m_signals;
     std::unique_ptr<QSocketNotifier> m_keyboard;
-    std::unique_ptr<TLtcFileSource> m_ltcSource; // --chase ltc-file:FILE
+    std::unique_ptr<ITimecodeSource> m_ltcSource; // --chase ltc-file:FILE, ltc[:DEVICE]
     std::unique_ptr<TPlayerChasedShow> m_chasedShow;
     std::unique_ptr<TShowChase> m_chase;
     QTimer m_chaseTimer;

@@ -12,6 +12,10 @@ QString sourceText(const QString& source)
         return QStringLiteral("LTC: ") + QFileInfo(source.mid(file.size())).fileName();
     if (source == QLatin1String("artnet"))
         return QStringLiteral("Art-Net");
+    if (source == QLatin1String("ltc"))
+        return QCoreApplication::translate("ChaseStatusTexts", "LTC: domyślne źródło dźwięku");
+    if (source.startsWith(QLatin1String("ltc:")))
+        return QStringLiteral("LTC: ") + source.mid(4);
     return source;
 }
 

@@ -136,7 +136,7 @@ void TProjectionController::startChase(const TScenario& scenario)
     QString problem;
     ITimecodeSource* source = m_artNetTimecode;
     if (setup.Source != QLatin1String("artnet")) {
-        m_ltcSource = OpenLtcFileSource(setup, problem);
+        m_ltcSource = OpenLtcSource(setup, problem);
         source = m_ltcSource.get();
     } else if (!source) {
         problem = tr("Timecode z Art-Net nie jest dostępny.");

@@ -123,7 +123,7 @@ private:
     TMemRegistry& m_settings;
     bool m_armed = false;
     ITimecodeSource* m_artNetTimecode = nullptr;
-    std::unique_ptr<ITimecodeSource> m_ltcSource; // of the show now chasing an LTC file
+    std::unique_ptr<ITimecodeSource> m_ltcSource; // of the show now chasing LTC
     std::unique_ptr<IChasedShow> m_chasedShow;
     std::unique_ptr<TShowChase> m_chase;
     QTimer m_chaseTimer;

@@ -2,6 +2,7 @@
 
 #include "core/FileLogMsg.h"
 #include "core/MemRegistry.h"
+#include "timecode/LtcCaptureSource.h"
 #include "timecode/LtcFileSource.h"
 
 #include <QCoreApplication>
@@ -12,9 +13,12 @@ TShowChaseSetup ReadShowChaseSetup(TMemRegistry& settings)
     const QString section = QStringLiteral("Chase");
     TShowChaseSetup setup;
     setup.Source = settings.ReadString(QStringLiteral("Source"), QString(), section).trimmed();
-    if (setup.Source != QLatin1String("artnet") && setup.Source != QLatin1String("ltc-file"))
+    if (setup.Source != QLatin1String("artnet") && setup.Source != QLatin1String("ltc-file") &&
+        setup.Source != QLatin1String("ltc"))
         setup.Source.clear(); // as the page shows it: the film's own clock
     setup.LtcFile = settings.ReadString(QStringLiteral("LtcFile"), QString(), section).trimmed();
+    setup.LtcDevice =
+        settings.ReadString(QStringLiteral("LtcDevice"), QString(), section).trimmed();
     setup.Settings.FreewheelMs =
         std::clamp(settings.ReadInteger(QStringLiteral("FreewheelTime"), 2000, section), 0, 60000);
     setup.Settings.JumpThresholdMs =
@@ -23,9 +27,22 @@ TShowChaseSetup ReadShowChaseSetup(TMemRegistry& settings)
     return setup;
 }
 
-std::unique_ptr<ITimecodeSource> OpenLtcFileSource(const TShowChaseSetup& setup, QString& problem)
+std::unique_ptr<ITimecodeSource> OpenLtcSource(const TShowChaseSetup& setup, QString& problem)
 {
     QString reason;
+    if (setup.Source == QLatin1String("ltc")) {
+        std::unique_ptr<ITimecodeSource> capture = TLtcCaptureSource::Open(
+            setup.LtcDevice, reason, [](const QString& line) { AppLog(line); });
+        if (!capture) {
+            AppLog(QStringLiteral("Timecode: ") + reason);
+            problem = QCoreApplication::translate("ShowChaseSetup",
+                                                  "Nie można otworzyć źródła dźwięku LTC: %1")
+                          .arg(setup.LtcDevice.isEmpty()
+                                   ? QCoreApplication::translate("ShowChaseSetup", "domyślne")
+                                   : setup.LtcDevice);
+        }
+        return capture;
+    }
     std::unique_ptr<ITimecodeSource> source = TLtcFileSource::Open(setup.LtcFile, reason);
     if (!source) {
         AppLog(QStringLiteral("Timecode: ") + reason);

@@ -25,6 +25,10 @@ TEST(ChaseStatusTexts, EachStateSourceAndOffset)
          {"Art-Net", "10:00:01:05", "Timecode zatrzymany: pauza", "-"}},
         {{"artnet", code, TChaseState::OutOfSpan, std::nullopt},
          {"Art-Net", "10:00:01:05", "Timecode poza filmem", "-"}},
+        {{"ltc:kino_ltc.monitor", code, TChaseState::Locked, 0},
+         {"LTC: kino_ltc.monitor", "10:00:01:05", "Zsynchronizowany", "0 ms"}},
+        {{"ltc", std::nullopt, TChaseState::Waiting, std::nullopt},
+         {"LTC: domyślne źródło dźwięku", "--:--:--:--", "Czeka na timecode", "-"}},
     };
     for (const auto& c : cases) {
         const TChaseStatusTexts texts = ChaseStatusTexts(c.status);

@@ -636,14 +636,33 @@ TEST_F(ProjectionControllerTest, AChasingShowRestsThenFollowsTheTimecodeInTheWin
 
 TEST_F(ProjectionControllerTest, AChaseSourceThatCannotOpenIsReportedAndTheShowRunsAlone)
 {
-    settings->WriteString("Source", "ltc-file", "Chase");
-    settings->WriteString("LtcFile", folder.filePath("brak.wav"), "Chase");
-    controller->OpenProjection(scenario, true);
-    ASSERT_EQ(presenter.shown.size(), 1);
-    EXPECT_TRUE(presenter.shown[0].startsWith("notice Timecode | Nie można odczytać pliku LTC"))
-        << presenter.shown[0].toStdString();
-    EXPECT_FALSE(panel.Chase());
-    EXPECT_TRUE(left.calls.contains("run"));
+    // No sound server answers at this address, and none is started for it.
+    qputenv("PULSE_SERVER", ("unix:" + folder.filePath("brak-serwera")).toUtf8());
+    WriteFile(folder.filePath("client.conf"), "autospawn = no\n");
+    qputenv("PULSE_CLIENTCONFIG", folder.filePath("client.conf").toUtf8());
+    const struct
+    {
+        const char* source;
+        const char* notice;
+    } cases[] = {
+        {"ltc-file", "notice Timecode | Nie można odczytać pliku LTC"},
+        {"ltc", "notice Timecode | Nie można otworzyć źródła dźwięku LTC: kino.monitor"},
+    };
+    for (const auto& c : cases) {
+        presenter.shown.clear();
+        left.calls.clear();
+        settings->WriteString("Source", c.source, "Chase");
+        settings->WriteString("LtcFile", folder.filePath("brak.wav"), "Chase");
+        settings->WriteString("LtcDevice", "kino.monitor", "Chase");
+        controller->OpenProjection(scenario, true);
+        ASSERT_EQ(presenter.shown.size(), 1) << c.source;
+        EXPECT_TRUE(presenter.shown[0].startsWith(c.notice)) << presenter.shown[0].toStdString();
+        EXPECT_FALSE(panel.Chase());
+        EXPECT_TRUE(left.calls.contains("run"));
+        controller->StopProjection();
+    }
+    qunsetenv("PULSE_SERVER");
+    qunsetenv("PULSE_CLIENTCONFIG");
 }
 
 // "artnet": ArtTimeCode as the engine's receiver hands it over.
