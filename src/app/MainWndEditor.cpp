@@ -19,7 +19,8 @@ namespace {
 // The editor drives the running engine as a show does, for the time it is open.
 template <typename TRun>
 QString withEditorEnvironment(TwndMain& main, TMemRegistry& store, TArtNetThread* engine,
-                              std::function<void()>& emergencyStop, TRun run)
+                              std::function<void()>& emergencyStop, ITimecodeSource* artNetTimecode,
+                              TRun run)
 {
     std::optional<TArtNetShowOutput> output;
     if (engine)
@@ -36,6 +37,7 @@ QString withEditorEnvironment(TwndMain& main, TMemRegistry& store, TArtNetThread
         view->SetChannelMap(map);
         return view;
     };
+    environment.ArtNetTimecode = artNetTimecode;
     environment.Parent = &main;
     environment.RegisterEmergencyStop = [&emergencyStop](std::function<void()> stop) {
         emergencyStop = std::move(stop);
@@ -60,11 +62,11 @@ void TwndMain::actNowyScenariuszExecute()
     QString title, left, right, codec;
     if (!EditBasicData(this, title, left, right, codec))
         return;
-    m_recentFiles.Add(withEditorEnvironment(*this, m_store, m_engine.get(), m_editorEmergencyStop,
-                                            [&](const TEditorEnvironment& environment) {
-                                                return EditNewScenario(environment, title, left,
-                                                                       right, codec);
-                                            }));
+    m_recentFiles.Add(
+        withEditorEnvironment(*this, m_store, m_engine.get(), m_editorEmergencyStop,
+                              m_artNetTimecode.get(), [&](const TEditorEnvironment& environment) {
+                                  return EditNewScenario(environment, title, left, right, codec);
+                              }));
 }
 
 void TwndMain::actEdytujScenariuszExecute()
@@ -76,6 +78,7 @@ void TwndMain::actEdytujScenariuszExecute()
 QString TwndMain::runScenarioEditor(const QString& fileName)
 {
     return withEditorEnvironment(*this, m_store, m_engine.get(), m_editorEmergencyStop,
+                                 m_artNetTimecode.get(),
                                  [&](const TEditorEnvironment& environment) {
                                      return EditScenarioFile(environment, fileName);
                                  });

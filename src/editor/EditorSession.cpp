@@ -7,6 +7,7 @@ TEditorSession::TEditorSession(TVideoPlayer& player, IShowOutput* output, TEdito
       m_output(output), m_transport(player, m_output, m_document)
 {
     m_document.OnChange = [this](const TDocumentChange& change) { documentChanged(change); };
+    m_transport.OnFrame = [this](int64_t filmTime) { m_chase.SetFilmTime(filmTime); };
 }
 
 void TEditorSession::NewScenario(const QString& title, const QString& leftFileName,
@@ -66,8 +67,15 @@ bool TEditorSession::QuerySaveChanges()
 
 bool TEditorSession::CloseQuery()
 {
+    m_chase.Stop();
     m_transport.StopForClose();
     return QuerySaveChanges();
+}
+
+void TEditorSession::EmergencyStop()
+{
+    m_chase.Stop();
+    m_transport.EmergencyStop();
 }
 
 void TEditorSession::Close()
@@ -116,6 +124,7 @@ void TEditorSession::openPreview()
 {
     const QString preview = DerivePreviewFileName(m_document.Scenario(), m_exists);
     m_document.SetDerivedPreviewFileName(preview);
+    m_chase.Stop(); // it followed the film closed now
     m_transport.Open(preview, !preview.isEmpty() && m_exists(preview));
 }
 

@@ -9,6 +9,7 @@
 #include "editor/EditorEdits.h"
 #include "editor/EditorRules.h"
 #include "editor/EffectOutput.h"
+#include "editor/PreviewChase.h"
 #include "editor/PreviewTransport.h"
 #include "editor/SelectionEdits.h"
 #include "timeline/SectionSelection.h"
@@ -48,6 +49,8 @@ public:
     TSectionSelection& Selection() { return m_selection; }
     TEffectOutput& Output() { return m_output; }
     TPreviewTransport& Transport() { return m_transport; }
+    // The preview following timecode, on the editor's switch.
+    TPreviewChase& Chase() { return m_chase; }
 
     // EditNewScenario: the four texts, one empty "Efekty" track, unchanged.
     void NewScenario(const QString& title, const QString& leftFileName,
@@ -67,8 +70,9 @@ public:
 
     // "Włącz sterowanie efektami" ticked or unticked.
     void SetEffectRun(bool on);
-    // The program's emergency stop: see TPreviewTransport::EmergencyStop.
-    void EmergencyStop() { m_transport.EmergencyStop(); }
+    // The program's emergency stop: see TPreviewTransport::EmergencyStop. A chase ends with
+    // it, so that no timecode starts the film again.
+    void EmergencyStop();
 
     // Every change of the document, after the session's own follow-up.
     std::function<void(const TDocumentChange&)> OnDocumentChange;
@@ -90,5 +94,6 @@ private:
     TSectionSelection m_selection;
     TEffectOutput m_output;
     TPreviewTransport m_transport;
+    TPreviewChase m_chase{m_transport};
     std::vector<bool> m_mutes; // per track, to see a mute change among header changes
 };

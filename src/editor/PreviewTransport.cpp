@@ -100,6 +100,11 @@ void TPreviewTransport::StopForClose()
         m_player.StopPlayer();
 }
 
+int64_t TPreviewTransport::FilmLength() const
+{
+    return m_player.PlayerState() == ps_Closed ? 0 : FilmTimeOfPosition(m_player.Duration());
+}
+
 bool TPreviewTransport::Playing() const
 {
     return m_player.PlayerState() == ps_Playing;
@@ -133,6 +138,8 @@ void TPreviewTransport::frameProgress(int64_t frameTime)
     if (OnFollowTime)
         OnFollowTime(RoundedFilmTime(frameTime));
     m_output.SetFilmTime(m_filmTime);
+    if (OnFrame)
+        OnFrame(m_filmTime);
 }
 
 void TPreviewTransport::setStartVisible(bool visible)

@@ -49,6 +49,8 @@ public:
     bool StartVisible() const { return m_startVisible; }
     // The film time of the last frame shown (truncated ms) or of the last seek, 0 after opening.
     int64_t FilmTime() const { return m_filmTime; }
+    // The open film's length in ms; 0 while none is open.
+    int64_t FilmLength() const;
 
     // The ruler's time, set as from outside (rounded ms of the frame).
     std::function<void(int64_t filmTime)> OnFollowTime;
@@ -56,6 +58,8 @@ public:
     std::function<void(int64_t duration)> OnDuration;
     // Which of start and stop is visible changed.
     std::function<void(bool startVisible)> OnTransportChange;
+    // Each frame shown, its film time (truncated ms), for a chase that judges the film by it.
+    std::function<void(int64_t filmTime)> OnFrame;
 
 private:
     void playerOpened();

@@ -134,13 +134,7 @@ void TProjectionController::startChase(const TScenario& scenario)
     if (setup.Source.isEmpty())
         return;
     QString problem;
-    ITimecodeSource* source = m_artNetTimecode;
-    if (setup.Source != QLatin1String("artnet")) {
-        m_ltcSource = OpenLtcSource(setup, problem);
-        source = m_ltcSource.get();
-    } else if (!source) {
-        problem = tr("Timecode z Art-Net nie jest dostępny.");
-    }
+    ITimecodeSource* source = OpenChaseSource(setup, m_artNetTimecode, m_ltcSource, problem);
     if (!source) {
         ShowNotice(tr("Timecode"),
                    tr("%1 Film zostanie odtworzony bez synchronizacji.").arg(problem));

@@ -51,3 +51,19 @@ std::unique_ptr<ITimecodeSource> OpenLtcSource(const TShowChaseSetup& setup, QSt
     }
     return source;
 }
+
+ITimecodeSource* OpenChaseSource(const TShowChaseSetup& setup, ITimecodeSource* artNet,
+                                 std::unique_ptr<ITimecodeSource>& owned, QString& problem)
+{
+    owned.reset();
+    if (setup.Source.isEmpty())
+        return nullptr;
+    if (setup.Source == QLatin1String("artnet")) {
+        if (!artNet)
+            problem = QCoreApplication::translate("TProjectionController",
+                                                  "Timecode z Art-Net nie jest dostępny.");
+        return artNet;
+    }
+    owned = OpenLtcSource(setup, problem);
+    return owned.get();
+}

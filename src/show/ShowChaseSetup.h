@@ -22,6 +22,12 @@ struct TShowChaseSetup
 
 TShowChaseSetup ReadShowChaseSetup(TMemRegistry& settings);
 
+// The source setup chooses: for "artnet" the engine's receiver's (artNet, not owned), else
+// its LTC source, opened into owned. nullptr without a source chosen, or with the reason
+// (Polish, for the operator) when it cannot be had.
+ITimecodeSource* OpenChaseSource(const TShowChaseSetup& setup, ITimecodeSource* artNet,
+                                 std::unique_ptr<ITimecodeSource>& owned, QString& problem);
+
 // The LTC source of setup ("ltc-file" or "ltc"), reading from now on; nullptr with the
 // reason (Polish, for the operator) when it cannot be opened.
 std::unique_ptr<ITimecodeSource> OpenLtcSource(const TShowChaseSetup& setup, QString& problem);

@@ -4,11 +4,14 @@
 #include "EditorGuiSupport.h"
 #include "support/AccessibleTree.h"
 
+#include "core/MemRegistry.h"
 #include "core/Paths.h"
 #include "editor/gui/EditorWnd.h"
+#include "timecode/ArtNetTimecodeSource.h"
 #include "timeline/gui/TimeLineGroup.h"
 #include "timeline/gui/TimeLinePanel.h"
 #include "timeline/gui/TimeLineTimer.h"
+#include "ui/MemoryBackend.h"
 #include "widgets/FileDialog.h"
 
 #include <QAbstractButton>
@@ -336,6 +339,45 @@ TEST_F(EditorWndTest, TheSelectionIsDeletedNudgedDuplicatedAndPastedByKeys)
     EXPECT_EQ(starts(1), (std::vector<int64_t>{2000, 50000, 69000}));
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(document.Tracks(), before);
+}
+
+} // namespace
+
+namespace {
+
+// The switch "Timecode" beside the transport: the preview follows the source the settings
+// choose, and the label says how; without a source it stays off with a notice.
+TEST_F(EditorWndTest, TheTimecodeSwitchFollowsTheChosenSourceOrSaysWhyNot)
+{
+    TMemRegistry store(QStringLiteral("Software\\Brevon\\Kinetra"),
+                       std::make_shared<TMemoryBackend>());
+    TArtNetTimecodeSource artNet;
+    environment.Store = &store;
+    environment.ArtNetTimecode = &artNet;
+    editor = std::make_unique<TwndEditor>(environment);
+    editor->LoadScenario(fileName);
+    player->FilmOpened(600'000'000, 1500);
+    auto* chase = editor->findChild<QCheckBox*>(QStringLiteral("cbChase"));
+    auto* status = editor->findChild<QLabel*>(QStringLiteral("lblChase"));
+    ASSERT_TRUE(chase && status);
+    EXPECT_FALSE(chase->accessibleName().isEmpty());
+
+    chase->toggle();
+    EXPECT_FALSE(chase->isChecked());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].startsWith("notice|Timecode|Wybierz źródło timecode"));
+
+    store.WriteString("Source", "artnet", "Chase");
+    chase->toggle();
+    EXPECT_TRUE(chase->isChecked());
+    EXPECT_TRUE(editor->Session().Chase().On());
+    EXPECT_EQ(status->text(), QStringLiteral("Art-Net · Czeka na timecode · --:--:--:-- · -"));
+    chase->toggle();
+    EXPECT_FALSE(editor->Session().Chase().On());
+    EXPECT_TRUE(status->text().isEmpty());
+    EXPECT_EQ(messages.shown.size(), 1);
+    messages.messageBoxAnswer = drNo;
+    editor.reset(); // before the store it writes its layout to
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <memory>
 
 class IShowOutput;
+class ITimecodeSource;
 class QWidget;
 class TMemRegistry;
 
@@ -36,6 +37,8 @@ struct TEditorEnvironment
     // until the operator starts it again) when it opens, and an empty one when it closes; the
     // program calls it at an emergency stop. Empty: the editor has none.
     std::function<void(std::function<void()> stop)> RegisterEmergencyStop;
+    // ArtTimeCode from the engine's receiver, for the preview chasing "artnet"; nullptr: none.
+    ITimecodeSource* ArtNetTimecode = nullptr;
     QWidget* Parent = nullptr;
     // Empty: the film on libmpv, drawn by the render widget.
     std::function<TEditorPreview(QWidget* parent)> CreatePreview;

@@ -237,6 +237,8 @@ QWidget* TwndEditor::buildVideoPanel()
     for (QPushButton* button : {toStart, prev, m_btPlayerStart, m_btPlayerStop, next, toEnd})
         bar->addWidget(button);
     m_btPlayerStop->hide(); // in the start button's place
+    bar->addSpacing(8);
+    buildChaseSwitch(panel1, bar);
     bar->addSpacing(16);
 
     auto* addTrack = barButton(QStringLiteral("btAddTimeLine"), tr("Dodaj ścieżkę efektów"), -1);

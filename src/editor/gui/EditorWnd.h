@@ -110,6 +110,10 @@ private:
     // Selection, clipboard and the keys that act on them (EditorWndSelection.cpp).
     void bindSelection();
     void buildViewButtons(QWidget* parent, class QBoxLayout* bar);
+    // The preview following timecode (EditorWndChase.cpp).
+    void buildChaseSwitch(QWidget* parent, QBoxLayout* bar);
+    void switchChase(bool on);
+    void showChaseStatus();
     void zoomToFilm();
     void zoomToSelection();
     void bindTrackSelection(TTimeLinePanel* track);
@@ -146,6 +150,8 @@ private:
     QCheckBox* m_cbSnapToIndicator = nullptr;
     QCheckBox* m_cbEffectRun = nullptr;
     QCheckBox* m_cbSnapToTargets = nullptr;
+    QCheckBox* m_cbChase = nullptr;
+    QLabel* m_lblChase = nullptr;
     TLiveOutputButton* m_btLiveOutput = nullptr;
     QToolButton* m_btChannels = nullptr;
     QWidget* m_channelView = nullptr;

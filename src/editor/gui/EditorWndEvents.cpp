@@ -86,6 +86,7 @@ void TwndEditor::bindRuler()
 void TwndEditor::bindSession()
 {
     m_tracks->SetSource(&m_session->Document().Tracks());
+    m_session->Chase().OnStatus = [this] { showChaseStatus(); };
     TPreviewTransport& transport = m_session->Transport();
     transport.OnFollowTime = [this](int64_t t) { m_ruler->SetTime(t); };
     transport.OnDuration = [this](int64_t duration) {
