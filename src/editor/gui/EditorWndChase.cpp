@@ -9,26 +9,16 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QSignalBlocker>
 
-namespace {
-
-QString text(const char* source)
-{
-    return QCoreApplication::translate("TwndEditor", source);
-}
-
-} // namespace
-
 void TwndEditor::buildChaseSwitch(QWidget* parent, QBoxLayout* bar)
 {
-    m_cbChase = new QCheckBox(text("Timecode"), parent);
+    m_cbChase = new QCheckBox(tr("Timecode"), parent);
     m_cbChase->setObjectName(QStringLiteral("cbChase"));
-    m_cbChase->setAccessibleName(text("Podgląd podąża za timecode"));
-    m_cbChase->setToolTip(text("Podgląd podąża za timecode wybranym w Opcjach (strona "
-                               "„Timecode”), tak jak pokaz"));
+    m_cbChase->setAccessibleName(tr("Podgląd podąża za timecode"));
+    m_cbChase->setToolTip(tr("Podgląd podąża za timecode wybranym w Opcjach (strona "
+                             "„Timecode”), tak jak pokaz"));
     m_lblChase = new QLabel(parent);
     m_lblChase->setObjectName(QStringLiteral("lblChase"));
     bar->addWidget(m_cbChase);
@@ -49,11 +39,11 @@ void TwndEditor::switchChase(bool on)
     QString problem;
     ITimecodeSource* source = OpenChaseSource(setup, m_environment.ArtNetTimecode, owned, problem);
     if (setup.Source.isEmpty())
-        problem = text("Wybierz źródło timecode na stronie „Timecode” w Opcjach.");
+        problem = tr("Wybierz źródło timecode na stronie „Timecode” w Opcjach.");
     TChaseSettings settings = setup.Settings;
     settings.TimecodeStartMs = m_session->Document().Scenario().TimecodeStart;
     if (source && !chase.Start(settings, *source, std::move(owned)))
-        problem = text("Podgląd nie ma otwartego filmu.");
+        problem = tr("Podgląd nie ma otwartego filmu.");
     if (!chase.On())
         ShowNotice(QStringLiteral("Timecode"), problem);
     showChaseStatus();
