@@ -80,15 +80,18 @@ QString section(int startMs, int channel, int width, int maxValue, int from, int
         .arg(to);
 }
 
-bool makeMedia(TMedia& media, int seconds)
+// Skips the benchmark, saying so, when they cannot be made.
+bool makeMedia(TMedia& media, int seconds, benchmark::State& state)
 {
     const int filmSeconds = seconds + kTimecodeFromMs / 1000 + 6;
     media.lengthMs = filmSeconds * 1000;
     media.film = media.dir.filePath("film.mp4").toStdString();
     const std::string command = std::string("bash ") + KINETRA_MEDIA_SCRIPT + " " + media.film +
                                 " " + std::to_string(filmSeconds) + " 160x90 25 >/dev/null";
-    if (std::system(command.c_str()) != 0)
+    if (std::system(command.c_str()) != 0) {
+        state.SkipWithError("the film could not be made");
         return false;
+    }
     QString ms, minutes;
     for (int start = 0; start < media.lengthMs; start += kMinuteMs) {
         ms += section(start, 1, 2, 65535, 0, kMinuteMs);
@@ -96,8 +99,10 @@ bool makeMedia(TMedia& media, int seconds)
     }
     media.scenario = media.dir.filePath("chase.scr").toStdString();
     QFile file(QString::fromStdString(media.scenario));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("the scenario could not be written");
         return false;
+    }
     file.write(QStringLiteral("<?xml version=\"1.0\"?><Scenario><Title>Chase</Title>"
                               "<LeftFileName>%1</LeftFileName>"
                               "<TimecodeStart>36000000</TimecodeStart><TimeLinePanels>"
@@ -298,10 +303,8 @@ void BM_ChaseArtTimeCode(benchmark::State& state)
 {
     const int seconds = chaseSeconds();
     TMedia media;
-    if (!makeMedia(media, seconds)) {
-        state.SkipWithError("the film could not be made");
+    if (!makeMedia(media, seconds, state))
         return;
-    }
     TChaseFigures figures;
     for (auto _ : state) {
         const uint16_t port = benchPort(1);
@@ -324,10 +327,8 @@ void BM_ChaseLtcFile(benchmark::State& state)
 {
     const int seconds = chaseSeconds();
     TMedia media;
-    if (!makeMedia(media, seconds)) {
-        state.SkipWithError("the film could not be made");
+    if (!makeMedia(media, seconds, state))
         return;
-    }
     const QString wav = media.dir.filePath("ltc.wav");
     QFile file(wav);
     const TTimecode first =
@@ -374,10 +375,8 @@ void BM_MasterAndChaser(benchmark::State& state)
 {
     const int seconds = chaseSeconds();
     TMedia media;
-    if (!makeMedia(media, seconds)) {
-        state.SkipWithError("the film could not be made");
+    if (!makeMedia(media, seconds, state))
         return;
-    }
     std::vector<double> differences;
     for (auto _ : state) {
         const uint16_t port = benchPort(3);
