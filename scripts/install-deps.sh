@@ -25,8 +25,9 @@ packages=(
 # desktop-entry checker of the package test, and tshark, which dissects the packets of the
 # Art-Net tests; liblo's oscsend and oscdump, Chromium and Node.js for the remote control's
 # tests (Playwright's driver comes from npm into the build folder, with no browser of its own)
-# and zbar's reader of the QR code it paints; stress-ng, which keeps the cores busy while the suite is run under load;
-# a PulseAudio server and its tools, which the LTC capture test starts privately with a null sink.
+# and zbar's reader of the QR code it paints; stress-ng, which keeps the cores busy while the
+# suite is run under load; a PulseAudio server and its tools, which the LTC capture test
+# starts privately with a null sink.
 test_packages=(
   clang clang-format clang-tidy libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
