@@ -404,6 +404,26 @@
         <source>Podgląd kanałów DMX</source>
         <translation>DMX channel view</translation>
     </message>
+    <message>
+        <source>Timecode</source>
+        <translation>Timecode</translation>
+    </message>
+    <message>
+        <source>Podgląd podąża za timecode</source>
+        <translation>The preview follows timecode</translation>
+    </message>
+    <message>
+        <source>Podgląd podąża za timecode wybranym w Opcjach (strona „Timecode”), tak jak pokaz</source>
+        <translation>The preview follows the timecode chosen in Options (the “Timecode” page), as a show does</translation>
+    </message>
+    <message>
+        <source>Wybierz źródło timecode na stronie „Timecode” w Opcjach.</source>
+        <translation>Choose a timecode source on the “Timecode” page in Options.</translation>
+    </message>
+    <message>
+        <source>Podgląd nie ma otwartego filmu.</source>
+        <translation>The preview has no film open.</translation>
+    </message>
 </context>
 <context>
     <name>TwndSectionEdit</name>

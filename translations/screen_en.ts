@@ -427,6 +427,26 @@
         <source>Film czeka z urządzeniami w spoczynku, aż timecode wejdzie w czas filmu (TimecodeStart scenariusza to czas filmu 0).</source>
         <translation>The film waits with the devices at rest until the timecode reaches the film&apos;s time (the scenario&apos;s TimecodeStart is film time 0).</translation>
     </message>
+    <message>
+        <source>LTC z serwera dźwięku</source>
+        <translation>LTC from the sound server</translation>
+    </message>
+    <message>
+        <source>Źródło dźwięku LTC:</source>
+        <translation>LTC sound source:</translation>
+    </message>
+    <message>
+        <source>domyślne źródło serwera dźwięku</source>
+        <translation>the sound server's default source</translation>
+    </message>
+    <message>
+        <source>Wysyłaj timecode Art-Net czasu filmu</source>
+        <translation>Send Art-Net timecode of the film time</translation>
+    </message>
+    <message>
+        <source>W czasie pokazu ArtTimeCode idzie do adresów wyjścia Art-Net, by konsole i inne komputery podążały za filmem.</source>
+        <translation>During a show, ArtTimeCode goes to the Art-Net output addresses, so that consoles and other computers follow the film.</translation>
+    </message>
 </context>
 <context>
     <name>TScreenDesigner</name>

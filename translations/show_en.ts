@@ -23,12 +23,24 @@
         <source>Timecode poza filmem</source>
         <translation>Timecode outside the film</translation>
     </message>
+    <message>
+        <source>LTC: domyślne źródło dźwięku</source>
+        <translation>LTC: default sound source</translation>
+    </message>
 </context>
 <context>
     <name>ShowChaseSetup</name>
     <message>
         <source>Nie można odczytać pliku LTC: %1</source>
         <translation>Cannot read the LTC file: %1</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć źródła dźwięku LTC: %1</source>
+        <translation>Cannot open the LTC sound source: %1</translation>
+    </message>
+    <message>
+        <source>domyślne</source>
+        <translation>default</translation>
     </message>
 </context>
 <context>

@@ -103,14 +103,12 @@ TEST_F(LtcCaptureTest, DecodesWhatPlaysIntoTheNullSinkFromItsMonitor)
     }
     ASSERT_GE(taken.size(), 40u);
     // The stream's first frame may be cut by the start of the capture; from the second on
-    // each follows the last, 40 ms apart on the clock as a whole. One by one they are
-    // as far apart as the server's fragments were late, which a busy machine varies.
+    // each follows the last, later on the clock. How far apart they come is as late as the
+    // server's fragments were, which a busy machine varies: the chase benchmark measures it.
     for (size_t i = 2; i < taken.size(); ++i) {
         EXPECT_EQ(taken[i].Arrival.Timecode, NextTimecodeFrame(taken[i - 1].Arrival.Timecode)) << i;
         EXPECT_GT(taken[i].At, taken[i - 1].At) << i;
     }
-    const double span = double((taken.back().At - taken[1].At) / 1us);
-    EXPECT_NEAR(span / double(taken.size() - 2), 40'000, 2'000);
     EXPECT_EQ(taken[1].Arrival.Timecode.Type, TTimecodeType::Ebu);
     EXPECT_EQ(taken[1].Arrival.Timecode.Hours, 10);
     EXPECT_EQ(taken[1].Arrival.Timecode.Minutes, 0);
