@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,15 +69,19 @@ QWidget* TRemoteSettingsPage::CreateWidget()
     form->addRow(tr("Port OSC:"), m_seOscPort);
     form->addRow(tr("Nadawcy OSC:"), m_edOscAllowed);
     form->addRow(tr("Klucz dostępu:"), m_edKey);
-    column->addLayout(form);
+    // The code stands beside the fields: below them the page has no room, and the fields
+    // with the key shown once would be squeezed unreadable.
+    auto* details = new QHBoxLayout;
+    details->addLayout(form, 1);
+    m_qrCode = named(new TQrCodeView, "qrRemotePanel", tr("Kod QR panelu z kluczem dostępu"));
+    m_qrCode->setVisible(false);
+    details->addWidget(m_qrCode, 0, Qt::AlignTop);
+    column->addLayout(details);
 
     auto* newKey = new QAction(tr("Nowy klucz"), page);
     auto* btNewKey = named(new QToolButton, "btRemoteNewKey", newKey->text());
     btNewKey->setDefaultAction(newKey);
     column->addWidget(btNewKey);
-    m_qrCode = named(new TQrCodeView, "qrRemotePanel", tr("Kod QR panelu z kluczem dostępu"));
-    m_qrCode->setVisible(false);
-    column->addWidget(m_qrCode);
     auto* hint = new QLabel(
         tr("Klucz jest pokazywany tylko raz. Panel: http://adres:port/ w przeglądarce."));
     hint->setWordWrap(true);

@@ -10,7 +10,9 @@
 #include "core/MemRegistry.h"
 #include "core/PasswordHash.h"
 #include "remote/RemotePanelLink.h"
+#include "screen/gui/SettingsWnd.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -99,6 +101,32 @@ TEST_F(RemoteSettingsPageTest, TheNewKeysQrCodeReadsAsThePanelsLink)
     reader.start(zbarimg, {QStringLiteral("--raw"), QStringLiteral("-q"), picture});
     ASSERT_TRUE(reader.waitForFinished(30'000));
     EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), link);
+}
+
+// In "Opcje" itself, whose size is fixed, the key shown once beside its code keeps every field
+// of the page at its full height: nothing squeezed unreadable.
+TEST(RemoteSettingsInOptions, TheNewKeyAndItsCodeSqueezeNoField)
+{
+    QTemporaryDir data;
+    TMemRegistry store{TMemRegistry::GetKeyPath(QString()), std::make_shared<TMemoryBackend>()};
+    TRemoteSettingsPage remote(store);
+    TwndSettings window(nullptr, store, data.filePath("effects.xml"), {}, {},
+                        data.filePath("channels.xml"), {&remote});
+    window.show();
+    QAbstractButton* tab = nullptr;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->property("settingsTab").toBool())
+            tab = button; // the program's page comes last
+    ASSERT_TRUE(tab);
+    tab->setChecked(true);
+    window.findChild<QCheckBox*>("cbRemoteEnabled")->setChecked(true);
+    ASSERT_TRUE(window.findChild<TQrCodeView*>("qrRemotePanel")->isVisible());
+    for (const char* name : {"edRemoteBindAddress", "seRemoteHttpPort", "seRemoteOscPort",
+                             "edRemoteOscAllowed", "edRemoteKey"}) {
+        auto* field = window.findChild<QWidget*>(QLatin1String(name));
+        ASSERT_TRUE(field) << name;
+        EXPECT_GE(field->height(), field->sizeHint().height()) << name;
+    }
 }
 
 TEST_F(RemoteSettingsPageTest, AddressesThatAreNoneAreRefused)
