@@ -27,11 +27,14 @@ TEST(PlayTimecodeOut, TheFilmsTimeGoesOutFrameByFrame)
     WriteFile(scenario, FilmTimeScenario(KINETRA_E2E_FILM, kOutFilmMs)
                             .replace("<TimeLinePanels>",
                                      "<TimecodeStart>36000000</TimecodeStart><TimeLinePanels>"));
-    const QString port = QString::number(FreeUdpPort());
+    const uint16_t receiverPort = FreeUdpPort();
+    const QString port = QString::number(receiverPort);
     QProcess receiver;
     receiver.start(KINETRA_CLI, {"timecode", "--json", "--bind", "127.0.0.2", "--port", port,
                                  "--seconds", "30"});
     ASSERT_TRUE(receiver.waitForStarted(5000));
+    // The show starts once the receiver listens, however late a busy machine lets it.
+    ASSERT_TRUE(AwaitUdpListener("127.0.0.2", receiverPort, 20'000));
     QProcess show;
     show.start(KINETRA_CLI, {"play", scenario, "--dest", "127.0.0.2", "--bind", "127.0.0.1",
                              "--port", port, "--interval", "20", "--headless", "--timecode-out"});

@@ -1,7 +1,10 @@
 #include "support/FreePort.h"
 
 #include <arpa/inet.h>
+#include <cstdio>
+#include <fstream>
 #include <netinet/in.h>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,4 +43,22 @@ uint16_t FreeUdpPort()
             return port;
     }
     return 0;
+}
+
+bool AwaitUdpListener(const char* address, uint16_t port, int timeoutMs)
+{
+    // Read from the kernel's table of UDP sockets: a probing bind could make the listener's
+    // own bind fail. The table names an address as the hex of its bytes read as one number.
+    in_addr at{};
+    ::inet_pton(AF_INET, address, &at);
+    char wanted[32];
+    std::snprintf(wanted, sizeof wanted, " %08X:%04X ", at.s_addr, port);
+    for (int waited = 0; waited <= timeoutMs; waited += 5) {
+        std::ifstream table("/proc/net/udp");
+        for (std::string line; std::getline(table, line);)
+            if (line.find(wanted) != std::string::npos)
+                return true;
+        ::usleep(5000);
+    }
+    return false;
 }

@@ -82,8 +82,7 @@ TEST(ArtNetTimecodeSource, TakesArtTimeCodeIgnoresOthersCountsRefused)
     EXPECT_EQ(source.Description(), "artnet");
 }
 
-// Each frame comes with the time its first sample played, a frame's length apart as the
-// file holds them.
+// Each frame comes with the time its first sample played, as far apart as the file holds them.
 TEST(LtcFileSource, HandsOverTheFileAtItsOwnPace)
 {
     QTemporaryDir dir;
@@ -102,13 +101,19 @@ TEST(LtcFileSource, HandsOverTheFileAtItsOwnPace)
     const std::vector<TTimedTimecode> all = source->TakeTimecode();
     // The last frame stays unread: it completes at an edge after it.
     ASSERT_EQ(all.size(), 12u);
+    // The file's clock starts when its thread does, however late a busy machine starts it:
+    // never before the opening, and from there each frame is stamped where the file has it.
+    const auto micros = [](TClock::duration d) {
+        return double(std::chrono::duration_cast<std::chrono::microseconds>(d).count());
+    };
+    EXPECT_GE(micros(all[0].At - opened), ltc.FrameStarts[0] * 1e6 / 48000);
     TTimecode expected = first;
     for (size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(all[i].Arrival.Timecode, expected) << i;
         EXPECT_EQ(all[i].Arrival.Source, "ltc");
-        const auto since =
-            std::chrono::duration_cast<std::chrono::microseconds>(all[i].At - opened);
-        EXPECT_NEAR(double(since.count()), ltc.FrameStarts[i] * 1e6 / 48000, 20'000) << i;
+        EXPECT_NEAR(micros(all[i].At - all[0].At),
+                    double(ltc.FrameStarts[i] - ltc.FrameStarts[0]) * 1e6 / 48000, 1)
+            << i;
         expected = NextTimecodeFrame(expected);
     }
     EXPECT_EQ(source->TakeLost(), 0u);
