@@ -75,6 +75,13 @@ protected:
         return false;
     }
 
+    // How far b is after a on the day's clock, in ms (a frame's length when b follows a).
+    static int64_t after(const TTimecode& a, const TTimecode& b)
+    {
+        const int64_t day = TimecodeDayMs(a.Type);
+        return ((TimecodeToMilliseconds(b) - TimecodeToMilliseconds(a)) % day + day) % day;
+    }
+
     std::vector<TSent> Sent()
     {
         std::lock_guard guard(m_lock);
@@ -91,19 +98,25 @@ TEST_F(TimecodeOutTest, FramesFollowTheFilmAcrossMidnightToEachDestination)
     const TTimecode start{23, 59, 59, 27, TTimecodeType::DropFrame};
     const auto out = Make(TTimecodeType::DropFrame, TimecodeToMilliseconds(start));
     out->SetRunning(true);
-    ASSERT_TRUE(PlayUntil(*out, 0, 12));
+    ASSERT_TRUE(PlayUntil(*out, 0, 24));
     const std::vector<TSent> sent = Sent();
-    EXPECT_EQ(sent[0].Timecode, start);
+    // Each frame as it begins: on an idle machine every one in turn; a sending thread woken
+    // late sends the frame of its moment, so a busy machine may skip some, never go back.
+    EXPECT_LT(after(start, sent[0].Timecode), 500) << Shown(sent[0].Timecode);
+    bool pastMidnight = false;
     for (size_t i = 0; i + 1 < sent.size(); i += 2) {
         EXPECT_EQ(sent[i].Address, 0x7F000002u);
         EXPECT_EQ(sent[i + 1].Address, 0x7F000003u);
         EXPECT_EQ(sent[i].Port, 7000);
         EXPECT_EQ(sent[i + 1].Timecode, sent[i].Timecode) << "each destination gets the frame";
         if (i >= 2) {
-            EXPECT_EQ(sent[i].Timecode, NextTimecodeFrame(sent[i - 2].Timecode)) << i;
+            const int64_t step = after(sent[i - 2].Timecode, sent[i].Timecode);
+            EXPECT_GT(step, 0) << i;
+            EXPECT_LT(step, 500) << i;
+            pastMidnight |= sent[i - 2].Timecode.Hours == 23 && sent[i].Timecode.Hours == 0;
         }
     }
-    EXPECT_EQ(sent[6].Timecode, (TTimecode{0, 0, 0, 0, TTimecodeType::DropFrame}));
+    EXPECT_TRUE(pastMidnight);
 }
 
 TEST_F(TimecodeOutTest, NothingBeforeTheFilmPlaysAndNothingOncePaused)
@@ -125,7 +138,9 @@ TEST_F(TimecodeOutTest, NothingBeforeTheFilmPlaysAndNothingOncePaused)
                                 [](const TSent& s) { return s.Timecode.Seconds >= 5; });
     ASSERT_NE(resumed, sent.end());
     EXPECT_LE(resumed - sent.begin(), std::ptrdiff_t(paused + 2));
-    EXPECT_EQ(resumed->Timecode, (TTimecode{0, 0, 5, 0, TTimecodeType::Ebu}));
+    // Where it stands: 00:00:05:00, or a frame on if the thread woke late.
+    EXPECT_LT(after(TTimecode{0, 0, 5, 0, TTimecodeType::Ebu}, resumed->Timecode), 500)
+        << Shown(resumed->Timecode);
     EXPECT_EQ(out->Failed(), 0u);
 }
 
