@@ -35,6 +35,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -258,7 +259,16 @@ TEST_F(EditorEndToEndTest, TheEmergencyStopPausesTheFilmAndKeepsTheWireAtRest)
     emergencyStop();
     EXPECT_FALSE(engine.IsPlaying());
     ASSERT_TRUE(WaitFor([this] { return !editor->Session().Transport().Playing(); }, 5000));
-    const int64_t stoppedAt = editor->Ruler()->Time();
+    // The film's last reports may still come after the pause was asked: the film has stopped
+    // once the ruler shows one time across a stretch of events.
+    int64_t stoppedAt = -1;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const int64_t seen = std::exchange(stoppedAt, editor->Ruler()->Time());
+            RunEventsFor(200);
+            return seen == stoppedAt && editor->Ruler()->Time() == stoppedAt;
+        },
+        10000));
     editor->LiveOutput()->click(); // off
     editor->LiveOutput()->click(); // and on again
     RunEventsFor(500);

@@ -20,6 +20,8 @@ inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
+// Runs the event loop for the time given, stretched as the bounds are: what a quiet machine
+// does in that time, a busy one does in the stretched one.
 inline void RunEventsFor(int ms)
 {
     WaitFor([] { return false; }, ms);
