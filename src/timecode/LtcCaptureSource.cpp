@@ -17,7 +17,7 @@ QString pulseError(int error)
 std::unique_ptr<TLtcCaptureSource> TLtcCaptureSource::Open(const QString& device, QString& error,
                                                            TLog log)
 {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, kSampleRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, kSampleRate, 1}; // libpulse's name for it
     // Small fragments: a frame's time is known to within one of them.
     pa_buffer_attr buffer{};
     buffer.maxlength = uint32_t(-1);
@@ -26,7 +26,7 @@ std::unique_ptr<TLtcCaptureSource> TLtcCaptureSource::Open(const QString& device
     int code = 0;
     pa_simple* stream =
         pa_simple_new(nullptr, "Kinetra", PA_STREAM_RECORD, name.isEmpty() ? nullptr : name.data(),
-                      "LTC", &spec, nullptr, &buffer, &code);
+                      "LTC", &format, nullptr, &buffer, &code);
     if (!stream) {
         error = QStringLiteral("sound server source %1: %2")
                     .arg(name.isEmpty() ? QStringLiteral("(default)") : device.trimmed(),

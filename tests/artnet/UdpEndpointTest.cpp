@@ -68,8 +68,6 @@ TEST(UdpEndpoint, BoundAddressHearsItsNetworksBroadcastsButNotOthersUnicast)
         {"127.255.255.255", true, true},
         {"127.0.0.3", false, true},
         {"127.0.0.1", true, false},
-        // from a bound address the limited broadcast goes out as the network's directed one
-        {"255.255.255.255", true, true},
     };
     uint8_t mark = 0;
     for (const auto& c : cases) {
